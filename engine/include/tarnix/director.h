@@ -1,0 +1,105 @@
+// The director: view and design resolution, the running scene, scene changes, the frame loop
+// (timers, actions, transitions, pool, drawing) and input dispatch to the running scene.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "tarnix/geometry.h"
+#include "tarnix/touch.h"
+
+namespace tarnix {
+
+class Scene;
+class Layer;
+class TransitionScene;
+class Scheduler;
+class ActionManager;
+
+enum class ResolutionPolicy { ExactFit };
+
+class Director {
+ public:
+  Director();
+  ~Director();
+  Director(const Director&) = delete;
+  Director& operator=(const Director&) = delete;
+
+  // --- View -------------------------------------------------------------------------------------
+  // The host's drawing surface, in device pixels. The first call creates the view.
+  void set_frame_size(Size frame_pixels);
+  bool has_view() const { return has_view_; }
+  Size frame_size() const { return frame_size_; }
+  // Exact fit: the design space fills the frame, each axis scaled frame/design on its own.
+  void set_design_resolution(Size design, ResolutionPolicy policy);
+  // The design size when one is set, else the frame size.
+  Size window_size() const;
+  // Design space -> frame pixels (origin bottom left).
+  Affine design_to_frame() const;
+  // View coordinates (frame pixels, origin top left, y down) -> world (design) coordinates.
+  Vec2 convert_to_gl(Vec2 view) const;
+  Vec2 convert_to_ui(Vec2 world) const;
+
+  void set_projection_2d() { projection_2d_ = true; }
+  bool projection_2d() const { return projection_2d_; }
+  void set_display_stats(bool on) { display_stats_ = on; }
+  bool display_stats() const { return display_stats_; }
+  void set_animation_interval(double seconds) { animation_interval_ = seconds; }
+  double animation_interval() const { return animation_interval_; }
+  // While stopped, frames do nothing (no timers, actions, transitions or drawing).
+  void stop_animation() { animating_ = false; }
+  void start_animation() { animating_ = true; }
+  bool animating() const { return animating_; }
+  // Reset drawing defaults after the drawing context was recreated.
+  void set_gl_default_values();
+
+  // --- Scenes -----------------------------------------------------------------------------------
+  void run_with_scene(Scene* scene);
+  // Applied at the start of the next frame; a replace requested during a transition waits for its
+  // end. The replaced scene is released (and destroyed unless something else holds it).
+  void replace_scene(Scene* scene);
+  // The scene being shown (a transition while one runs).
+  Scene* running_scene() const { return running_; }
+  TransitionScene* transition() const;
+  bool in_transition() const { return transition() != nullptr; }
+
+  // --- Frame loop -------------------------------------------------------------------------------
+  // One frame of dt seconds: pending scene change, timers, actions, transition, pool drain, draw.
+  void main_loop(float dt);
+  // Frame-loop seconds elapsed while animating.
+  double time() const { return time_; }
+  std::uint64_t frame_count() const { return frames_; }
+
+  Scheduler& scheduler() { return *scheduler_; }
+  ActionManager& action_manager() { return *actions_; }
+
+  // --- Input from the host (dropped while a transition runs) ----------------------------------
+  void handle_touches(TouchPhase phase, const TouchSet& touches);
+  void handle_back_key();
+
+ private:
+  void apply_pending_scene();
+  void set_running(Scene* scene);
+  void finish_transition();
+
+  bool has_view_ = false;
+  Size frame_size_;
+  Size design_size_;
+  bool has_design_ = false;
+  bool projection_2d_ = false;
+  bool display_stats_ = true;
+  double animation_interval_ = 1.0 / 60.0;
+  bool animating_ = true;
+  double time_ = 0.0;
+  std::uint64_t frames_ = 0;
+  Scene* running_ = nullptr;  // retained
+  Scene* pending_ = nullptr;  // retained
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<ActionManager> actions_;
+  // Menus that claimed a touch, by touch id, so moved/ended go to the same menu.
+  struct Claim;
+  std::unique_ptr<std::vector<Claim>> claims_;
+};
+
+}  // namespace tarnix

@@ -1,0 +1,33 @@
+// The read-only resource directory (names looked up letter for letter, never as paths) and the
+// writable directory (ends with '/', created on first use).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnix {
+
+class FileSystem {
+ public:
+  void set_resource_dir(std::string dir);
+  const std::string& resource_dir() const { return resource_dir_; }
+  void set_writable_dir(std::string dir);
+  // The writable directory with a trailing '/'; created if missing.
+  std::string writable_path() const;
+
+  // A name is a plain file name: not empty, no '/', no "..", no NUL.
+  static bool is_valid_name(std::string_view name);
+  // Reads a resource by name; refuses invalid names and logs one line on any failure.
+  std::optional<std::vector<std::uint8_t>> read_resource(std::string_view name) const;
+  // The full path of a resource name (no check).
+  std::string resource_path(std::string_view name) const;
+
+ private:
+  std::string resource_dir_ = ".";
+  std::string writable_dir_ = "./";
+};
+
+}  // namespace tarnix

@@ -1,0 +1,73 @@
+// Calls from the game to its host: a static method looked up by class path, method name and
+// signature, called with string arguments. Every call is recorded in order, found or not.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace tarnix {
+
+struct HostCallRecord {
+  std::string class_path;
+  std::string method;
+  std::string signature;
+  std::vector<std::string> args;
+  bool found = false;
+};
+
+// Where calls go: an in-process registry (desktop host, headless driver, tests) or a Java VM.
+class HostCallBackend {
+ public:
+  virtual ~HostCallBackend() = default;
+  // False when the class or the method cannot be found (nothing is called then).
+  virtual bool call_static(std::string_view class_path, std::string_view method,
+                           std::string_view signature, std::span<const std::string> args) = 0;
+};
+
+class HostRegistry : public HostCallBackend {
+ public:
+  using Callable = std::function<void(std::span<const std::string> args)>;
+  void register_method(std::string class_path, std::string method, std::string signature,
+                       Callable callable);
+  void unregister_method(std::string_view class_path, std::string_view method,
+                         std::string_view signature);
+  bool call_static(std::string_view class_path, std::string_view method,
+                   std::string_view signature, std::span<const std::string> args) override;
+
+ private:
+  std::map<std::tuple<std::string, std::string, std::string>, Callable, std::less<>> methods_;
+};
+
+class HostCalls {
+ public:
+  HostCalls();
+  ~HostCalls();
+  // The registry is the default backend.
+  void set_backend(std::unique_ptr<HostCallBackend> backend);
+  HostCallBackend& backend() { return *backend_; }
+  // The registry, or null when another backend is in use.
+  HostRegistry* registry();
+
+  // Returns false when the method was not found (the caller decides what to log).
+  bool call_static(std::string_view class_path, std::string_view method,
+                   std::string_view signature, std::vector<std::string> args = {});
+  const std::vector<HostCallRecord>& calls() const { return calls_; }
+
+  // The platform message box; the default logs "message box: <title>: <text>".
+  using MessageBox = std::function<void(std::string_view title, std::string_view text)>;
+  void set_message_box(MessageBox box) { message_box_ = std::move(box); }
+  void message_box(std::string_view title, std::string_view text);
+
+ private:
+  std::unique_ptr<HostCallBackend> backend_;
+  std::vector<HostCallRecord> calls_;
+  MessageBox message_box_;
+};
+
+}  // namespace tarnix

@@ -1,0 +1,32 @@
+// Straight-alpha RGBA8 images and the PNG / JPEG codecs (chosen by content, never by extension).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnix {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // width * height * 4, straight alpha, row 0 at the top
+};
+
+// Largest side accepted by the decoders.
+inline constexpr int kMaxImageSide = 8192;
+
+// Decodes PNG or JPEG bytes. On failure returns nothing and logs one line naming `name`
+// ("image: cannot decode \"x.png\": truncated").
+std::optional<Image> decode_image(std::span<const std::uint8_t> bytes, std::string_view name);
+
+// Encodes as PNG with alpha.
+std::optional<std::vector<std::uint8_t>> encode_png(const Image& image);
+
+// Writes `image` as a PNG file; false (and a log line) when anything fails.
+bool write_png_file(const Image& image, const std::string& path);
+
+}  // namespace tarnix

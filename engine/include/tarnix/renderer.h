@@ -1,0 +1,56 @@
+// The software compositor: draws the running scene (or a transition's two scenes) into an RGBA8
+// frame of the frame size, mapping design space to the frame by the exact-fit policy. It redraws
+// only when something changed.
+#pragma once
+
+#include <cstdint>
+
+#include "tarnix/geometry.h"
+#include "tarnix/image.h"
+
+namespace tarnix {
+
+class Node;
+class Director;
+
+// Shows a finished frame (SDL window, nothing for headless runs).
+class Presenter {
+ public:
+  virtual ~Presenter() = default;
+  virtual void present(const Image& frame) = 0;
+  // The drawing context was recreated: rebuild device objects.
+  virtual void rebuild_device_objects() {}
+};
+
+class Renderer {
+ public:
+  // Something drawn changed since the last frame.
+  void mark_dirty() { dirty_ = true; }
+  bool dirty() const { return dirty_; }
+
+  // Draws the director's running scene if anything changed; returns true when it drew.
+  bool render(const Director& director);
+  // The last drawn frame: premultiplied RGBA8, row 0 at the top, frame size.
+  const Image& frame() const { return frame_; }
+  std::uint64_t frames_drawn() const { return frames_drawn_; }
+
+  // Draws `root` (and its visible descendants) into `target` (premultiplied RGBA8, row 0 at the top)
+  // with `design_to_pixels` mapping world space to target pixels (origin bottom left).
+  static void draw_tree(const Node& root, const Affine& design_to_pixels, Image& target);
+
+  // After the drawing context was recreated (second surface initialisation).
+  void invalidate_state_cache();
+  void reload_default_shaders();
+  void reinit_primitives();
+  void reset_defaults();
+  void set_presenter(Presenter* presenter) { presenter_ = presenter; }
+  Presenter* presenter() const { return presenter_; }
+
+ private:
+  Image frame_;
+  bool dirty_ = true;
+  std::uint64_t frames_drawn_ = 0;
+  Presenter* presenter_ = nullptr;  // non-owning
+};
+
+}  // namespace tarnix

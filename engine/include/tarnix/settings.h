@@ -1,0 +1,33 @@
+// Stored settings: float and bool keys in one file in the writable directory. A flush writes a
+// temporary file, syncs and renames it, so a crash or full disk never leaves a half-written file.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tarnix {
+
+class Settings {
+ public:
+  using Value = std::variant<bool, float>;
+  // Loads `path` if it exists; an unreadable, corrupt or wrongly typed file is logged once and the
+  // store starts empty.
+  void open(std::string path);
+  const std::string& path() const { return path_; }
+
+  float get_float(std::string_view key, float fallback = 0.0f) const;
+  bool get_bool(std::string_view key, bool fallback = false) const;
+  void set_float(std::string_view key, float value);
+  void set_bool(std::string_view key, bool value);
+  // Writes every key atomically; false (and a log line) on failure, the old file intact.
+  bool flush();
+  const std::map<std::string, Value, std::less<>>& values() const { return values_; }
+
+ private:
+  std::string path_;
+  std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace tarnix

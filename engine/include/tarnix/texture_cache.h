@@ -1,0 +1,43 @@
+// Textures by image name. A name is read from disk once while it stays cached; a failed load is not
+// cached as a success.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tarnix/texture.h"
+
+namespace tarnix {
+
+class FileSystem;
+
+class TextureCache {
+ public:
+  explicit TextureCache(const FileSystem& files);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The cached texture, or the image loaded now; null (and one log line) when it cannot be loaded.
+  Texture* add_image(std::string_view name);
+  // Forgets every texture; textures still held elsewhere stay alive there.
+  void remove_all_textures();
+  // Forgets the textures that nothing else holds.
+  void remove_unused_textures();
+  bool contains(std::string_view name) const;
+  std::vector<std::string> names() const;
+  // How often a name was read from disk (tests check it is once).
+  std::size_t read_count(std::string_view name) const;
+  // Decodes several names on all cores and caches them (construction of a room loads many).
+  void preload(const std::vector<std::string>& names);
+
+ private:
+  const FileSystem& files_;
+  std::map<std::string, Texture*, std::less<>> textures_;  // retained
+  std::map<std::string, std::size_t, std::less<>> reads_;
+};
+
+}  // namespace tarnix
