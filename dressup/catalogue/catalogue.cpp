@@ -9,9 +9,9 @@
 namespace dressup {
 
 const Catalogue& catalogue(int level) {
-  static const std::array<const Catalogue*, 6> kLevels = {&kLevel1Catalogue, &kLevel2Catalogue,
-                                                          &kLevel3Catalogue, &kLevel4Catalogue,
-                                                          &kLevel5Catalogue, &kLevel6Catalogue};
+  static constexpr std::array<const Catalogue*, 6> kLevels = {&kLevel1Catalogue, &kLevel2Catalogue,
+                                                              &kLevel3Catalogue, &kLevel4Catalogue,
+                                                              &kLevel5Catalogue, &kLevel6Catalogue};
   assert(level >= 1 && level <= 6 && "catalogue: level must be 1..6");
   return *kLevels[static_cast<std::size_t>(level - 1)];
 }

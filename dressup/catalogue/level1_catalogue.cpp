@@ -5,7 +5,7 @@
 namespace dressup {
 namespace {
 
-// eye colour
+// Eye colour
 constexpr const char* kEyeColourThumbnails[] = {
     "l1_sideview_eyecolor1.png", "l1_sideview_eyecolor2.png", "l1_sideview_eyecolor3.png",
     "l1_sideview_eyecolor4.png", "l1_sideview_eyecolor5.png", "l1_sideview_eyecolor6.png",
@@ -42,7 +42,7 @@ constexpr CategoryCatalogue kEyeColour = {
     .initial_full = "cello_performerfull_eyecolors1.png",
 };
 
-// lipstick
+// Lipstick
 constexpr const char* kLipstickThumbnails[] = {
     "l1_sideview_lips1.png", "l1_sideview_lips2.png", "l1_sideview_lips3.png",
     "l1_sideview_lips4.png", "l1_sideview_lips5.png", "l1_sideview_lips6.png",
@@ -71,7 +71,7 @@ constexpr CategoryCatalogue kLipstick = {
     .initial_full = "cello_performerfull_lipstick1.png",
 };
 
-// eyelash
+// Eyelash
 constexpr const char* kEyelashThumbnails[] = {
     "l1_sideview_eyelash1.png", "l1_sideview_eyelash2.png", "l1_sideview_eyelash3.png",
     "l1_sideview_eyelash4.png", "l1_sideview_eyelash5.png", "l1_sideview_eyelash6.png",
@@ -103,7 +103,7 @@ constexpr CategoryCatalogue kEyelash = {
     .initial_full = "cello_performerfull_eyelash1.png",
 };
 
-// eyebrow
+// Eyebrow
 constexpr const char* kEyebrowThumbnails[] = {
     "l1_sideview_eyebrow1.png", "l1_sideview_eyebrow2.png", "l1_sideview_eyebrow3.png",
     "l1_sideview_eyebrow4.png", "l1_sideview_eyebrow5.png", "l1_sideview_eyebrow6.png",
@@ -135,7 +135,7 @@ constexpr CategoryCatalogue kEyebrow = {
     .initial_full = "cello_performerfull_eyebrow1.png",
 };
 
-// eyeshadow: Thumbnail 5 picks item 4; item 5 has no picture of its own and is never chosen.
+// Eyeshadow. Thumbnail 5 picks item 4; item 5 has no picture of its own and is never chosen.
 constexpr const char* kEyeshadowThumbnails[] = {
     "l1_sideview_eyeshadow1.png", "l1_sideview_eyeshadow2.png", "l1_sideview_eyeshadow3.png",
     "l1_sideview_eyeshadow4.png", "l1_sideview_eyeshadow5.png", "l1_sideview_eyeshadow6.png",
@@ -167,7 +167,7 @@ constexpr CategoryCatalogue kEyeshadow = {
     .initial_full = "cello_performerfull_eyeshadow1.png",
 };
 
-// earring
+// Earring. The full-view names are built on "cello_performer_full"; the room starts on picture 2.
 constexpr const char* kEarringThumbnails[] = {
     "l1_sideview_earring1.png",
     "l1_sideview_earring2.png",
@@ -194,7 +194,7 @@ constexpr CategoryCatalogue kEarring = {
     .initial_full = "cello_performer_fullearing2.png",
 };
 
-// necklace
+// Necklace. The room starts on picture 2.
 constexpr const char* kNecklaceThumbnails[] = {
     "l1_sideview_necklace1.png",
     "l1_sideview_necklace2.png",
@@ -225,7 +225,7 @@ constexpr CategoryCatalogue kNecklace = {
     .initial_full = "cello_performerfull_necklace2.png",
 };
 
-// hair
+// Hair
 constexpr const char* kHairThumbnails[] = {
     "l1_sideview_hair1.png", "l1_sideview_hair2.png", "l1_sideview_hair3.png",
     "l1_sideview_hair4.png", "l1_sideview_hair5.png",
@@ -250,7 +250,7 @@ constexpr CategoryCatalogue kHair = {
     .initial_full = "cello_performerfull_hair1.png",
 };
 
-// skin colour
+// Skin colour
 constexpr const char* kSkinColourThumbnails[] = {
     "cello_performer_character_colors_sideview1_ipad.png",
     "cello_performer_character_colors_sideview2_ipad.png",
@@ -280,7 +280,7 @@ constexpr CategoryCatalogue kSkinColour = {
     .initial_full = "cello_performer_fuul_character1.png",
 };
 
-// dress: A ninth thumbnail is created with the others but never shown or tested.
+// Dress. A ninth thumbnail is created with the others but never shown or tested.
 constexpr const char* kDressThumbnails[] = {
     "tunics_sideview_dress1.png", "tunics_sideview_dress2.png", "tunics_sideview_dress3.png",
     "tunics_sideview_dress4.png", "tunics_sideview_dress5.png", "tunics_sideview_dress6.png",
@@ -309,7 +309,7 @@ constexpr CategoryCatalogue kDress = {
     .initial_full = "cello_performer_fulldress1.png",
 };
 
-// shoes
+// Shoes
 constexpr const char* kShoesThumbnails[] = {
     "sideshoues1.png", "sideshoues2.png", "sideshoues3.png", "sideshoues4.png", "sideshoues5.png",
 };
@@ -333,7 +333,7 @@ constexpr CategoryCatalogue kShoes = {
     .initial_full = "cello_performerfull_shoues1.png",
 };
 
-// background
+// Background
 constexpr const char* kBackgroundThumbnails[] = {
     "l1_sideview1.png", "l1_sideview2.png", "l1_sideview3.png",
     "l1_sideview4.png", "l1_sideview5.png",
@@ -365,8 +365,12 @@ constexpr CategoryCatalogue kCategories[] = {kEyeColour,  kLipstick, kEyelash,  
 
 }  // namespace
 
-const Catalogue kLevel1Catalogue = {1, "cello_performer_halfcharacter1.png",
-                                    "cello_performer_fuul_character1.png", "l1_bg1.jpg",
-                                    kCategories};
+constinit const Catalogue kLevel1Catalogue = {
+    .level = 1,
+    .half_character = "cello_performer_halfcharacter1.png",
+    .full_character = "cello_performer_fuul_character1.png",
+    .background = "l1_bg1.jpg",
+    .categories = kCategories,
+};
 
 }  // namespace dressup

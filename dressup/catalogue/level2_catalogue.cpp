@@ -5,7 +5,7 @@
 namespace dressup {
 namespace {
 
-// eye colour
+// Eye colour
 constexpr const char* kEyeColourThumbnails[] = {
     "citrus_hued_fashion_sideview_eyecolors1.png", "citrus_hued_fashion_sideview_eyecolors2.png",
     "citrus_hued_fashion_sideview_eyecolors3.png", "citrus_hued_fashion_sideview_eyecolors4.png",
@@ -43,7 +43,7 @@ constexpr CategoryCatalogue kEyeColour = {
     .initial_full = "citrus_hued_fashion_fullleyecolors1.png",
 };
 
-// lipstick
+// Lipstick
 constexpr const char* kLipstickThumbnails[] = {
     "citrus_hued_fashion_sideview_lips1.png", "citrus_hued_fashion_sideview_lips2.png",
     "citrus_hued_fashion_sideview_lips3.png", "citrus_hued_fashion_sideview_lips4.png",
@@ -81,7 +81,7 @@ constexpr CategoryCatalogue kLipstick = {
     .initial_full = "citrus_hued_fashion_fulllipstick1.png",
 };
 
-// eyelash
+// Eyelash
 constexpr const char* kEyelashThumbnails[] = {
     "sideeyelash1_l2.png", "sideeyelash2_l2.png", "sideeyelash3_l2.png",
     "sideeyelash4_l2.png", "sideeyelash5_l2.png", "sideeyelash6_l2.png",
@@ -107,7 +107,7 @@ constexpr CategoryCatalogue kEyelash = {
     .initial_full = "citrus_hued_fashion_fullleyelash1.png",
 };
 
-// eyebrow
+// Eyebrow
 constexpr const char* kEyebrowThumbnails[] = {
     "sideeyebrow1_l2.png", "sideeyebrow2_l2.png", "sideeyebrow3_l2.png",
     "sideeyebrow4_l2.png", "sideeyebrow5_l2.png", "sideeyebrow6_l2.png",
@@ -133,7 +133,7 @@ constexpr CategoryCatalogue kEyebrow = {
     .initial_full = "citrus_hued_fashion_fullleyebrow1.png",
 };
 
-// eyeshadow
+// Eyeshadow
 constexpr const char* kEyeshadowThumbnails[] = {
     "sideeyeglow1_l2.png", "sideeyeglow2_l2.png", "sideeyeglow3_l2.png",
     "sideeyeglow4_l2.png", "sideeyeglow5_l2.png", "sideeyeglow6_l2.png",
@@ -159,7 +159,7 @@ constexpr CategoryCatalogue kEyeshadow = {
     .initial_full = "citrus_hued_fashion_fullleyeglow1.png",
 };
 
-// earring
+// Earring
 constexpr const char* kEarringThumbnails[] = {
     "sideearing1_l2.png",
     "sideearing2_l2.png",
@@ -190,7 +190,7 @@ constexpr CategoryCatalogue kEarring = {
     .initial_full = "citrus_hued_fashion_fulllearring1.png",
 };
 
-// necklace
+// Necklace
 constexpr const char* kNecklaceThumbnails[] = {
     "sidenackless1.png",
     "sidenackless2.png",
@@ -221,7 +221,7 @@ constexpr CategoryCatalogue kNecklace = {
     .initial_full = "citrus_hued_fashion_fulllnacklas1.png",
 };
 
-// hair
+// Hair
 constexpr const char* kHairThumbnails[] = {
     "sidehair1.png", "sidehair2.png", "sidehair3.png", "sidehair4.png", "sidehair5.png",
 };
@@ -245,7 +245,7 @@ constexpr CategoryCatalogue kHair = {
     .initial_full = "citrus_hued_fashion_fullhair1.png",
 };
 
-// top: Items 1-3 are full length and hide the skirt; the room starts on picture 4.
+// Top. Items 1-3 are full length and hide the skirt; the room starts on picture 4.
 constexpr const char* kTopThumbnails[] = {
     "citrus_hued_fashion_sideview_dresss1.png", "citrus_hued_fashion_sideview_dresss2.png",
     "citrus_hued_fashion_sideview_dresss3.png", "citrus_hued_fashion_sideview_dresss4.png",
@@ -286,7 +286,7 @@ constexpr CategoryCatalogue kTop = {
     .initial_full = "citrus_hued_fashion_fullldress4.png",
 };
 
-// skirt
+// Skirt
 constexpr const char* kSkirtThumbnails[] = {
     "citrus_hued_fashion_sideview_pent1.png", "citrus_hued_fashion_sideview_pent2.png",
     "citrus_hued_fashion_sideview_pent3.png", "citrus_hued_fashion_sideview_pent4.png",
@@ -315,7 +315,7 @@ constexpr CategoryCatalogue kSkirt = {
     .initial_full = "citrus_hued_fashion_fulllpent1.png",
 };
 
-// shoes: The first thumbnail shows the fourth pair.
+// Shoes. The first thumbnail shows the fourth pair.
 constexpr const char* kShoesThumbnails[] = {
     "sideshoues1_l2.png", "sideshoues2_l2.png", "sideshoues3_l2.png",
     "sideshoues4_l2.png", "sideshoues5_l2.png",
@@ -340,7 +340,7 @@ constexpr CategoryCatalogue kShoes = {
     .initial_full = "citrus_hued_fashion_fulllshoes1.png",
 };
 
-// background
+// Background
 constexpr const char* kBackgroundThumbnails[] = {
     "l2_sideview1.png", "l2_sideview2.png", "l2_sideview3.png",
     "l2_sideview4.png", "l2_sideview5.png",
@@ -372,7 +372,12 @@ constexpr CategoryCatalogue kCategories[] = {kEyeColour, kLipstick, kEyelash,  k
 
 }  // namespace
 
-const Catalogue kLevel2Catalogue = {2, "l2_half-character.png", "fullcharacter_l2.png",
-                                    "demo_baground.png", kCategories};
+constinit const Catalogue kLevel2Catalogue = {
+    .level = 2,
+    .half_character = "l2_half-character.png",
+    .full_character = "fullcharacter_l2.png",
+    .background = "demo_baground.png",
+    .categories = kCategories,
+};
 
 }  // namespace dressup

@@ -5,7 +5,7 @@
 namespace dressup {
 namespace {
 
-// eye colour
+// Eye colour
 constexpr const char* kEyeColourThumbnails[] = {
     "colorful_couture_bridal_sideview_eyecolors1.png",
     "colorful_couture_bridal_sideview_eyecolors2.png",
@@ -47,7 +47,7 @@ constexpr CategoryCatalogue kEyeColour = {
     .initial_full = "colorful_couture_fulleyecolor1.png",
 };
 
-// lipstick
+// Lipstick
 constexpr const char* kLipstickThumbnails[] = {
     "colorful_couture_bridal_sideview_lips1.png", "colorful_couture_bridal_sideview_lips2.png",
     "colorful_couture_bridal_sideview_lips3.png", "colorful_couture_bridal_sideview_lips4.png",
@@ -85,7 +85,7 @@ constexpr CategoryCatalogue kLipstick = {
     .initial_full = "colorful_couture_fulllipstick1.png",
 };
 
-// eyelash
+// Eyelash
 constexpr const char* kEyelashThumbnails[] = {
     "colorful_couture_bridal_sideview_eyelash1.png",
     "colorful_couture_bridal_sideview_eyelash2.png",
@@ -121,7 +121,7 @@ constexpr CategoryCatalogue kEyelash = {
     .initial_full = "colorful_couture_fulleyelash1.png",
 };
 
-// eyebrow
+// Eyebrow
 constexpr const char* kEyebrowThumbnails[] = {
     "colorful_couture_bridal_sideview_eyebrow1.png",
     "colorful_couture_bridal_sideview_eyebrow2.png",
@@ -157,7 +157,7 @@ constexpr CategoryCatalogue kEyebrow = {
     .initial_full = "colorful_couture_fulleyebrow1.png",
 };
 
-// eyeshadow: The half view starts on picture 2, the full view on picture 1.
+// Eyeshadow. The half view starts on picture 2, the full view on picture 1.
 constexpr const char* kEyeshadowThumbnails[] = {
     "colorful_couture_bridal_sideview_eyeglow1.png",
     "colorful_couture_bridal_sideview_eyeglow2.png",
@@ -193,7 +193,7 @@ constexpr CategoryCatalogue kEyeshadow = {
     .initial_full = "colorful_couture_fulleyesglow1.png",
 };
 
-// earring: Pictures 2 and 3 of the full view are swapped; "colorful_couture_fullearing2 .png" has a
+// Earring. Pictures 2 and 3 of the full view are swapped; "colorful_couture_fullearing2 .png" has a
 // space before ".png".
 constexpr const char* kEarringThumbnails[] = {
     "colorful_couture_bridal_sideview_earring1.png",
@@ -225,7 +225,7 @@ constexpr CategoryCatalogue kEarring = {
     .initial_full = "colorful_couture_fullearing1.png",
 };
 
-// necklace
+// Necklace
 constexpr const char* kNecklaceThumbnails[] = {
     "colorful_couture_bridal_sideview_necklace1.png",
     "colorful_couture_bridal_sideview_necklace2.png",
@@ -256,7 +256,7 @@ constexpr CategoryCatalogue kNecklace = {
     .initial_full = "colorful_couture_fullnecklace1.png",
 };
 
-// hair
+// Hair. The room starts on picture 3.
 constexpr const char* kHairThumbnails[] = {
     "colorful_couture_bridal_sideview_hair1.png", "colorful_couture_bridal_sideview_hair2.png",
     "colorful_couture_bridal_sideview_hair3.png", "colorful_couture_bridal_sideview_hair4.png",
@@ -287,7 +287,8 @@ constexpr CategoryCatalogue kHair = {
     .initial_full = "colorful_couture_fullhair3.png",
 };
 
-// skin colour
+// Skin colour. Items 3 and 4 are pictures 4 and 3; the half character starts on
+// "l3_halfchracter1.png".
 constexpr const char* kSkinColourThumbnails[] = {
     "colorful_couture_sideview_character_colors1.png",
     "colorful_couture_sideview_character_colors2.png",
@@ -317,7 +318,7 @@ constexpr CategoryCatalogue kSkinColour = {
     .initial_full = "colorful_couture_fullcharacter1.png",
 };
 
-// dress: Item 4 is picture 9; the room starts on picture 10, which no thumbnail offers.
+// Dress. Item 4 is picture 9; the room starts on picture 10, which no thumbnail offers.
 constexpr const char* kDressThumbnails[] = {
     "colorful_couture_bridal_sideview_dress1.png", "colorful_couture_bridal_sideview_dress2.png",
     "colorful_couture_bridal_sideview_dress3.png", "colorful_couture_bridal_sideview_dress9.png",
@@ -355,7 +356,7 @@ constexpr CategoryCatalogue kDress = {
     .initial_full = "colorful_couture_fulldress10.png",
 };
 
-// shoes
+// Shoes
 constexpr const char* kShoesThumbnails[] = {
     "colorful_couture_bridal_sideview_shoues1.png", "colorful_couture_bridal_sideview_shoues2.png",
     "colorful_couture_bridal_sideview_shoues3.png", "colorful_couture_bridal_sideview_shoues4.png",
@@ -381,7 +382,7 @@ constexpr CategoryCatalogue kShoes = {
     .initial_full = "colorful_couture_fullshoues1.png",
 };
 
-// background
+// Background
 constexpr const char* kBackgroundThumbnails[] = {
     "l3_sideview1.png", "l3_sideview2.png", "l3_sideview3.png",
     "l3_sideview4.png", "l3_sideview5.png",
@@ -413,8 +414,12 @@ constexpr CategoryCatalogue kCategories[] = {kEyeColour,  kLipstick, kEyelash,  
 
 }  // namespace
 
-const Catalogue kLevel3Catalogue = {3, "l3_halfchracter1.png",
-                                    "colorful_couture_fullcharacter1.png", "demo_baground.png",
-                                    kCategories};
+constinit const Catalogue kLevel3Catalogue = {
+    .level = 3,
+    .half_character = "l3_halfchracter1.png",
+    .full_character = "colorful_couture_fullcharacter1.png",
+    .background = "demo_baground.png",
+    .categories = kCategories,
+};
 
 }  // namespace dressup

@@ -5,7 +5,7 @@
 namespace dressup {
 namespace {
 
-// eye colour
+// Eye colour
 constexpr const char* kEyeColourThumbnails[] = {
     "girl_in_frills_sideview_eyecolors1.png", "girl_in_frills_sideview_eyecolors2.png",
     "girl_in_frills_sideview_eyecolors3.png", "girl_in_frills_sideview_eyecolors4.png",
@@ -46,7 +46,7 @@ constexpr CategoryCatalogue kEyeColour = {
     .initial_full = "girl_in_frills_fulleyecolor1.png",
 };
 
-// lipstick
+// Lipstick
 constexpr const char* kLipstickThumbnails[] = {
     "girl_in_frills_sideview_lipstick1.png", "girl_in_frills_sideview_lipstick2.png",
     "girl_in_frills_sideview_lipstick3.png", "girl_in_frills_sideview_lipstick4.png",
@@ -87,7 +87,7 @@ constexpr CategoryCatalogue kLipstick = {
     .initial_full = "girl_in_frills_fulllipstick1.png",
 };
 
-// eyelash
+// Eyelash
 constexpr const char* kEyelashThumbnails[] = {
     "girl_in_frills_sideview_eyelash1.png", "girl_in_frills_sideview_eyelash2.png",
     "girl_in_frills_sideview_eyelash3.png", "girl_in_frills_sideview_eyelash4.png",
@@ -128,7 +128,7 @@ constexpr CategoryCatalogue kEyelash = {
     .initial_full = "girl_in_frills_fulleyelash1.png",
 };
 
-// eyebrow
+// Eyebrow
 constexpr const char* kEyebrowThumbnails[] = {
     "girl_in_frills_sideview_eyebrow1.png", "girl_in_frills_sideview_eyebrow2.png",
     "girl_in_frills_sideview_eyebrow3.png", "girl_in_frills_sideview_eyebrow4.png",
@@ -164,7 +164,7 @@ constexpr CategoryCatalogue kEyebrow = {
     .initial_full = "girl_in_frills_fulleyebrow1.png",
 };
 
-// eyeshadow
+// Eyeshadow
 constexpr const char* kEyeshadowThumbnails[] = {
     "girl_in_frills_sideview_eyeshadow1.png", "girl_in_frills_sideview_eyeshadow2.png",
     "girl_in_frills_sideview_eyeshadow3.png", "girl_in_frills_sideview_eyeshadow4.png",
@@ -205,7 +205,7 @@ constexpr CategoryCatalogue kEyeshadow = {
     .initial_full = "girl_in_frills_fulleyeshadow1.png",
 };
 
-// earring
+// Earring. The thumbnails say "earring", the textures "earing".
 constexpr const char* kEarringThumbnails[] = {
     "girl_in_frills_sideview_earring1.png",
     "girl_in_frills_sideview_earring2.png",
@@ -236,7 +236,7 @@ constexpr CategoryCatalogue kEarring = {
     .initial_full = "girl_in_frills_fullearing1.png",
 };
 
-// necklace
+// Necklace
 constexpr const char* kNecklaceThumbnails[] = {
     "girl_in_frills_sideview_necklace1.png",
     "girl_in_frills_sideview_necklace2.png",
@@ -267,7 +267,7 @@ constexpr CategoryCatalogue kNecklace = {
     .initial_full = "girl_in_frills_fullnecklace1.png",
 };
 
-// hair
+// Hair. The room starts on picture 3.
 constexpr const char* kHairThumbnails[] = {
     "girl_in_frills_sideview_hair1.png", "girl_in_frills_sideview_hair2.png",
     "girl_in_frills_sideview_hair3.png", "girl_in_frills_sideview_hair4.png",
@@ -298,7 +298,7 @@ constexpr CategoryCatalogue kHair = {
     .initial_full = "girl_in_frills_fullhair3.png",
 };
 
-// skin colour
+// Skin colour. Full-view items 3 and 4 are pictures 4 and 3.
 constexpr const char* kSkinColourThumbnails[] = {
     "girl_in_frills_sideview_charactercolors1.png",
     "girl_in_frills_sideview_charactercolors2.png",
@@ -328,7 +328,7 @@ constexpr CategoryCatalogue kSkinColour = {
     .initial_full = "girl_in_frills_fullcharacter1_ipad.png",
 };
 
-// top: Item 4 is full length and hides the skirt.
+// Top. Item 4 is full length and hides the skirt.
 constexpr const char* kTopThumbnails[] = {
     "girl_in_frills_sideview_tshat1.png", "girl_in_frills_sideview_tshat2.png",
     "girl_in_frills_sideview_tshat3.png", "girl_in_frills_sideview_tshat4.png",
@@ -369,7 +369,7 @@ constexpr CategoryCatalogue kTop = {
     .initial_full = "girl_in_frills_fulltshat1.png",
 };
 
-// skirt
+// Skirt. Full view only; it keeps no selected index.
 constexpr const char* kSkirtThumbnails[] = {
     "girl_in_frills_sideview_pent1.png", "girl_in_frills_sideview_pent2.png",
     "girl_in_frills_sideview_pent3.png", "girl_in_frills_sideview_pent4.png",
@@ -401,7 +401,7 @@ constexpr CategoryCatalogue kSkirt = {
     .initial_full = "girl_in_frills_fullpent1.png",
 };
 
-// shoes
+// Shoes
 constexpr const char* kShoesThumbnails[] = {
     "girl_in_frills_sideview_shoues1.png", "girl_in_frills_sideview_shoues2.png",
     "girl_in_frills_sideview_shoues3.png", "girl_in_frills_sideview_shoues4.png",
@@ -427,7 +427,7 @@ constexpr CategoryCatalogue kShoes = {
     .initial_full = "girl_in_frills_fullshoues1.png",
 };
 
-// background
+// Background
 constexpr const char* kBackgroundThumbnails[] = {
     "l4_sideview1.png", "l4_sideview2.png", "l4_sideview3.png",
     "l4_sideview4.png", "l4_sideview5.png",
@@ -459,8 +459,12 @@ constexpr CategoryCatalogue kCategories[] = {
 
 }  // namespace
 
-const Catalogue kLevel4Catalogue = {4, "girl_in_frills_haffcharacter1_ipad.png",
-                                    "girl_in_frills_fullcharacter1_ipad.png", "demo_baground.png",
-                                    kCategories};
+constinit const Catalogue kLevel4Catalogue = {
+    .level = 4,
+    .half_character = "girl_in_frills_haffcharacter1_ipad.png",
+    .full_character = "girl_in_frills_fullcharacter1_ipad.png",
+    .background = "demo_baground.png",
+    .categories = kCategories,
+};
 
 }  // namespace dressup

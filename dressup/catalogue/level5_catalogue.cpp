@@ -5,7 +5,7 @@
 namespace dressup {
 namespace {
 
-// eye colour
+// Eye colour
 constexpr const char* kEyeColourThumbnails[] = {
     "keep_it_simple_sideview_eyecolors1.png", "keep_it_simple_sideview_eyecolors2.png",
     "keep_it_simple_sideview_eyecolors3.png", "keep_it_simple_sideview_eyecolors4.png",
@@ -46,7 +46,7 @@ constexpr CategoryCatalogue kEyeColour = {
     .initial_full = "keep_it_simple_fulleyecolor1.png",
 };
 
-// lipstick
+// Lipstick
 constexpr const char* kLipstickThumbnails[] = {
     "keep_it_simple_sideview_lips1.png", "keep_it_simple_sideview_lips2.png",
     "keep_it_simple_sideview_lips3.png", "keep_it_simple_sideview_lips4.png",
@@ -87,7 +87,7 @@ constexpr CategoryCatalogue kLipstick = {
     .initial_full = "keep_it_simple_fulllipstick1.png",
 };
 
-// eyelash
+// Eyelash
 constexpr const char* kEyelashThumbnails[] = {
     "keep_it_simple_sideview_eyelash1.png", "keep_it_simple_sideview_eyelash2.png",
     "keep_it_simple_sideview_eyelash3.png", "keep_it_simple_sideview_eyelash4.png",
@@ -120,7 +120,7 @@ constexpr CategoryCatalogue kEyelash = {
     .initial_full = "keep_it_simple_fulleyelash1.png",
 };
 
-// eyebrow
+// Eyebrow
 constexpr const char* kEyebrowThumbnails[] = {
     "keep_it_simple_sideview_eyebrow1.png", "keep_it_simple_sideview_eyebrow2.png",
     "keep_it_simple_sideview_eyebrow3.png", "keep_it_simple_sideview_eyebrow4.png",
@@ -153,7 +153,7 @@ constexpr CategoryCatalogue kEyebrow = {
     .initial_full = "keep_it_simple_fulleyebrow1.png",
 };
 
-// eyeshadow
+// Eyeshadow
 constexpr const char* kEyeshadowThumbnails[] = {
     "keep_it_simple_sideview_eyeshadow1.png", "keep_it_simple_sideview_eyeshadow2.png",
     "keep_it_simple_sideview_eyeshadow3.png", "keep_it_simple_sideview_eyeshadow4.png",
@@ -186,7 +186,7 @@ constexpr CategoryCatalogue kEyeshadow = {
     .initial_full = "keep_it_simple_fulleyeshadow1.png",
 };
 
-// earring
+// Earring
 constexpr const char* kEarringThumbnails[] = {
     "keep_it_simple_sideview_earring1.png",
     "keep_it_simple_sideview_earring2.png",
@@ -217,7 +217,7 @@ constexpr CategoryCatalogue kEarring = {
     .initial_full = "keep_it_simple_fullearing1.png",
 };
 
-// necklace
+// Necklace. The room starts on picture 4.
 constexpr const char* kNecklaceThumbnails[] = {
     "keep_it_simple_sideview_necklace1.png",
     "keep_it_simple_sideview_necklace2.png",
@@ -248,7 +248,7 @@ constexpr CategoryCatalogue kNecklace = {
     .initial_full = "keep_it_simple_fullnecklace4.png",
 };
 
-// hair
+// Hair
 constexpr const char* kHairThumbnails[] = {
     "keep_it_simple_sideview_hair1.png", "keep_it_simple_sideview_hair2.png",
     "keep_it_simple_sideview_hair3.png", "keep_it_simple_sideview_hair4.png",
@@ -279,7 +279,7 @@ constexpr CategoryCatalogue kHair = {
     .initial_full = "keep_it_simple_fullhair1.png",
 };
 
-// skin colour
+// Skin colour
 constexpr const char* kSkinColourThumbnails[] = {
     "keep_it_simple_sideview_charactercolors1.png",
     "keep_it_simple_sideview_charactercolors2.png",
@@ -309,7 +309,7 @@ constexpr CategoryCatalogue kSkinColour = {
     .initial_full = "keep_it_simple_fullcharacter1_ipad.png",
 };
 
-// dress
+// Dress
 constexpr const char* kDressThumbnails[] = {
     "keep_it_simple_sideview_dress1.png", "keep_it_simple_sideview_dress2.png",
     "keep_it_simple_sideview_dress3.png", "keep_it_simple_sideview_dress4.png",
@@ -350,7 +350,7 @@ constexpr CategoryCatalogue kDress = {
     .initial_full = "keep_it_simple_fulldress1.png",
 };
 
-// bracelet
+// Bracelet. Full view only; item 4 is none, shown by the third none thumbnail.
 constexpr const char* kBraceletThumbnails[] = {
     "sideb1.png",
     "sideb2.png",
@@ -375,7 +375,7 @@ constexpr CategoryCatalogue kBracelet = {
     .initial_full = "keep_it_simple_fullbreslet1.png",
 };
 
-// shoes
+// Shoes
 constexpr const char* kShoesThumbnails[] = {
     "keep_it_simple_sideview_shoues1.png", "keep_it_simple_sideview_shoues2.png",
     "keep_it_simple_sideview_shoues3.png", "keep_it_simple_sideview_shoues4.png",
@@ -401,7 +401,7 @@ constexpr CategoryCatalogue kShoes = {
     .initial_full = "keep_it_simple_fullshoues1.png",
 };
 
-// background
+// Background
 constexpr const char* kBackgroundThumbnails[] = {
     "l5_sideview1.png", "l5_sideview2.png", "l5_sideview3.png",
     "l5_sideview4.png", "l5_sideview5.png",
@@ -433,8 +433,12 @@ constexpr CategoryCatalogue kCategories[] = {
 
 }  // namespace
 
-const Catalogue kLevel5Catalogue = {5, "keep_it_simple_character1_ipad.png",
-                                    "keep_it_simple_fullcharacter1_ipad.png", "demo_baground.png",
-                                    kCategories};
+constinit const Catalogue kLevel5Catalogue = {
+    .level = 5,
+    .half_character = "keep_it_simple_character1_ipad.png",
+    .full_character = "keep_it_simple_fullcharacter1_ipad.png",
+    .background = "demo_baground.png",
+    .categories = kCategories,
+};
 
 }  // namespace dressup

@@ -6,7 +6,7 @@
 namespace dressup {
 namespace {
 
-// eye colour
+// Eye colour
 constexpr const char* kEyeColourThumbnails[] = {
     "knitcardigans_sideview_eyecolors1.png", "knitcardigans_sideview_eyecolors2.png",
     "knitcardigans_sideview_eyecolors3.png", "knitcardigans_sideview_eyecolors4.png",
@@ -47,7 +47,7 @@ constexpr CategoryCatalogue kEyeColour = {
     .initial_full = "knit_cardigans_fulleyecolor1.png",
 };
 
-// lipstick
+// Lipstick
 constexpr const char* kLipstickThumbnails[] = {
     "knitcardigans_sideview_lipstick1.png", "knitcardigans_sideview_lipstick2.png",
     "knitcardigans_sideview_lipstick3.png", "knitcardigans_sideview_lipstick4.png",
@@ -88,7 +88,7 @@ constexpr CategoryCatalogue kLipstick = {
     .initial_full = "knit_cardigans_fulllipstick1.png",
 };
 
-// eyelash: Items 7-9 have no full-view picture: the full view keeps what it had.
+// Eyelash. Items 7-9 have no full-view picture: the full view keeps what it had.
 constexpr const char* kEyelashThumbnails[] = {
     "knitcardigans_sideview_eyelash1.png", "knitcardigans_sideview_eyelash2.png",
     "knitcardigans_sideview_eyelash3.png", "knitcardigans_sideview_eyelash4.png",
@@ -126,7 +126,7 @@ constexpr CategoryCatalogue kEyelash = {
     .initial_full = "knit_cardigans_fulleyelash1.png",
 };
 
-// eyebrow: Items 7-9 have no full-view picture: the full view keeps what it had.
+// Eyebrow. Items 7-9 have no full-view picture: the full view keeps what it had.
 constexpr const char* kEyebrowThumbnails[] = {
     "knitcardigans_sideview_eyebrow1.png", "knitcardigans_sideview_eyebrow2.png",
     "knitcardigans_sideview_eyebrow3.png", "knitcardigans_sideview_eyebrow4.png",
@@ -164,7 +164,7 @@ constexpr CategoryCatalogue kEyebrow = {
     .initial_full = "knit_cardigans_fulleyebrow1.png",
 };
 
-// eyeshadow: Thumbnails 7-9 are created but never shown or tested.
+// Eyeshadow. Thumbnails 7-9 are created but never shown or tested.
 constexpr const char* kEyeshadowThumbnails[] = {
     "knitcardigans_sideview_eyeshadow1.png", "knitcardigans_sideview_eyeshadow2.png",
     "knitcardigans_sideview_eyeshadow3.png", "knitcardigans_sideview_eyeshadow4.png",
@@ -199,7 +199,7 @@ constexpr CategoryCatalogue kEyeshadow = {
     .initial_full = "knit_cardigans_fulleyeshadow1.png",
 };
 
-// earring
+// Earring
 constexpr const char* kEarringThumbnails[] = {
     "knitcardigans_sideview_earring1.png",
     "knitcardigans_sideview_earring2.png",
@@ -230,7 +230,7 @@ constexpr CategoryCatalogue kEarring = {
     .initial_full = "knit_cardigans_fullearing1.png",
 };
 
-// necklace
+// Necklace
 constexpr const char* kNecklaceThumbnails[] = {
     "knitcardigans_sideview_necklace1.png",
     "knitcardigans_sideview_necklace2.png",
@@ -261,7 +261,7 @@ constexpr CategoryCatalogue kNecklace = {
     .initial_full = "knit_cardigans_fullnecklace1.png",
 };
 
-// hair
+// Hair
 constexpr const char* kHairThumbnails[] = {
     "knitcardigans_sideview_hair1.png", "knitcardigans_sideview_hair2.png",
     "knitcardigans_sideview_hair3.png", "knitcardigans_sideview_hair4.png",
@@ -287,7 +287,7 @@ constexpr CategoryCatalogue kHair = {
     .initial_full = "knit_cardigans_fullhair1.png",
 };
 
-// skin colour
+// Skin colour
 constexpr const char* kSkinColourThumbnails[] = {
     "knitcardigans_sideview_charactercolors1.png",
     "knitcardigans_sideview_charactercolors2.png",
@@ -317,7 +317,7 @@ constexpr CategoryCatalogue kSkinColour = {
     .initial_full = "knit_cardigans_fullcharacter1.png",
 };
 
-// top: Item k carries the number k + 3 in its names.
+// Top. Item k carries the number k + 3 in its names.
 constexpr const char* kTopThumbnails[] = {
     "knitcardigans_sideview_dress4.png",  "knitcardigans_sideview_dress5.png",
     "knitcardigans_sideview_dress6.png",  "knitcardigans_sideview_dress7.png",
@@ -355,7 +355,7 @@ constexpr CategoryCatalogue kTop = {
     .initial_full = "knit_cardigans_fulldress4.png",
 };
 
-// skirt: Thumbnails 1 and 2 show pictures 2 and 1.
+// Skirt. Full view only, no selected index; items 1 and 2 are pictures 2 and 1.
 constexpr const char* kSkirtThumbnails[] = {
     "l6_sideviewpent1.png", "l6_sideviewpent2.png", "l6_sideviewpent3.png", "l6_sideviewpent4.png",
     "l6_sideviewpent5.png", "l6_sideviewpent6.png", "l6_sideviewpent7.png", "l6_sideviewpent8.png",
@@ -383,7 +383,8 @@ constexpr CategoryCatalogue kSkirt = {
     .initial_full = "l6_fullpent1.png",
 };
 
-// sweater: Item 2 is picture 11, items 3-11 are pictures 2-10.
+// Sweater. Item 2 is picture 11, items 3-11 are pictures 2-10; item 12 is none, shown by the third
+// none thumbnail.
 constexpr const char* kSweaterThumbnails[] = {
     "knitcardigans_sideview_sawetar1.png",  "knitcardigans_sideview_sawetar11.png",
     "knitcardigans_sideview_sawetar2.png",  "knitcardigans_sideview_sawetar3.png",
@@ -430,7 +431,7 @@ constexpr CategoryCatalogue kSweater = {
     .initial_full = "knit_cardigans_fullsawetar1.png",
 };
 
-// shoes
+// Shoes. The full-view names have no "full" in them.
 constexpr const char* kShoesThumbnails[] = {
     "knitcardigans_sideview_shoues1.png", "knitcardigans_sideview_shoues2.png",
     "knitcardigans_sideview_shoues3.png", "knitcardigans_sideview_shoues4.png",
@@ -456,7 +457,7 @@ constexpr CategoryCatalogue kShoes = {
     .initial_full = "knitcardigans_shoues1.png",
 };
 
-// background
+// Background
 constexpr const char* kBackgroundThumbnails[] = {
     "l6_sideview1.png", "l6_sideview2.png", "l6_sideview3.png",
     "l6_sideview4.png", "l6_sideview5.png",
@@ -488,8 +489,12 @@ constexpr CategoryCatalogue kCategories[] = {
 
 }  // namespace
 
-const Catalogue kLevel6Catalogue = {6, "knit_cardigans_character1.png",
-                                    "knit_cardigans_fullcharacter1.png", "demo_baground.png",
-                                    kCategories};
+constinit const Catalogue kLevel6Catalogue = {
+    .level = 6,
+    .half_character = "knit_cardigans_character1.png",
+    .full_character = "knit_cardigans_fullcharacter1.png",
+    .background = "demo_baground.png",
+    .categories = kCategories,
+};
 
 }  // namespace dressup
