@@ -1,8 +1,8 @@
-// Types of the category panel tables: what opening a panel and `closepanel` move, where, and at what
-// scale. Engine-free and constexpr, so the rooms and the resource generator read the same values.
+// Types of the category panel tables: what a category handler and `closepanel` move, where, and
+// at what scale. Engine-free constexpr data, so the rooms and the resource generator agree.
 //
-// Sections: [places] design points and parking positions; [nodes] which node a move addresses;
-// [scale] thumbnail scale rules; [open] one category panel; [close] the close table; [room] one room.
+// Sections: [places] design points and parking positions; [nodes] what a move addresses;
+// [scale] thumbnail scale rules; [open] one category panel; [close] the close table; [room].
 #pragma once
 
 #include <array>
@@ -35,11 +35,17 @@ struct Place {
 };
 
 // A design point, placed at (x · W / 768, y · H / 1024).
-constexpr Place design(float x, float y) { return {x, y, Units::Design, Units::Design}; }
+constexpr Place design(float x, float y) {
+  return {x, y, Units::Design, Units::Design};
+}
 // A parking position in window units, never scaled.
-constexpr Place parked(float x, float y) { return {x, y, Units::Window, Units::Window}; }
+constexpr Place parked(float x, float y) {
+  return {x, y, Units::Window, Units::Window};
+}
 // x in window units, y a design coordinate.
-constexpr Place window_x_design_y(float x, float y) { return {x, y, Units::Window, Units::Design}; }
+constexpr Place window_x_design_y(float x, float y) {
+  return {x, y, Units::Window, Units::Design};
+}
 
 struct WindowPoint {
   float x = 0.0f;
@@ -97,7 +103,9 @@ inline constexpr NodeRef kCloseButton{Role::CloseButton};
 inline constexpr NodeRef kFaceMenu{Role::FaceMenu};
 inline constexpr NodeRef kBodyMenu{Role::BodyMenu};
 
-constexpr NodeRef button(Category c) { return {Role::CategoryButton, c}; }
+constexpr NodeRef button(Category c) {
+  return {Role::CategoryButton, c};
+}
 constexpr NodeRef none_thumbnail(int k) {
   return {Role::NoneThumbnail, Category::EyeColour, static_cast<std::uint8_t>(k),
           static_cast<std::uint8_t>(k)};
@@ -106,12 +114,10 @@ constexpr NodeRef thumbnails(Category c, int first, int last) {
   return {Role::Thumbnails, c, static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(last)};
 }
 
-// One immediate position change. `scaled`: the node (a thumbnail) also takes the open panel's
-// thumbnail scale, like the thumbnails laid out on the panel.
+// One immediate position change.
 struct Move {
   NodeRef node{};
   Place to{};
-  bool scaled = false;
 };
 
 // The place `node` is moved to in `moves`, if it is moved there.
@@ -148,8 +154,12 @@ struct ThumbnailScale {
   }
 };
 
-constexpr ThumbnailScale keep_scale() { return {}; }
-constexpr ThumbnailScale scale(float v) { return {ScaleRule::One, v, v}; }
+constexpr ThumbnailScale keep_scale() {
+  return {};
+}
+constexpr ThumbnailScale scale(float v) {
+  return {ScaleRule::One, v, v};
+}
 constexpr ThumbnailScale scale(float exact, float other) {
   return {ScaleRule::ExactWindow, exact, other};
 }
@@ -178,36 +188,42 @@ struct SkirtLayerRule {
 };
 
 // One category handler, in the order it runs: park `right_edge` and `hidden_nones`; place the frame
-// and `none`; lay out thumbnails 1..n at `thumbnails` (any further thumbnail stays parked); give them
-// `scale`; run `extra`; apply `skirt_layer` when set.
+// and `none`; lay out thumbnails 1..n at `thumbnails` (any further thumbnail stays where it is) and
+// run `extra`; give thumbnails 1..scaled() `scale`; apply `skirt_layer` when set.
 struct CategoryPanel {
   Category category = Category::EyeColour;
   PanelFrame frame{};
   NoneShown none{};
   std::span<const Place> thumbnails{};  // design points of thumbnails 1..n, n = number shown
   ThumbnailScale scale{};
-  std::span<const Move> right_edge{};  // button strip, then category buttons (level1) or menus
+  std::span<const Move> right_edge{};    // button strip, then category buttons (level1) or menus
   std::span<const Move> hidden_nones{};  // the none thumbnails this panel does not show
-  std::span<const Move> extra{};       // level4: ninth thumbnails, other body thumbnails parked
+  // level4 only: ninth thumbnails sent far off, other body thumbnails parked.
+  std::span<const Move> extra{};
+  // Thumbnails 1..scale_count take the scale when that is more than are shown (level4's ninth
+  // thumbnails, level6's eyeshadow 7-9); 0 means the shown ones.
+  int scale_count = 0;
   const SkirtLayerRule* skirt_layer = nullptr;
 
   constexpr int shown() const { return static_cast<int>(thumbnails.size()); }
+  constexpr int scaled() const { return scale_count > shown() ? scale_count : shown(); }
 };
 
 // [close] -----------------------------------------------------------------------------------------
 
 // What `closepanel` does for one view mode, in order: log `log_line` (when set), bring `returns`
-// back, park `parked` (the thumbnails of every category of the view).
+// back, then run `parking` (the thumbnails of every category of the view).
 struct ViewClose {
   const char* log_line = nullptr;
   std::span<const Move> returns{};
-  std::span<const Move> parked{};
+  std::span<const Move> parking{};
 };
 
 struct ClosePanel {
-  std::span<const Move> common{};// side panel, close button, button strip, the three none thumbnails
-  ViewClose half{};              // view mode 1
-  ViewClose full{};              // view mode 2
+  // Side panel, close button, button strip and the three none thumbnails, in every view mode.
+  std::span<const Move> common{};
+  ViewClose half{};  // view mode 1
+  ViewClose full{};  // view mode 2
 
   // The branch for `view_mode`; any other mode runs only `common`.
   constexpr const ViewClose* for_view(int view_mode) const {

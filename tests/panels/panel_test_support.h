@@ -1,0 +1,103 @@
+// Shared helpers of the panel table tests: which categories each room has and on which view their
+// buttons show, typed independently of the tables under test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dressup/category.h"
+#include "dressup/room_panels.h"
+
+namespace dressup::panels {
+
+inline std::ostream& operator<<(std::ostream& os, const Place& p) {
+  const auto unit = [](Units u) { return u == Units::Design ? "d" : "w"; };
+  return os << "(" << p.x << unit(p.x_units) << ", " << p.y << unit(p.y_units) << ")";
+}
+inline std::ostream& operator<<(std::ostream& os, const NodeRef& n) {
+  return os << "{role " << static_cast<int>(n.role) << ", " << category_name(n.category) << ", "
+            << int{n.first} << ".." << int{n.last} << "}";
+}
+
+}  // namespace dressup::panels
+
+namespace panels_test {
+
+using dressup::Category;
+using namespace dressup::panels;
+using enum dressup::Category;
+
+inline constexpr int kLevels[] = {1, 2, 3, 4, 5, 6};
+
+struct RoomCategories {
+  std::vector<Category> face;  // buttons in the half character view
+  std::vector<Category> body;  // buttons in the full character view
+};
+
+inline RoomCategories room_categories(int level) {
+  const std::vector<Category> seven = {EyeColour, Lipstick, Eyelash, Eyebrow,
+                                       Eyeshadow, Earring,  Necklace};
+  std::vector<Category> eight = seven;
+  eight.push_back(Hair);
+  switch (level) {
+    case 1:
+      return {eight, {SkinColour, Dress, Shoes, Background}};
+    case 2:
+      return {seven, {Hair, Top, Skirt, Shoes, Background}};
+    case 3:
+      return {seven, {Hair, SkinColour, Dress, Shoes, Background}};
+    case 4:
+      return {eight, {SkinColour, Top, Skirt, Shoes, Background}};
+    case 5:
+      return {seven, {Hair, SkinColour, Dress, Bracelet, Shoes, Background}};
+    default:
+      return {seven, {Hair, SkinColour, Top, Skirt, Sweater, Shoes, Background}};
+  }
+}
+
+inline bool is_face(int level, Category c) {
+  const auto face = room_categories(level).face;
+  return std::find(face.begin(), face.end(), c) != face.end();
+}
+
+// The room's panel for c; fails the test when there is none.
+inline const CategoryPanel& panel(int level, Category c) {
+  const CategoryPanel* p = room_panels(level).find(c);
+  if (p == nullptr) {
+    ADD_FAILURE() << "level" << level << " has no " << dressup::category_name(c) << " panel";
+    static const CategoryPanel empty{};
+    return empty;
+  }
+  return *p;
+}
+
+inline bool inside_window(WindowPoint p) {
+  return p.x >= 0 && p.x <= kDesignWidth && p.y >= 0 && p.y <= kDesignHeight;
+}
+
+inline std::string describe(std::span<const Move> moves) {
+  std::ostringstream os;
+  for (const Move& m : moves) os << m.node << " -> " << m.to << "\n";
+  return os.str();
+}
+
+// Moves compared as sets: order within a table has no visible effect.
+inline bool same_moves(std::span<const Move> actual, std::vector<Move> expected) {
+  if (actual.size() != expected.size()) return false;
+  for (const Move& m : actual) {
+    auto it = std::find_if(expected.begin(), expected.end(),
+                           [&](const Move& e) { return e.node == m.node && e.to == m.to; });
+    if (it == expected.end()) return false;
+    expected.erase(it);
+  }
+  return true;
+}
+
+}  // namespace panels_test
