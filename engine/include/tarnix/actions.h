@@ -148,6 +148,8 @@ class RepeatForever : public Action {
 class CallFunc : public ActionInterval {
  public:
   static CallFunc* create(std::function<void()> fn);
+  // Re-arms the call (a repeated sequence calls it once per round).
+  void start_with_target(Node* target) override;
   void update(float t) override;
 
  private:

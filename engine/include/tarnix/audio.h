@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,8 @@ class AudioBackend {
   virtual void play_music(const std::string& path, bool loop) = 0;
   virtual void stop_music() = 0;
   virtual bool music_playing() const = 0;
-  virtual void set_music_volume(float volume) = 0;  // clamped to 0..1 by the backend
+  // 0..1; the engine clamps what the game sets (10.0 means full volume).
+  virtual void set_music_volume(float volume) = 0;
   virtual void set_effects_volume(float volume) = 0;
   // Starts an effect with the id chosen by the engine.
   virtual void play_effect(std::uint32_t id, const std::string& path) = 0;
@@ -49,6 +51,9 @@ class NullAudioBackend : public AudioBackend {
   bool looping() const { return loop_; }
   double position() const { return position_; }
   const std::vector<Effect>& effects() const { return effects_; }
+  // The volumes the backend plays at (0..1).
+  float music_volume() const { return music_volume_; }
+  float effects_volume() const { return effects_volume_; }
 
  private:
   std::string music_;
@@ -86,6 +91,8 @@ class AudioEngine {
   void advance(double seconds);
 
  private:
+  std::optional<std::string> sound_path(std::string_view file) const;
+
   const FileSystem& files_;
   std::unique_ptr<AudioBackend> backend_;
   std::string music_;

@@ -59,6 +59,9 @@ class Director {
   // Applied at the start of the next frame; a replace requested during a transition waits for its
   // end. The replaced scene is released (and destroyed unless something else holds it).
   void replace_scene(Scene* scene);
+  // Exits and releases the running and pending scenes (the engine context calls it on teardown,
+  // while the scheduler and action manager still exist).
+  void end();
   // The scene being shown (a transition while one runs).
   Scene* running_scene() const { return running_; }
   TransitionScene* transition() const;
@@ -82,6 +85,11 @@ class Director {
   void apply_pending_scene();
   void set_running(Scene* scene);
   void finish_transition();
+  void start_transition(TransitionScene* transition);
+  void cancel_claims();
+  // True when a menu took the touch (claimed at its start, or tracking it since).
+  bool route_to_menu(TouchPhase phase, const Touch& touch);
+  void deliver_to_layers(TouchPhase phase, const TouchSet& touches);
 
   bool has_view_ = false;
   Size frame_size_;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,5 +30,12 @@ class FileSystem {
   std::string resource_dir_ = ".";
   std::string writable_dir_ = "./";
 };
+
+// Replaces the file at `path` with `bytes` so that a crash or a full disk never leaves a
+// half-written or empty file: a temporary file in the same directory, fsync, rename, fsync of the
+// directory. False (and one log line) on failure; the old file is then untouched.
+// `fail_after_bytes` lets tests simulate a write that fails part-way (as a full disk would).
+bool write_file_atomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                           std::optional<std::size_t> fail_after_bytes = std::nullopt);
 
 }  // namespace tarnix

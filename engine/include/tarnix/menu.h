@@ -30,7 +30,7 @@ class MenuItem : public Node {
   void set_callback(MenuCallback callback) { callback_ = std::move(callback); }
 
  protected:
-  MenuItem() = default;
+  MenuItem();
 
  private:
   bool enabled_ = true;
@@ -84,8 +84,12 @@ class Menu : public Layer {
 
  private:
   MenuItem* item_at(Vec2 world) const;
+  void end_tracking();
   bool enabled_ = true;
-  MenuItem* pressed_ = nullptr;  // non-owning; a child
+  // The item the tracked touch began on (held so that it outlives a removal mid-touch), and the
+  // same item while the touch is over it (shown pressed), else null.
+  RefPtr<MenuItem> tracked_;
+  MenuItem* pressed_ = nullptr;
 };
 
 }  // namespace tarnix

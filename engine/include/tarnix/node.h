@@ -20,7 +20,8 @@ class Node : public Ref {
   static Node* create();
   ~Node() override;
 
-  // What the node is, for diagnostics and dumps: "scene", "layer", "sprite", "menu", "item", "node".
+  // What the node is, for diagnostics and dumps: "scene", "layer", "sprite", "menu", "item",
+  // "node".
   virtual const char* kind() const { return "node"; }
 
   // --- Transform -------------------------------------------------------------------------------
@@ -75,7 +76,8 @@ class Node : public Ref {
   // Scenes, layers and menus place their bottom-left corner at the position (the anchor point does
   // not offset them) but still scale and rotate about the anchor point.
   virtual bool ignores_anchor_for_position() const { return false; }
-  // Local space -> parent space: translate to the position, rotate and scale about the anchor point.
+  // Local space -> parent space: translate to the position, rotate and scale about the anchor
+  // point.
   Affine node_to_parent_transform() const;
   Affine node_to_world_transform() const;
   Affine world_to_node_transform() const;
@@ -116,7 +118,8 @@ class Node : public Ref {
   std::uint8_t opacity_ = 255;
   int tag_ = -1;
   int z_order_ = 0;
-  std::uint64_t arrival_ = 0;
+  std::uint64_t arrival_ = 0;         // order in which this node was added to its parent
+  std::uint64_t children_added_ = 0;  // arrivals handed out to children so far
   bool running_ = false;
   std::string name_;
   Node* parent_ = nullptr;

@@ -12,6 +12,7 @@ namespace tarnix {
 
 class Node;
 class Director;
+class Scene;
 
 // Shows a finished frame (SDL window, nothing for headless runs).
 class Presenter {
@@ -47,7 +48,15 @@ class Renderer {
   Presenter* presenter() const { return presenter_; }
 
  private:
+  // Drawing state that reset_defaults() restores.
+  struct DrawDefaults {
+    std::uint32_t clear_colour = 0xFF000000u;  // premultiplied RGBA packed little-endian: opaque black
+  };
+  void allocate_frame(int width, int height);
+
   Image frame_;
+  DrawDefaults defaults_;
+  const Scene* last_scene_ = nullptr;  // what the frame shows; non-owning, compared only
   bool dirty_ = true;
   std::uint64_t frames_drawn_ = 0;
   Presenter* presenter_ = nullptr;  // non-owning

@@ -2,7 +2,9 @@
 // temporary file, syncs and renames it, so a crash or full disk never leaves a half-written file.
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,8 +27,12 @@ class Settings {
   bool flush();
   const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 
+  // Tests: every later flush fails after writing this many bytes, as a full disk would.
+  void set_write_limit_for_testing(std::optional<std::size_t> bytes) { write_limit_ = bytes; }
+
  private:
   std::string path_;
+  std::optional<std::size_t> write_limit_;
   std::map<std::string, Value, std::less<>> values_;
 };
 

@@ -14,6 +14,9 @@ class Texture : public Ref {
  public:
   // Takes a straight-alpha image and stores it premultiplied; autoreleased.
   static Texture* create(const Image& image, std::string name);
+  // The same, with its one reference handed to the caller instead of the autorelease pool (the
+  // texture cache owns its textures outright, so "unused" means exactly that).
+  static Texture* create_retained(const Image& image, std::string name);
 
   int width() const { return width_; }
   int height() const { return height_; }

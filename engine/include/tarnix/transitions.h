@@ -1,6 +1,6 @@
 // Scene transitions. A transition is a scene that holds the outgoing and the incoming scene: both
-// draw, the incoming one already runs (timers, actions), neither gets input; at the end the director
-// makes the incoming scene the running scene and the outgoing one is released.
+// draw, the incoming one already runs (timers, actions), neither gets input; at the end the
+// director makes the incoming scene the running scene and the outgoing one is released.
 #pragma once
 
 #include <string>
@@ -26,8 +26,10 @@ class TransitionScene : public Scene {
   void start(Scene* outgoing);
   void advance(float dt);
 
-  // How each scene is drawn at the current progress: an extra transform (applied about the window
-  // centre, in design space), an opacity and a black overlay alpha (0..1) drawn over everything.
+  // How each scene is drawn at the current progress: an extra design-space transform T applied
+  // about the window centre C (the scene is drawn with C * T * C^-1 * its own node-to-world
+  // transform; about_window_centre() builds that product's left part), whether each scene is drawn
+  // and in which order, and a black overlay alpha (0..1) drawn over everything.
   struct Look {
     bool draw_out = true;
     bool draw_in = true;
@@ -37,6 +39,8 @@ class TransitionScene : public Scene {
     bool in_on_top = true;
   };
   virtual Look look() const = 0;
+  // C * t * C^-1 for the window centre C: t applied about the centre of the window.
+  static Affine about_window_centre(const Affine& t);
 
  protected:
   TransitionScene(float duration, Scene* incoming);
@@ -46,7 +50,8 @@ class TransitionScene : public Scene {
   Scene* out_ = nullptr;  // retained
 };
 
-// The outgoing scene fades to black over the first half, the incoming one from black over the second.
+// The outgoing scene fades to black over the first half, the incoming one from black over the
+// second.
 class TransitionFade : public TransitionScene {
  public:
   static TransitionFade* create(float duration, Scene* incoming);

@@ -1,0 +1,174 @@
+// PNG (libpng) and JPEG (libjpeg) decoding into straight RGBA8, PNG encoding with alpha. Every
+// failure is an error result, never a partial image: libjpeg's warnings (corrupt or truncated data)
+// count as errors too.
+#include "tarnix/image.h"
+
+#include <jpeglib.h>
+#include <png.h>
+
+#include <cassert>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include "image_codec.h"
+#include "tarnix/files.h"
+#include "tarnix/log.h"
+
+namespace tarnix {
+namespace {
+
+constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+bool has_prefix(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> prefix) {
+  return bytes.size() >= prefix.size() &&
+         std::memcmp(bytes.data(), prefix.data(), prefix.size()) == 0;
+}
+
+bool is_jpeg(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+}
+
+std::string size_error(std::uint32_t w, std::uint32_t h) {
+  if (w == 0 || h == 0) return "empty image";
+  return "too large (" + std::to_string(w) + " x " + std::to_string(h) + ", limit " +
+         std::to_string(kMaxImageSide) + " a side)";
+}
+
+bool size_ok(std::uint32_t w, std::uint32_t h) {
+  return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide;
+}
+
+// --- PNG
+// ------------------------------------------------------------------------------------------
+
+detail::DecodeResult decode_png(std::span<const std::uint8_t> bytes) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+    detail::DecodeResult r{std::nullopt, png.message};
+    png_image_free(&png);
+    return r;
+  }
+  if (!size_ok(png.width, png.height)) {
+    png_image_free(&png);
+    return {std::nullopt, size_error(png.width, png.height)};
+  }
+  png.format = PNG_FORMAT_RGBA;
+  Image image{static_cast<int>(png.width), static_cast<int>(png.height), {}};
+  image.rgba.resize(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
+    detail::DecodeResult r{std::nullopt, png.message};
+    png_image_free(&png);
+    return r;
+  }
+  // libpng reports damage it could work around as a warning; we accept no repaired image.
+  if (png.warning_or_error != 0) return {std::nullopt, png.message};
+  return {std::move(image), {}};
+}
+
+// --- JPEG
+// -----------------------------------------------------------------------------------------
+
+struct JpegError {
+  jpeg_error_mgr mgr;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void jpeg_fail(j_common_ptr info) {
+  auto* err = reinterpret_cast<JpegError*>(info->err);
+  (*info->err->format_message)(info, err->message);
+  std::longjmp(err->jump, 1);
+}
+
+// Warnings (level -1) mean corrupt or missing data that libjpeg would paper over: fail instead.
+void jpeg_message(j_common_ptr info, int level) {
+  if (level < 0) jpeg_fail(info);
+}
+
+// Only trivially destructible locals live across setjmp here; `image` is declared before it and
+// is not touched after a jump except to be dropped with the result.
+detail::DecodeResult decode_jpeg(std::span<const std::uint8_t> bytes) {
+  jpeg_decompress_struct info{};
+  JpegError err{};
+  Image image;
+  info.err = jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = jpeg_fail;
+  err.mgr.emit_message = jpeg_message;
+  if (setjmp(err.jump) != 0) {
+    jpeg_destroy_decompress(&info);
+    return {std::nullopt, err.message};
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  if (!size_ok(info.image_width, info.image_height)) {
+    std::string error = size_error(info.image_width, info.image_height);
+    jpeg_destroy_decompress(&info);
+    return {std::nullopt, std::move(error)};
+  }
+  info.out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(&info);
+  image.width = static_cast<int>(info.output_width);
+  image.height = static_cast<int>(info.output_height);
+  image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row =
+        image.rgba.data() + static_cast<std::size_t>(info.output_scanline) * image.width * 4;
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return {std::move(image), {}};
+}
+
+}  // namespace
+
+namespace detail {
+
+DecodeResult decode_image_quiet(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) return {std::nullopt, "empty file"};
+  if (has_prefix(bytes, kPngSignature)) return decode_png(bytes);
+  if (is_jpeg(bytes)) return decode_jpeg(bytes);
+  return {std::nullopt, "not a PNG or JPEG image"};
+}
+
+}  // namespace detail
+
+std::optional<Image> decode_image(std::span<const std::uint8_t> bytes, std::string_view name) {
+  detail::DecodeResult result = detail::decode_image_quiet(bytes);
+  if (!result.image) {
+    log("image: cannot decode \"" + std::string(name) + "\": " + result.error);
+  }
+  return std::move(result.image);
+}
+
+std::optional<std::vector<std::uint8_t>> encode_png(const Image& image) {
+  assert(image.rgba.size() == static_cast<std::size_t>(image.width) * image.height * 4 &&
+         "encode_png: pixel buffer does not match the size");
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.rgba.data(), 0, nullptr)) {
+    log(std::string("image: cannot encode PNG: ") + png.message);
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> out(size);
+  if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.rgba.data(), 0, nullptr)) {
+    log(std::string("image: cannot encode PNG: ") + png.message);
+    return std::nullopt;
+  }
+  out.resize(size);
+  return out;
+}
+
+bool write_png_file(const Image& image, const std::string& path) {
+  std::optional<std::vector<std::uint8_t>> png = encode_png(image);
+  return png && write_file_atomically(path, *png);
+}
+
+}  // namespace tarnix
