@@ -1,0 +1,206 @@
+// Walks the frame table and the six catalogues into one list of recipes. The first use of a name
+// decides its recipe; later uses of the same name (an initial texture that is also an item) add
+// nothing.
+#include "tools/assetgen/asset_list.h"
+
+#include <cassert>
+#include <cctype>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+#include "dressup/catalogue/catalogue.h"
+#include "tools/assetgen/draw_features.h"
+#include "tools/assetgen/thumbnail_fit.h"
+
+namespace assetgen {
+namespace {
+
+using dressup::Catalogue;
+using dressup::Category;
+using dressup::CategoryCatalogue;
+
+constexpr int kHalfBodyWidth = 500, kHalfBodyHeight = 800;
+constexpr int kFullBodyWidth = 420, kFullBodyHeight = 960;
+constexpr int kScreenWidth = 768, kScreenHeight = 1024;
+
+class Collector {
+ public:
+  void add(Asset a) {
+    const auto [at, fresh] = index_.try_emplace(a.name, assets_.size());
+    if (fresh) {
+      assets_.push_back(std::move(a));
+      return;
+    }
+    const Asset& first = assets_[at->second];
+    if (first.kind != a.kind || first.width != a.width || first.height != a.height)
+      std::fprintf(stderr, "assetgen: \"%s\" is used in two roles; drawn as its first (%dx%d)\n",
+                   a.name.c_str(), first.width, first.height);
+  }
+  std::vector<Asset> take() { return std::move(assets_); }
+
+ private:
+  std::vector<Asset> assets_;
+  std::unordered_map<std::string, std::size_t> index_;
+};
+
+// The item number written into a name that no item lists (level3's dress 10): its last run of
+// digits that is not a room tag such as "l3".
+int number_in_name(std::string_view name) {
+  int number = 1;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) continue;
+    std::size_t j = i;
+    int value = 0;
+    while (j < name.size() && std::isdigit(static_cast<unsigned char>(name[j])))
+      value = value * 10 + (name[j++] - '0');
+    if (i == 0 || name[i - 1] != 'l') number = value;
+    i = j;
+  }
+  return number;
+}
+
+// The number of the item whose half or full texture is `name`, if any.
+std::optional<int> find_item(const CategoryCatalogue& cat, std::string_view name) {
+  for (int k = 1; k <= cat.item_count(); ++k) {
+    const dressup::Item& it = cat.item(k);
+    if ((it.half && name == it.half) || (it.full && name == it.full)) return k;
+  }
+  return std::nullopt;
+}
+
+int item_of_texture(const CategoryCatalogue& cat, std::string_view name) {
+  return find_item(cat, name).value_or(number_in_name(name));
+}
+
+Asset layer(const char* name, int level, Category c, View view, int item) {
+  const LayerSize s = layer_size(c);
+  const bool half = view == View::Half;
+  assert(s.half_w > 0 && "asset_list: this category has no layer sprites");
+  return {.name = name,
+          .kind = AssetKind::Layer,
+          .width = half ? s.half_w : s.full_w,
+          .height = half ? s.half_h : s.full_h,
+          .level = level,
+          .category = c,
+          .view = view,
+          .item = item};
+}
+
+Asset body(const char* name, int level, View view, int tone) {
+  const bool half = view == View::Half;
+  return {.name = name,
+          .kind = AssetKind::Body,
+          .width = half ? kHalfBodyWidth : kFullBodyWidth,
+          .height = half ? kHalfBodyHeight : kFullBodyHeight,
+          .level = level,
+          .view = view,
+          .item = tone};
+}
+
+Asset room_picture(const char* name, int level, int scene) {
+  return {.name = name,
+          .kind = AssetKind::RoomPicture,
+          .width = kScreenWidth,
+          .height = kScreenHeight,
+          .level = level,
+          .item = scene};
+}
+
+void add_none_pictures(Collector& out) {
+  out.add({.name = dressup::kNoneThumbnail,
+           .kind = AssetKind::NoneIcon,
+           .width = kNoneIconSize,
+           .height = kNoneIconSize});
+  out.add({.name = dressup::kBlankTexture, .kind = AssetKind::Blank, .width = 4, .height = 4});
+}
+
+void add_thumbnails(Collector& out, int level, const CategoryCatalogue& cat) {
+  const std::optional<PixelSize> px = thumbnail_pixels(level, cat.category);
+  if (!px) {
+    std::fprintf(stderr, "assetgen: level%d has no %s panel; its thumbnails get a default size\n",
+                 level, std::string(dressup::category_name(cat.category)).c_str());
+  }
+  const PixelSize size = px.value_or(PixelSize{100, 100});
+  for (std::size_t i = 0; i < cat.thumbnails.size(); ++i) {
+    const int k = static_cast<int>(i) + 1;
+    // Thumbnails no panel shows (beyond `tested`) have no item; they show their own number.
+    const int item = k <= cat.tested ? cat.item_for_thumbnail(k) : k;
+    out.add({.name = cat.thumbnails[i],
+             .kind = AssetKind::Thumbnail,
+             .width = size.width,
+             .height = size.height,
+             .level = level,
+             .category = cat.category,
+             .item = item,
+             .number = k});
+  }
+}
+
+// What texture `name` of category `cat` in `view` is: a body for the skin colour, a picture for the
+// background, else the category's layer.
+Asset texture(const char* name, int level, const CategoryCatalogue& cat, View view, int item) {
+  switch (cat.category) {
+    case Category::SkinColour:
+      return body(name, level, view, item);
+    case Category::Background:
+      return room_picture(name, level, item);
+    default:
+      return layer(name, level, cat.category, view, item);
+  }
+}
+
+void add_item_textures(Collector& out, int level, const CategoryCatalogue& cat) {
+  for (int k = 1; k <= cat.item_count(); ++k) {
+    const dressup::Item& it = cat.item(k);
+    if (std::string_view(it.thumbnail) == dressup::kNoneThumbnail) continue;  // blank textures
+    if (it.half) out.add(texture(it.half, level, cat, View::Half, k));
+    if (it.full) out.add(texture(it.full, level, cat, View::Full, k));
+  }
+  if (cat.initial_half)
+    out.add(
+        texture(cat.initial_half, level, cat, View::Half, item_of_texture(cat, cat.initial_half)));
+  if (cat.initial_full)
+    out.add(
+        texture(cat.initial_full, level, cat, View::Full, item_of_texture(cat, cat.initial_full)));
+}
+
+void add_room(Collector& out, int level) {
+  const Catalogue& room = dressup::catalogue(level);
+  const CategoryCatalogue* skin = room.find(Category::SkinColour);
+  const int half_tone = skin ? item_of_texture(*skin, room.half_character) : 1;
+  const int full_tone = skin ? item_of_texture(*skin, room.full_character) : 1;
+  out.add(body(room.half_character, level, View::Half, half_tone));
+  out.add(body(room.full_character, level, View::Full, full_tone));
+  // The plain room of levels 2-6 is scene 0; level1 starts on its first background.
+  const CategoryCatalogue* backgrounds = room.find(Category::Background);
+  const int scene = backgrounds ? find_item(*backgrounds, room.background).value_or(0) : 0;
+  out.add(room_picture(room.background, level, scene));
+  for (const CategoryCatalogue& cat : room.categories) {
+    add_thumbnails(out, level, cat);
+    add_item_textures(out, level, cat);
+  }
+}
+
+}  // namespace
+
+bool Asset::is_jpeg() const {
+  return name.ends_with(".jpg");
+}
+
+std::vector<Asset> collect_assets() {
+  Collector out;
+  for (const FrameAsset& f : kFrameAssets)
+    out.add({.name = f.name,
+             .kind = AssetKind::Frame,
+             .width = f.width,
+             .height = f.height,
+             .level = f.level,
+             .frame = &f});
+  add_none_pictures(out);
+  for (int level = 1; level <= 6; ++level) add_room(out, level);
+  return out.take();
+}
+
+}  // namespace assetgen
