@@ -14,11 +14,13 @@ namespace tarnix {
 namespace {
 
 // Anything at or above 1.0 is full volume; NaN and negatives are silence.
-float backend_volume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+float backend_volume(float volume) {
+  return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 
 }  // namespace
 
-// --- Null backend -------------------------------------------------------------------------------
+// --- Null backend ---
 
 void NullAudioBackend::play_music(const std::string& path, bool loop) {
   music_ = path;
@@ -51,7 +53,7 @@ void NullAudioBackend::advance(double seconds) {
   if (playing_) position_ += seconds;
 }
 
-// --- Engine -------------------------------------------------------------------------------------
+// --- Engine ---
 
 AudioEngine::AudioEngine(const FileSystem& files)
     : files_(files), backend_(std::make_unique<NullAudioBackend>()) {}
@@ -92,9 +94,13 @@ void AudioEngine::play_background_music(std::string_view file, bool loop) {
   backend_->play_music(*path, loop);
 }
 
-void AudioEngine::stop_background_music() { backend_->stop_music(); }
+void AudioEngine::stop_background_music() {
+  backend_->stop_music();
+}
 
-bool AudioEngine::is_background_music_playing() const { return backend_->music_playing(); }
+bool AudioEngine::is_background_music_playing() const {
+  return backend_->music_playing();
+}
 
 void AudioEngine::set_background_music_volume(float volume) {
   music_volume_ = volume;
@@ -118,8 +124,12 @@ void AudioEngine::stop_effect(std::uint32_t id) {
   if (id != 0) backend_->stop_effect(id);
 }
 
-void AudioEngine::stop_all_effects() { backend_->stop_all_effects(); }
+void AudioEngine::stop_all_effects() {
+  backend_->stop_all_effects();
+}
 
-void AudioEngine::advance(double seconds) { backend_->advance(seconds); }
+void AudioEngine::advance(double seconds) {
+  backend_->advance(seconds);
+}
 
 }  // namespace tarnix

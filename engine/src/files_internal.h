@@ -13,7 +13,7 @@ namespace tarnix::detail {
 
 struct ReadResult {
   std::optional<std::vector<std::uint8_t>> bytes;
-  std::string error;  // set when bytes is empty, e.g. "No such file or directory"
+  std::string error;   // set when bytes is empty, e.g. "No such file or directory"
   int error_code = 0;  // the errno behind `error`, 0 for other failures
 };
 

@@ -8,7 +8,7 @@
 
 namespace tarnix {
 
-// --- Registry -----------------------------------------------------------------------------------
+// --- Registry ---
 
 void HostRegistry::register_method(std::string class_path, std::string method,
                                    std::string signature, Callable callable) {
@@ -32,7 +32,7 @@ bool HostRegistry::call_static(std::string_view class_path, std::string_view met
   return true;
 }
 
-// --- Facade -------------------------------------------------------------------------------------
+// --- Facade ---
 
 HostCalls::HostCalls() : backend_(std::make_unique<HostRegistry>()) {}
 
@@ -42,7 +42,9 @@ void HostCalls::set_backend(std::unique_ptr<HostCallBackend> backend) {
   backend_ = backend ? std::move(backend) : std::make_unique<HostRegistry>();
 }
 
-HostRegistry* HostCalls::registry() { return dynamic_cast<HostRegistry*>(backend_.get()); }
+HostRegistry* HostCalls::registry() {
+  return dynamic_cast<HostRegistry*>(backend_.get());
+}
 
 bool HostCalls::call_static(std::string_view class_path, std::string_view method,
                             std::string_view signature, std::vector<std::string> args) {

@@ -39,8 +39,7 @@ bool size_ok(std::uint32_t w, std::uint32_t h) {
   return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide;
 }
 
-// --- PNG
-// ------------------------------------------------------------------------------------------
+// --- PNG ---
 
 detail::DecodeResult decode_png(std::span<const std::uint8_t> bytes) {
   png_image png{};
@@ -67,8 +66,7 @@ detail::DecodeResult decode_png(std::span<const std::uint8_t> bytes) {
   return {std::move(image), {}};
 }
 
-// --- JPEG
-// -----------------------------------------------------------------------------------------
+// --- JPEG ---
 
 struct JpegError {
   jpeg_error_mgr mgr;

@@ -48,15 +48,33 @@ bool clear_exception(JNIEnv* env) {
 // Calls the method with the variant that matches its return type; an object result is dropped.
 void invoke(JNIEnv* env, jclass cls, jmethodID id, char result, const jvalue* args) {
   switch (result) {
-    case 'V': env->CallStaticVoidMethodA(cls, id, args); break;
-    case 'Z': env->CallStaticBooleanMethodA(cls, id, args); break;
-    case 'B': env->CallStaticByteMethodA(cls, id, args); break;
-    case 'C': env->CallStaticCharMethodA(cls, id, args); break;
-    case 'S': env->CallStaticShortMethodA(cls, id, args); break;
-    case 'I': env->CallStaticIntMethodA(cls, id, args); break;
-    case 'J': env->CallStaticLongMethodA(cls, id, args); break;
-    case 'F': env->CallStaticFloatMethodA(cls, id, args); break;
-    case 'D': env->CallStaticDoubleMethodA(cls, id, args); break;
+    case 'V':
+      env->CallStaticVoidMethodA(cls, id, args);
+      break;
+    case 'Z':
+      env->CallStaticBooleanMethodA(cls, id, args);
+      break;
+    case 'B':
+      env->CallStaticByteMethodA(cls, id, args);
+      break;
+    case 'C':
+      env->CallStaticCharMethodA(cls, id, args);
+      break;
+    case 'S':
+      env->CallStaticShortMethodA(cls, id, args);
+      break;
+    case 'I':
+      env->CallStaticIntMethodA(cls, id, args);
+      break;
+    case 'J':
+      env->CallStaticLongMethodA(cls, id, args);
+      break;
+    case 'F':
+      env->CallStaticFloatMethodA(cls, id, args);
+      break;
+    case 'D':
+      env->CallStaticDoubleMethodA(cls, id, args);
+      break;
     default: {
       jobject object = env->CallStaticObjectMethodA(cls, id, args);
       if (object) env->DeleteLocalRef(object);
@@ -68,8 +86,8 @@ class JniHostBackend : public HostCallBackend {
  public:
   explicit JniHostBackend(JavaVM* vm) : vm_(vm) {}
 
-  bool call_static(std::string_view class_path, std::string_view method,
-                   std::string_view signature, std::span<const std::string> args) override {
+  bool call_static(std::string_view class_path, std::string_view method, std::string_view signature,
+                   std::span<const std::string> args) override {
     const std::optional<Signature> sig = parse_signature(signature);
     assert(sig && sig->string_params == args.size() &&
            "host call: the signature must take exactly the string arguments given");
@@ -81,8 +99,8 @@ class JniHostBackend : public HostCallBackend {
       clear_exception(env);
       return false;
     }
-    jmethodID id = env->GetStaticMethodID(cls, std::string(method).c_str(),
-                                          std::string(signature).c_str());
+    jmethodID id =
+        env->GetStaticMethodID(cls, std::string(method).c_str(), std::string(signature).c_str());
     if (!id) {
       clear_exception(env);
       env->DeleteLocalRef(cls);

@@ -17,36 +17,63 @@ namespace {
 
 struct Pass {
   detail::Surface surface;
-  detail::DrawScratch scratch;
+  detail::DrawScratch& scratch;
+  detail::ResampleCache* cache = nullptr;  // only for frames, which are redrawn over and over
 };
 
 detail::Surface surface_of(Image& image) {
   return {image.rgba.data(), image.width, image.height};
 }
 
-void draw_self(Pass& pass, const Node& node, const detail::Xform& to_pixels, std::uint8_t opacity) {
-  const auto* sprite = dynamic_cast<const Sprite*>(&node);
-  if (!sprite || !sprite->texture()) return;
-  const Size size = sprite->content_size();
-  detail::draw_textured_quad(pass.surface, *sprite->texture(), size.width, size.height, to_pixels,
-                             opacity, pass.scratch);
-}
-
-// `to_pixels` maps the parent's space to surface pixels; `opacity` is the parent's, cascaded.
-void draw_node(Pass& pass, const Node& node, const detail::Xform& parent_to_pixels,
-               std::uint32_t parent_opacity) {
-  if (!node.visible()) return;
+// Calls visit(sprite, to_pixels, opacity) for every sprite with a texture, in draw order: children
+// with z < 0, the node, the other children, skipping invisible and fully transparent subtrees.
+// Returns false as soon as `visit` does.
+template <typename Visit>
+bool walk(const Node& node, const detail::Xform& parent_to_pixels, std::uint32_t parent_opacity,
+          Visit& visit) {
+  if (!node.visible()) return true;
   const detail::Xform to_pixels =
       parent_to_pixels * detail::Xform::from(node.node_to_parent_transform());
   const std::uint32_t opacity = (parent_opacity * node.opacity() + 127) / 255;
-  if (opacity == 0) return;
+  if (opacity == 0) return true;
   const std::vector<Node*>& children = node.children();
   std::size_t i = 0;
   for (; i < children.size() && children[i]->z_order() < 0; ++i) {
-    draw_node(pass, *children[i], to_pixels, opacity);
+    if (!walk(*children[i], to_pixels, opacity, visit)) return false;
   }
-  draw_self(pass, node, to_pixels, static_cast<std::uint8_t>(opacity));
-  for (; i < children.size(); ++i) draw_node(pass, *children[i], to_pixels, opacity);
+  const auto* sprite = dynamic_cast<const Sprite*>(&node);
+  if (sprite && sprite->texture() &&
+      !visit(*sprite, to_pixels, static_cast<std::uint8_t>(opacity))) {
+    return false;
+  }
+  for (; i < children.size(); ++i) {
+    if (!walk(*children[i], to_pixels, opacity, visit)) return false;
+  }
+  return true;
+}
+
+void draw_node(Pass& pass, const Node& root, const detail::Xform& to_pixels) {
+  auto draw = [&](const Sprite& sprite, const detail::Xform& m, std::uint8_t opacity) {
+    const Size size = sprite.content_size();
+    detail::draw_textured_quad(pass.surface, *sprite.texture(), size.width, size.height, m, opacity,
+                               pass.scratch, pass.cache);
+    return true;
+  };
+  walk(root, to_pixels, 255, draw);
+}
+
+// True when the first sprite that reaches the surface covers all of it opaquely (the usual
+// full-screen background), so clearing the frame first would be wasted.
+bool first_sprite_covers(const Pass& pass, const Node& root, const detail::Xform& to_pixels) {
+  detail::Coverage found = detail::Coverage::None;
+  auto probe = [&](const Sprite& sprite, const detail::Xform& m, std::uint8_t opacity) {
+    const Size size = sprite.content_size();
+    found =
+        detail::quad_coverage(pass.surface, *sprite.texture(), size.width, size.height, m, opacity);
+    return found == detail::Coverage::None;
+  };
+  walk(root, to_pixels, 255, probe);
+  return found == detail::Coverage::Full;
 }
 
 // World space (origin bottom left) -> pixels with row 0 at the top.
@@ -67,7 +94,7 @@ void draw_transition(Pass& pass, const TransitionScene& transition, const Affine
   auto draw_scene = [&](const Scene* scene, bool wanted, const Affine& extra) {
     if (!scene || !wanted) return;
     const Affine mapping = design_to_frame * about_centre(extra, window);
-    draw_node(pass, *scene, flipped(mapping, pass.surface.height), 255);
+    draw_node(pass, *scene, flipped(mapping, pass.surface.height));
   };
   if (look.in_on_top) {
     draw_scene(transition.out_scene(), look.draw_out, look.out_transform);
@@ -83,9 +110,16 @@ void draw_transition(Pass& pass, const TransitionScene& transition, const Affine
 
 }  // namespace
 
+Renderer::Renderer()
+    : scratch_(std::make_unique<detail::DrawScratch>()),
+      resampled_(std::make_unique<detail::ResampleCache>()) {}
+
+Renderer::~Renderer() = default;
+
 void Renderer::draw_tree(const Node& root, const Affine& design_to_pixels, Image& target) {
-  Pass pass{surface_of(target), {}};
-  draw_node(pass, root, flipped(design_to_pixels, target.height), 255);
+  detail::DrawScratch scratch;
+  Pass pass{surface_of(target), scratch};
+  draw_node(pass, root, flipped(design_to_pixels, target.height));
 }
 
 bool Renderer::render(const Director& director) {
@@ -98,14 +132,19 @@ bool Renderer::render(const Director& director) {
   if (!dirty_ && !resized && scene == last_scene_ && !director.in_transition()) return false;
   if (resized) allocate_frame(width, height);
 
-  Pass pass{surface_of(frame_), {}};
-  detail::fill(pass.surface, defaults_.clear_colour);
+  Pass pass{surface_of(frame_), *scratch_, resampled_.get()};
   const Affine design_to_frame = director.design_to_frame();
   if (const TransitionScene* transition = director.transition()) {
+    detail::fill(pass.surface, defaults_.clear_colour);
     draw_transition(pass, *transition, design_to_frame, director.window_size());
-  } else if (scene) {
-    draw_node(pass, *scene, flipped(design_to_frame, height), 255);
+  } else {
+    const detail::Xform to_pixels = flipped(design_to_frame, height);
+    if (!scene || !first_sprite_covers(pass, *scene, to_pixels)) {
+      detail::fill(pass.surface, defaults_.clear_colour);
+    }
+    if (scene) draw_node(pass, *scene, to_pixels);
   }
+  resampled_->end_frame();
   last_scene_ = scene;
   dirty_ = false;
   ++frames_drawn_;
@@ -117,18 +156,24 @@ void Renderer::allocate_frame(int width, int height) {
   frame_.width = width;
   frame_.height = height;
   frame_.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+  resampled_->set_budget(frame_.rgba.size() * 4);
 }
 
-// --- Drawing-context recreation --------------------------------------------------------------------
-// Nothing drawn before the context was lost is trusted afterwards: the frame is rebuilt and redrawn
-// in full, with the default state, so the next frame equals the one before the loss.
+// --- Drawing-context recreation ---
+// Nothing drawn before the context was lost is trusted afterwards: the sampling buffers and the
+// frame are rebuilt, the defaults restored and the frame redrawn in full, identical to the last.
 
+// Forgets the resampled sprites and what the frame shows, so the next render draws everything from
+// the textures again.
 void Renderer::invalidate_state_cache() {
+  resampled_->clear();
   last_scene_ = nullptr;
   mark_dirty();
 }
 
+// The compositor's sampling programs work out of these buffers (texel columns, weights, rows).
 void Renderer::reload_default_shaders() {
+  scratch_ = std::make_unique<detail::DrawScratch>();
   mark_dirty();
 }
 

@@ -5,7 +5,6 @@
 #include <cassert>
 #include <cerrno>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "files_internal.h"

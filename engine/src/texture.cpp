@@ -2,6 +2,7 @@
 // `opaque` is exact (every alpha is 255), so the copy fast path never drops translucency.
 #include "tarnix/texture.h"
 
+#include <atomic>
 #include <cassert>
 
 namespace tarnix {
@@ -13,6 +14,9 @@ constexpr std::uint8_t premultiply(std::uint32_t c, std::uint32_t a) {
   return static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
 }
 
+// Textures may be made on preloading threads.
+std::atomic<std::uint64_t> next_texture_id{1};
+
 }  // namespace
 
 Texture* Texture::create_retained(const Image& image, std::string name) {
@@ -22,6 +26,7 @@ Texture* Texture::create_retained(const Image& image, std::string name) {
   auto* texture = new Texture();
   texture->width_ = image.width;
   texture->height_ = image.height;
+  texture->id_ = next_texture_id++;
   texture->name_ = std::move(name);
   texture->pixels_.resize(image.rgba.size());
   const std::uint8_t* src = image.rgba.data();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "tarnix/geometry.h"
 #include "tarnix/image.h"
@@ -13,6 +14,10 @@ namespace tarnix {
 class Node;
 class Director;
 class Scene;
+namespace detail {
+struct DrawScratch;
+class ResampleCache;
+}  // namespace detail
 
 // Shows a finished frame (SDL window, nothing for headless runs).
 class Presenter {
@@ -25,6 +30,11 @@ class Presenter {
 
 class Renderer {
  public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
   // Something drawn changed since the last frame.
   void mark_dirty() { dirty_ = true; }
   bool dirty() const { return dirty_; }
@@ -35,8 +45,8 @@ class Renderer {
   const Image& frame() const { return frame_; }
   std::uint64_t frames_drawn() const { return frames_drawn_; }
 
-  // Draws `root` (and its visible descendants) into `target` (premultiplied RGBA8, row 0 at the top)
-  // with `design_to_pixels` mapping world space to target pixels (origin bottom left).
+  // Draws `root` (and its visible descendants) into `target` (premultiplied RGBA8, row 0 at the
+  // top) with `design_to_pixels` mapping world space to target pixels (origin bottom left).
   static void draw_tree(const Node& root, const Affine& design_to_pixels, Image& target);
 
   // After the drawing context was recreated (second surface initialisation).
@@ -50,13 +60,17 @@ class Renderer {
  private:
   // Drawing state that reset_defaults() restores.
   struct DrawDefaults {
-    std::uint32_t clear_colour = 0xFF000000u;  // premultiplied RGBA packed little-endian: opaque black
+    std::uint32_t clear_colour =
+        0xFF000000u;  // premultiplied RGBA packed little-endian: opaque black
   };
   void allocate_frame(int width, int height);
 
   Image frame_;
   DrawDefaults defaults_;
   const Scene* last_scene_ = nullptr;  // what the frame shows; non-owning, compared only
+  // The compositor's sampling state, kept from frame to frame: row buffers, resampled sprites.
+  std::unique_ptr<detail::DrawScratch> scratch_;
+  std::unique_ptr<detail::ResampleCache> resampled_;
   bool dirty_ = true;
   std::uint64_t frames_drawn_ = 0;
   Presenter* presenter_ = nullptr;  // non-owning

@@ -26,12 +26,15 @@ class Texture : public Ref {
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
   // True when every pixel has alpha 255 (lets the compositor copy instead of blend).
   bool opaque() const { return opaque_; }
+  // Unique for the life of the process: drawing caches key on it, never on the address.
+  std::uint64_t id() const { return id_; }
 
  private:
   Texture() = default;
   int width_ = 0;
   int height_ = 0;
   bool opaque_ = false;
+  std::uint64_t id_ = 0;
   std::string name_;
   std::vector<std::uint8_t> pixels_;
 };

@@ -1,0 +1,149 @@
+// The dress-up pattern shared by the six dressing rooms: construction, wardrobe set-up, touch
+// selection, the two views and the ways out, all driven by the room's layout tables and catalogue.
+// Every node is created during construction and none is removed while the room lives.
+#pragma once
+
+#include <span>
+
+#include "dressup/catalogue/catalogue.h"
+#include "dressup/category.h"
+#include "dressup/panel_layout.h"
+#include "dressup/room_layout.h"
+#include "dressup/room_nodes.h"
+#include "tarnix/geometry.h"
+#include "tarnix/layer.h"
+#include "tarnix/menu.h"
+#include "tarnix/scene.h"
+#include "tarnix/sprite.h"
+
+namespace dressup {
+
+class DressupRoom : public tarnix::Layer {
+ public:
+  // --- State ------------------------------------------------------------------------------------
+  int level() const { return layout_.level; }
+  const Catalogue& wardrobe() const { return *wardrobe_; }
+  // 1 = half character view showing, 2 = full character view showing.
+  int view_mode() const { return view_mode_; }
+  // The window size read at construction, and the axis scale W / 768, H / 1024.
+  tarnix::Size window_size() const { return {W, H}; }
+  tarnix::Vec2 axis_scale() const { return {scaleX, scaleY}; }
+  RoomNodes& nodes() { return nodes_; }
+  const RoomNodes& nodes() const { return nodes_; }
+  // Item last chosen by touch in `c`; 0 while nothing was chosen (or `c` keeps no index).
+  int selected(Category c) const { return selected_[index_of(c)]; }
+  // level2 and level4: 1 while the top chosen last stands, 0 after a skirt replaced a long top.
+  int top_choice() const { return top_choice_; }
+  // Last touch location, in the layer's space.
+  tarnix::Vec2 touch_point() const { return touch_point_; }
+
+  // A design point or a parking position, in window units.
+  tarnix::Vec2 place(panels::Place p) const;
+  // The sprite that shows category c in view v: its layer sprite, the character sprite for skin
+  // colour, the background sprite for the background; null where the room has none.
+  tarnix::Sprite* layer_sprite(Category c, layout::View v) const;
+
+  // --- Construction ----------------------------------------------------------------------------
+  bool init() override;
+  // Creates the whole wardrobe: half character, layer sprites, thumbnails, none thumbnails.
+  void allsprite();
+
+  // --- Category buttons and the close button ---------------------------------------------------
+  void change_eye();
+  void change_lipcolor();
+  void change_eyelash();
+  void change_eyebrow();
+  void change_eyeshadow();
+  void change_earring();
+  void change_nackless();
+  void change_hair();
+  void change_char_color();
+  void change_dress();
+  void changetop();
+  void changescurt();
+  void change_sweter();
+  void change_beslet();
+  void change_shoues();
+  void change_bg();
+  void closepanel();
+
+  // --- Views -----------------------------------------------------------------------------------
+  void gohalfcharacter();
+  void gofullcharacter();
+
+  // --- Leaving, sound button, back key ---------------------------------------------------------
+  void gomenu();
+  void gohome();
+  // The sound button of the hidden top menu: sound is switched on the main menu only.
+  void playsound();
+  void setkey_back_enable();
+  void key_back_clicked() override;
+
+  // --- Touches ---------------------------------------------------------------------------------
+  void touches_began(const tarnix::TouchSet& touches) override;
+  void touches_moved(const tarnix::TouchSet& touches) override;
+  void touches_ended(const tarnix::TouchSet& touches) override;
+
+ protected:
+  // A button's handler: one of the members above.
+  using Handler = void (DressupRoom::*)();
+
+  explicit DressupRoom(const layout::RoomLayout& layout);
+
+  // The frame before allsprite (levels 2-6 from the frame table; level1 has its own).
+  virtual void build_frame();
+  // Puts item k of category c on (touch view), storing the selected index where c keeps one.
+  virtual void put_on(Category c, int item);
+  // Places an entering view's layer sprite (level2 and level4 couple the full-view skirt to the
+  // top).
+  virtual void place_layer(const layout::LayerPlace& lp, layout::View entering);
+  // Re-textures c's sprite of the entering view from its selected index (the carry-over rule).
+  virtual void carry_over(Category c, layout::View entering);
+
+  // Shared building blocks.
+  tarnix::Sprite* add_sprite(const char* image, panels::Place at, int z);
+  tarnix::MenuItemImage* make_item(const char* image, Handler handler);
+  tarnix::Menu* add_one_item_menu(tarnix::MenuItemImage* item, panels::Place at, int z);
+  // The half and full view buttons, both at (430, 980); only the full view button is offered.
+  void build_view_buttons(const char* half_image, const char* full_image, int z);
+  // The window centre, in window units.
+  panels::Place window_centre() const;
+  // Loads `image` through the texture cache and puts it on `sprite`; a failed load keeps the old
+  // one.
+  static void set_texture(tarnix::Sprite* sprite, const char* image);
+  void set_selected(Category c, int item) { selected_[index_of(c)] = item; }
+  void set_top_choice(int flag) { top_choice_ = flag; }
+  const CategoryCatalogue& entry(Category c) const;
+  void open_category(Category c);
+
+  // The handler that a category's button runs.
+  static Handler category_handler(Category c);
+
+  float W = 0.0f, H = 0.0f;
+  float scaleX = 0.0f, scaleY = 0.0f;
+
+ private:
+  // The nodes the moves address (strip, panel, close button, button menus, category menus, none
+  // thumbnails, thumbnail ranges), moved there.
+  void move(std::span<const panels::Move> moves);
+  void build_top_menus(const layout::Frame& frame);
+  void build_category_menus(const layout::Frame& frame);
+  void make_thumbnails(Category c);
+  void enter_view(layout::View v);
+  void swap_view_buttons(layout::View entering);
+  void park_leaving_view(const layout::ViewEntry& e, layout::View leaving);
+  void park_thumbnails(const layout::ThumbnailPark& park);
+  int thumbnail_hit(const CategoryCatalogue& cat) const;
+  void leave_for(tarnix::Scene* next, const char* screen,
+                 tarnix::Scene* (*transition)(tarnix::Scene*));
+
+  const layout::RoomLayout& layout_;
+  const Catalogue* wardrobe_;
+  RoomNodes nodes_;
+  int view_mode_ = 0;
+  PerCategory<int> selected_{};
+  int top_choice_ = 0;
+  tarnix::Vec2 touch_point_;
+};
+
+}  // namespace dressup

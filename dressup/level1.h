@@ -1,0 +1,28 @@
+// Princess 1's dressing room (the cello performer). Its frame differs from the other five: every
+// category button stands in a one-item menu of its own and the analytics view is sent first.
+#pragma once
+
+#include <span>
+
+#include "dressup/dressup_room.h"
+#include "dressup/room_layout.h"
+#include "screens/screen_factory.h"
+#include "tarnix/scene.h"
+
+class level1 : public dressup::DressupRoom {
+ public:
+  static level1* create();
+  // A new scene holding a new level1; null when the room cannot be built.
+  static tarnix::Scene* scene();
+
+ protected:
+  level1();
+  template <typename T>
+  friend T* create_screen();
+
+  void build_frame() override;
+
+ private:
+  void add_own_buttons(std::span<const dressup::layout::OwnMenuButton> buttons);
+  void build_top_menus();
+};

@@ -1,0 +1,50 @@
+// Stretched sprites resampled once and reused while they stay still, so a still screen on a scaled
+// frame costs one blend per sprite instead of a bilinear pass. Keyed by the texture's id (never its
+// address), the scale and the sub-pixel placement; an entry not drawn in a frame is dropped.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace tarnix::detail {
+
+// What a resampled image depends on: the texture and the pixel -> texel map relative to the quad's
+// integer origin (texel u = a * x + e, v = d * y + f for pixel (x, y) of the resampled image).
+struct ResampleKey {
+  std::uint64_t texture = 0;
+  double a = 0, d = 0, e = 0, f = 0;
+  int width = 0, height = 0;
+  auto tie() const { return std::tie(texture, a, d, e, f, width, height); }
+  bool operator<(const ResampleKey& o) const { return tie() < o.tie(); }
+};
+
+struct Resampled {
+  std::vector<std::uint8_t> pixels;  // premultiplied, width x height of the key; empty until built
+  std::uint64_t last_frame = 0;
+};
+
+class ResampleCache {
+ public:
+  // The entry for `key`, marked as drawn this frame; `fresh` tells whether it is new this frame.
+  Resampled& use(const ResampleKey& key, bool& fresh);
+  // Whether `bytes` more fit the budget.
+  bool has_room(std::size_t bytes) const { return bytes_ + bytes <= budget_; }
+  void add_bytes(std::size_t bytes) { bytes_ += bytes; }
+  // Ends a frame: forgets what was not drawn in it.
+  void end_frame();
+  void clear();
+  void set_budget(std::size_t bytes) { budget_ = bytes; }
+  std::size_t size() const { return entries_.size(); }
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  std::map<ResampleKey, Resampled> entries_;
+  std::uint64_t frame_ = 1;
+  std::size_t bytes_ = 0;
+  std::size_t budget_ = 64u << 20;
+};
+
+}  // namespace tarnix::detail

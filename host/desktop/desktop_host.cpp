@@ -1,0 +1,246 @@
+// The desktop host's loop. Sections: [paths] [set-up] [loop] [events].
+// The loop sleeps until the next game frame, overlay timer or event; the window is only presented
+// when the game drew a new frame or the overlay changed.
+#include "desktop_host.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "overlay_painter.h"
+#include "sdl_audio_backend.h"
+#include "tarnix/director.h"
+#include "tarnix/log.h"
+
+namespace wardrova::desktop {
+namespace {
+
+// The longest step given to the game: after a stall animations jump at most this far.
+constexpr double kMaxFrameSeconds = 0.25;
+// How often the loop wakes with nothing to do (audio clock, background).
+constexpr double kIdleSeconds = 0.25;
+
+bool is_directory(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+// [paths] -----------------------------------------------------------------------------------------
+
+HostPaths resolve_paths(const Options& options, const EnvLookup& env) {
+  HostPaths paths;
+  paths.data_dir = options.data_dir.value_or(default_data_dir(env));
+  if (!paths.data_dir.empty() && paths.data_dir.back() != '/') paths.data_dir += '/';
+  paths.resources = driver::resolve_resource_dir(options.resources.value_or(""));
+  paths.pictures_dir = pictures_dir(env);
+  if (options.analytics_log) {
+    const std::string& file = *options.analytics_log;
+    paths.analytics_log = file.find('/') == std::string::npos ? paths.data_dir + file : file;
+  }
+  return paths;
+}
+
+// [set-up] ----------------------------------------------------------------------------------------
+
+DesktopHost::DesktopHost(Options options, HostPaths paths)
+    : options_(std::move(options)), paths_(std::move(paths)) {}
+
+DesktopHost::~DesktopHost() {
+  if (runner_) runner_->engine().renderer().set_presenter(nullptr);
+  services_.reset();
+  runner_.reset();
+  presenter_.reset();
+  window_.reset();
+  release_font_caches();
+  if (sdl_ready_) SDL_Quit();
+}
+
+double DesktopHost::now() const {
+  return static_cast<double>(SDL_GetTicks64()) / 1000.0;
+}
+
+bool DesktopHost::start() {
+  if (!is_directory(paths_.resources)) {
+    std::cerr << "wardrova: the resource directory \"" << paths_.resources
+              << "\" does not exist (use --resources DIR)\n";
+    return false;
+  }
+  // Touches are delivered as fingers only, the mouse as the mouse: nothing counts twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::cerr << "wardrova: cannot start the video system: " << SDL_GetError() << "\n";
+    return false;
+  }
+  sdl_ready_ = true;
+  window_ = DesktopWindow::create(options_.window_size);
+  if (window_) presenter_ = SdlPresenter::create(window_->sdl());
+  if (!presenter_) {
+    std::cerr << "wardrova: cannot open the game window: " << SDL_GetError() << "\n";
+    return false;
+  }
+  const SDL_Point pixels = presenter_->output_size();
+  driver::RunnerOptions runner_options;
+  runner_options.frame_width = pixels.x;
+  runner_options.frame_height = pixels.y;
+  runner_options.resource_dir = paths_.resources;
+  runner_options.data_dir = paths_.data_dir;
+  runner_options.log_to_stderr = true;
+  runner_ = std::make_unique<driver::GameRunner>(runner_options);
+  tarnix::Engine& engine = runner_->engine();
+  engine.audio().set_backend(std::make_unique<SdlAudioBackend>());
+  if (!paths_.analytics_log.empty()) analytics_.open(paths_.analytics_log);
+  services_ = std::make_unique<HostServices>(ui_, analytics_,
+                                             ServiceConfig{!options_.no_ads, paths_.pictures_dir},
+                                             [this] { return now(); });
+  services_->install(engine.host_calls());
+  engine.renderer().set_presenter(presenter_.get());
+  resize();
+  runner_->launch();
+  return true;
+}
+
+// [loop] ------------------------------------------------------------------------------------------
+
+int DesktopHost::run() {
+  if (!start()) return 1;
+  last_frame_ = now();
+  while (!quit_) {
+    SDL_Event event;
+    const int wait_ms = static_cast<int>(std::ceil(wait_seconds(now()) * 1000.0));
+    if (SDL_WaitEventTimeout(&event, std::max(wait_ms, 0)) != 0) {
+      do {
+        for (const HostEvent& e : input_.translate(event)) handle(e, now());
+      } while (!quit_ && SDL_PollEvent(&event) != 0);
+    }
+    const double t = now();
+    const double interval = runner_->engine().director().animation_interval();
+    if (t - last_frame_ >= interval - 0.001) {
+      frame(std::min(t - last_frame_, kMaxFrameSeconds));
+      last_frame_ = t;
+    }
+    if (services_->run_pending()) runner_->engine().renderer().mark_dirty();
+    ui_.update(t);
+    refresh_overlay();
+    presenter_->flush();
+    show_banner_once();
+  }
+  return 0;
+}
+
+void DesktopHost::frame(double dt) {
+  tarnix::Engine& engine = runner_->engine();
+  engine.director().main_loop(static_cast<float>(dt));
+  engine.audio().advance(dt);
+}
+
+double DesktopHost::wait_seconds(double now) const {
+  double next = now + kIdleSeconds;
+  const tarnix::Director& director = runner_->engine().director();
+  if (director.animating() && !input_.in_background())
+    next = std::min(next, last_frame_ + director.animation_interval());
+  if (services_->pending() > 0) next = now;
+  next = std::min(next, ui_.next_deadline());
+  return std::max(0.0, next - now);
+}
+
+void DesktopHost::refresh_overlay() {
+  if (ui_.revision() == painted_revision_) return;
+  painted_revision_ = ui_.revision();
+  presenter_->set_overlay(paint_overlay(ui_));
+}
+
+// The banner appears once the game shows its first frame; then the game is told how much of the
+// height it keeps.
+void DesktopHost::show_banner_once() {
+  if (banner_shown_ || !options_.banner_percent || presenter_->frames_shown() == 0) return;
+  banner_shown_ = true;
+  ui_.show_banner(*options_.banner_percent);
+  refresh_overlay();
+  presenter_->flush();
+  runner_->host_scale_my_view(std::to_string(*options_.banner_percent));
+}
+
+void DesktopHost::resize() {
+  const SDL_Point pixels = presenter_->output_size();
+  const WindowSize points = window_->size_in_points();
+  input_.set_window_geometry(points.width, points.height, pixels.x, pixels.y);
+  ui_.set_view_size(pixels.x, pixels.y);
+  tarnix::Director& director = runner_->engine().director();
+  const tarnix::Size frame{static_cast<float>(pixels.x), static_cast<float>(pixels.y)};
+  if (director.has_view() && director.frame_size() != frame) director.set_frame_size(frame);
+  presenter_->invalidate();
+}
+
+// [events] ----------------------------------------------------------------------------------------
+
+void DesktopHost::handle(const HostEvent& event, double now) {
+  using Kind = HostEvent::Kind;
+  switch (event.kind) {
+    case Kind::Touch:
+      touch(event, now);
+      break;
+    case Kind::BackKey:
+      if (!ui_.back_key(now)) runner_->engine().director().handle_back_key();
+      break;
+    case Kind::Confirm:
+      if (ui_.confirm_key(now) == UiCommand::Quit) quit_ = true;
+      break;
+    case Kind::Background:
+      runner_->background();
+      break;
+    case Kind::Foreground:
+      runner_->foreground();
+      last_frame_ = this->now();  // the time away is not game time
+      break;
+    case Kind::ToggleFullscreen:
+      window_->toggle_fullscreen();
+      break;
+    case Kind::AdAvailable:
+      runner_->host_ad_available();
+      break;
+    case Kind::VideoShown:
+      runner_->host_video_shown();
+      break;
+    case Kind::Resized:
+      resize();
+      break;
+    case Kind::Expose:
+      presenter_->invalidate();
+      break;
+    // The drawing context is gone: the game's second surface initialisation rebuilds it, and the
+    // renderer has the presenter make its textures again.
+    case Kind::DeviceReset: {
+      const SDL_Point pixels = presenter_->output_size();
+      runner_->surface_init(pixels.x, pixels.y);
+      break;
+    }
+    case Kind::Quit:
+      quit_ = true;
+      break;
+  }
+}
+
+// A gesture that begins on the overlay (or while a dialog is up) belongs to the host to its end;
+// any other goes to the game.
+void DesktopHost::touch(const HostEvent& event, double now) {
+  using tarnix::TouchPhase;
+  const int id = event.touch.id;
+  const tarnix::Vec2 at = event.touch.location_in_view;
+  if (event.phase == TouchPhase::Began && ui_.press(at.x, at.y)) host_touches_.insert(id);
+  if (host_touches_.count(id) != 0) {
+    if (event.phase == TouchPhase::Ended && ui_.release(at.x, at.y, now) == UiCommand::Quit)
+      quit_ = true;
+    if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled)
+      host_touches_.erase(id);
+    return;
+  }
+  runner_->engine().director().handle_touches(event.phase, {event.touch});
+}
+
+}  // namespace wardrova::desktop

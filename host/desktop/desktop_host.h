@@ -1,0 +1,74 @@
+// The desktop host: one SDL window playing the game through the driver's runner, with sound on
+// SDL2_mixer and the host services drawn over the game. Everything runs on the main thread: events,
+// game frames, host calls and the host's callbacks into the game.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "analytics_log.h"
+#include "desktop_window.h"
+#include "host/driver/game_runner.h"
+#include "host_services.h"
+#include "host_ui.h"
+#include "input_mapper.h"
+#include "options.h"
+#include "sdl_presenter.h"
+#include "user_dirs.h"
+
+namespace wardrova::desktop {
+
+struct HostPaths {
+  std::string data_dir;       // the engine's writable directory
+  std::string resources;      // the game's images and sounds
+  std::string pictures_dir;   // where shared pictures go
+  std::string analytics_log;  // empty: nothing is recorded
+};
+
+// Paths from the options and the environment: --data-dir / --resources win; an analytics FILE
+// without '/' is placed in the data directory.
+HostPaths resolve_paths(const Options& options, const EnvLookup& env);
+
+class DesktopHost {
+ public:
+  DesktopHost(Options options, HostPaths paths);
+  ~DesktopHost();
+  DesktopHost(const DesktopHost&) = delete;
+  DesktopHost& operator=(const DesktopHost&) = delete;
+
+  // Opens the window and plays until the player quits; the process exit status.
+  int run();
+
+ private:
+  bool start();
+  void handle(const HostEvent& event, double now);
+  void touch(const HostEvent& event, double now);
+  void frame(double dt);
+  // The drawable size changed: new frame size for the game, new layout for the overlay.
+  void resize();
+  void refresh_overlay();
+  void show_banner_once();
+  // Seconds to sleep before the next thing to do.
+  double wait_seconds(double now) const;
+  double now() const;
+
+  Options options_;
+  HostPaths paths_;
+  bool sdl_ready_ = false;
+  // Declared before the runner so that the engine (and its audio, which uses SDL) goes first.
+  std::unique_ptr<DesktopWindow> window_;
+  std::unique_ptr<SdlPresenter> presenter_;
+  HostUi ui_;
+  AnalyticsLog analytics_;
+  std::unique_ptr<driver::GameRunner> runner_;
+  std::unique_ptr<HostServices> services_;
+  InputMapper input_;
+  std::set<int> host_touches_;  // touch ids whose gesture began on the overlay
+  std::uint64_t painted_revision_ = ~std::uint64_t{0};
+  bool banner_shown_ = false;
+  bool quit_ = false;
+  double last_frame_ = 0.0;
+};
+
+}  // namespace wardrova::desktop

@@ -1,0 +1,138 @@
+// One handler per host method, found by method name in a table; every method of the game's host
+// table must have one (checked when installing).
+#include "host_services.h"
+
+#include <cassert>
+#include <ctime>
+#include <string_view>
+
+#include "app/entry.h"
+#include "app/host_classes.h"
+#include "picture_export.h"
+#include "tarnix/engine.h"
+#include "tarnix/files.h"
+#include "tarnix/log.h"
+
+namespace wardrova::desktop {
+
+struct HostServices::Handler {
+  std::string_view method;
+  void (HostServices::*run)(Args);
+};
+
+namespace {
+
+// The one string argument of a String-signature call; nothing (and a log line) when missing.
+const std::string* first_arg(std::span<const std::string> args, std::string_view method) {
+  if (args.empty()) {
+    tarnix::log("host: " + std::string(method) + " called without its argument");
+    return nullptr;
+  }
+  return &args.front();
+}
+
+}  // namespace
+
+HostServices::HostServices(HostUi& ui, AnalyticsLog& analytics, ServiceConfig config, Clock clock)
+    : ui_(ui), analytics_(analytics), config_(std::move(config)), clock_(std::move(clock)) {}
+
+void HostServices::install(tarnix::HostCalls& calls) {
+  static constexpr Handler kHandlers[] = {
+      {"getInstance", &HostServices::leave},
+      {"showMore", &HostServices::show_more},
+      {"hideMore", &HostServices::hide_more},
+      {"mainScreenTrue", &HostServices::home_screen_on},
+      {"mainScreenFalse", &HostServices::home_screen_off},
+      {"showInterstitialAd", &HostServices::full_screen_ad},
+      {"SaveImageAndroidJNI", &HostServices::share},
+      {"setTrackerWithTrackingId", &HostServices::set_tracker},
+      {"sendScreen", &HostServices::send_screen},
+  };
+  tarnix::HostRegistry* registry = calls.registry();
+  assert(registry != nullptr && "the desktop host answers through the in-process registry");
+  for (const host_classes::HostMethod& m : host_classes::kHostMethods) {
+    const Handler* handler = nullptr;
+    for (const Handler& h : kHandlers) {
+      if (h.method == m.method) handler = &h;
+    }
+    assert(handler != nullptr && "every host method of the game has a desktop handler");
+    if (handler == nullptr) continue;
+    registry->register_method(std::string(m.class_path), std::string(m.method),
+                              std::string(m.signature),
+                              [this, handler](Args args) { (this->*handler->run)(args); });
+  }
+  calls.set_message_box([this](std::string_view title, std::string_view text) {
+    ui_.show_message(std::string(title), std::string(text));
+  });
+}
+
+bool HostServices::run_pending() {
+  if (pending_.empty()) return false;
+  // A callback may queue another; that one waits for the next round.
+  std::vector<std::function<void()>> now;
+  now.swap(pending_);
+  for (auto& callback : now) callback();
+  return true;
+}
+
+// The back key on the splash and the main menu: ask before leaving.
+void HostServices::leave(Args) {
+  ui_.ask_leave();
+}
+
+void HostServices::show_more(Args) {
+  ui_.set_more_button(true);
+}
+
+void HostServices::hide_more(Args) {
+  ui_.set_more_button(false);
+}
+
+void HostServices::home_screen_on(Args) {
+  ui_.set_home_popup(true);
+}
+
+void HostServices::home_screen_off(Args) {
+  ui_.set_home_popup(false);
+}
+
+void HostServices::full_screen_ad(Args) {
+  if (config_.ads) ui_.show_house_ad(clock_());
+}
+
+// The game has just written the picture into its writable directory under the name it passes.
+// The share callback is only made when the copy exists: a failed share is not reported as done.
+void HostServices::share(Args args) {
+  const auto saved = save_shared_picture(args);
+  if (!saved) {
+    ui_.show_toast("The picture could not be saved.", clock_());
+    return;
+  }
+  tarnix::log("share: picture saved as \"" + *saved + "\"");
+  ui_.show_toast("Picture saved to\n" + *saved, clock_());
+  pending_.push_back([] { saveShareCallback(); });
+}
+
+// Only a plain file name of the writable directory is accepted: the game never names anything else.
+std::optional<std::string> HostServices::save_shared_picture(Args args) {
+  const std::string* name = first_arg(args, "SaveImageAndroidJNI");
+  if (name == nullptr) return std::nullopt;
+  if (!tarnix::FileSystem::is_valid_name(*name)) {
+    tarnix::log("share: refusing the picture name \"" + *name + "\"");
+    return std::nullopt;
+  }
+  const std::string source = tarnix::engine().files().writable_path() + *name;
+  return export_picture(source, config_.pictures_dir, std::time(nullptr));
+}
+
+// The tracking id is an identifier: it is not written anywhere.
+void HostServices::set_tracker(Args) {
+  analytics_.session_started(std::time(nullptr));
+}
+
+void HostServices::send_screen(Args args) {
+  if (const std::string* screen = first_arg(args, "sendScreen"))
+    analytics_.screen_viewed(*screen, std::time(nullptr));
+}
+
+}  // namespace wardrova::desktop

@@ -1,0 +1,61 @@
+// The host side of the game's host calls on a desktop, all local: promotion badge, home-screen
+// pop-up flag, house advertisement, share sheet (a copy in the pictures folder), analytics (only
+// into a log file a parent asked for), the leave dialog and message boxes. Callbacks into the game
+// never run inside the game's own host call: they wait for run_pending() after the frame.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "analytics_log.h"
+#include "host_ui.h"
+#include "tarnix/host_calls.h"
+
+namespace wardrova::desktop {
+
+struct ServiceConfig {
+  bool ads = true;           // false with --no-ads
+  std::string pictures_dir;  // where shared pictures are copied
+};
+
+class HostServices {
+ public:
+  // Seconds on a monotonic clock, for the overlay's timers.
+  using Clock = std::function<double()>;
+
+  HostServices(HostUi& ui, AnalyticsLog& analytics, ServiceConfig config, Clock clock);
+
+  // Registers a handler for every host method the game calls (replacing any earlier one) and
+  // routes the engine's message box into the overlay.
+  void install(tarnix::HostCalls& calls);
+
+  // Runs the game callbacks queued by host calls, in order; true when any ran.
+  bool run_pending();
+  std::size_t pending() const { return pending_.size(); }
+
+ private:
+  using Args = std::span<const std::string>;
+  struct Handler;
+  void leave(Args);
+  void show_more(Args);
+  void hide_more(Args);
+  void home_screen_on(Args);
+  void home_screen_off(Args);
+  void full_screen_ad(Args);
+  void share(Args);
+  // The path of the copy in the pictures folder, or nothing (with a log line).
+  std::optional<std::string> save_shared_picture(Args args);
+  void set_tracker(Args);
+  void send_screen(Args);
+
+  HostUi& ui_;
+  AnalyticsLog& analytics_;
+  ServiceConfig config_;
+  Clock clock_;
+  std::vector<std::function<void()>> pending_;
+};
+
+}  // namespace wardrova::desktop

@@ -1,0 +1,244 @@
+// Host overlay state. Sections: [layout] rectangles from the window size, [services] what the game
+// asks for, [input] presses, releases and keys, [time] toast expiry and the card's close lock.
+#include "host_ui.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace wardrova::desktop {
+namespace {
+
+constexpr float kDesignWidth = 768.0f;
+constexpr float kDesignHeight = 1024.0f;
+constexpr std::string_view kComingSoon = "More games are coming soon!";
+
+// Sizes in layout units.
+constexpr float kMargin = 12.0f;
+constexpr float kBadgeW = 160.0f, kBadgeH = 48.0f;
+constexpr float kCardW = 560.0f, kCardH = 760.0f;
+constexpr float kCloseSize = 64.0f;
+constexpr float kDialogW = 600.0f, kDialogH = 320.0f;
+constexpr float kButtonW = 200.0f, kButtonH = 70.0f;
+
+UiRect centred(float cx, float cy, float w, float h) {
+  return {cx - w / 2, cy - h / 2, w, h};
+}
+
+}  // namespace
+
+// [layout] ----------------------------------------------------------------------------------------
+
+void HostUi::set_view_size(int width, int height) {
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  changed();
+}
+
+float HostUi::unit() const {
+  return std::min(static_cast<float>(width_) / kDesignWidth,
+                  static_cast<float>(height_) / kDesignHeight);
+}
+
+UiRect HostUi::more_button_rect() const {
+  const float u = unit();
+  return {width_ - (kMargin + kBadgeW) * u, kMargin * u, kBadgeW * u, kBadgeH * u};
+}
+
+UiRect HostUi::banner_rect() const {
+  if (banner_percent_ >= 100) return {};
+  const float top = static_cast<float>(height_) * static_cast<float>(banner_percent_) / 100.0f;
+  return {0, top, static_cast<float>(width_), static_cast<float>(height_) - top};
+}
+
+UiRect HostUi::ad_card_rect() const {
+  const float u = unit();
+  return centred(width_ / 2.0f, height_ / 2.0f, kCardW * u, kCardH * u);
+}
+
+UiRect HostUi::ad_close_rect() const {
+  const float u = unit();
+  const UiRect card = ad_card_rect();
+  return {card.x + card.w - (kCloseSize + 16.0f) * u, card.y + 16.0f * u, kCloseSize * u,
+          kCloseSize * u};
+}
+
+UiRect HostUi::dialog_rect() const {
+  const float u = unit();
+  return centred(width_ / 2.0f, height_ / 2.0f, kDialogW * u, kDialogH * u);
+}
+
+UiRect HostUi::dialog_button_rect(UiButton button) const {
+  const Dialog* top = dialog();
+  if (top == nullptr) return {};
+  const float u = unit();
+  const UiRect box = dialog_rect();
+  const float cy = box.y + box.h - (kButtonH / 2 + 30.0f) * u;
+  const float cx = box.x + box.w / 2;
+  const float offset = (kButtonW / 2 + 20.0f) * u;
+  const bool leave = top->kind == Dialog::Kind::Leave;
+  switch (button) {
+    case UiButton::DialogOk:
+      return leave ? UiRect{} : centred(cx, cy, kButtonW * u, kButtonH * u);
+    case UiButton::DialogNo:
+      return leave ? centred(cx - offset, cy, kButtonW * u, kButtonH * u) : UiRect{};
+    case UiButton::DialogYes:
+      return leave ? centred(cx + offset, cy, kButtonW * u, kButtonH * u) : UiRect{};
+    default:
+      return {};
+  }
+}
+
+float HostUi::toast_baseline() const {
+  const UiRect banner = banner_rect();
+  return banner.h > 0 ? banner.y : static_cast<float>(height_);
+}
+
+// [services] --------------------------------------------------------------------------------------
+
+void HostUi::show_banner(int percent) {
+  banner_percent_ = std::clamp(percent, 1, 100);
+  changed();
+}
+
+void HostUi::set_more_button(bool shown) {
+  if (shown == more_shown_) return;
+  more_shown_ = shown;
+  changed();
+}
+
+void HostUi::show_house_ad(double now) {
+  if (ad_since_) return;  // one card at a time; a second request while it is up adds nothing
+  ad_since_ = now;
+  ad_closable_ = false;
+  changed();
+}
+
+void HostUi::show_toast(std::string text, double now) {
+  toast_ = std::move(text);
+  toast_until_ = now + kToastSeconds;
+  changed();
+}
+
+void HostUi::show_message(std::string title, std::string text) {
+  dialogs_.push_back({Dialog::Kind::Message, std::move(title), std::move(text)});
+  changed();
+}
+
+void HostUi::ask_leave() {
+  for (const Dialog& d : dialogs_) {
+    if (d.kind == Dialog::Kind::Leave) return;
+  }
+  dialogs_.push_back({Dialog::Kind::Leave, "Leave Wardrova?", "Your outfits will not be kept."});
+  changed();
+}
+
+bool HostUi::empty() const {
+  return !more_shown_ && !ad_since_ && !toast_ && dialogs_.empty() && banner_percent_ >= 100;
+}
+
+// [input] -----------------------------------------------------------------------------------------
+
+UiButton HostUi::hit(float x, float y) const {
+  if (!dialogs_.empty()) {
+    for (UiButton b : {UiButton::DialogOk, UiButton::DialogNo, UiButton::DialogYes}) {
+      if (dialog_button_rect(b).contains(x, y)) return b;
+    }
+    return UiButton::None;
+  }
+  if (ad_since_) {
+    return ad_closable_ && ad_close_rect().contains(x, y) ? UiButton::AdClose : UiButton::None;
+  }
+  if (more_shown_ && more_button_rect().contains(x, y)) return UiButton::MoreGames;
+  if (banner_rect().contains(x, y)) return UiButton::Banner;
+  return UiButton::None;
+}
+
+bool HostUi::press(float x, float y) {
+  pressed_ = hit(x, y);
+  return modal() || pressed_ != UiButton::None;
+}
+
+UiCommand HostUi::release(float x, float y, double now) {
+  const UiButton pressed = pressed_;
+  pressed_ = UiButton::None;
+  if (pressed == UiButton::None || hit(x, y) != pressed) return UiCommand::None;
+  return activate(pressed, now);
+}
+
+UiCommand HostUi::activate(UiButton button, double now) {
+  switch (button) {
+    case UiButton::DialogYes:
+      dialogs_.pop_front();
+      changed();
+      return UiCommand::Quit;
+    case UiButton::DialogOk:
+    case UiButton::DialogNo:
+      dialogs_.pop_front();
+      changed();
+      break;
+    case UiButton::AdClose:
+      ad_since_.reset();
+      ad_closable_ = false;
+      changed();
+      break;
+    case UiButton::MoreGames:
+      if (home_popup_) {
+        show_message("More games", std::string(kComingSoon));
+      } else {
+        show_toast(std::string(kComingSoon), now);
+      }
+      break;
+    case UiButton::Banner:
+    case UiButton::None:
+      break;
+  }
+  return UiCommand::None;
+}
+
+bool HostUi::back_key(double now) {
+  update(now);
+  if (!dialogs_.empty()) {
+    activate(dialog()->kind == Dialog::Kind::Leave ? UiButton::DialogNo : UiButton::DialogOk, now);
+    return true;
+  }
+  if (ad_since_) {
+    if (ad_closable_) activate(UiButton::AdClose, now);
+    return true;
+  }
+  return false;
+}
+
+UiCommand HostUi::confirm_key(double now) {
+  update(now);
+  if (!dialogs_.empty())
+    return activate(
+        dialog()->kind == Dialog::Kind::Leave ? UiButton::DialogYes : UiButton::DialogOk, now);
+  if (ad_since_ && ad_closable_) return activate(UiButton::AdClose, now);
+  return UiCommand::None;
+}
+
+// [time] ------------------------------------------------------------------------------------------
+
+bool HostUi::update(double now) {
+  bool change = false;
+  if (toast_ && now >= toast_until_) {
+    toast_.reset();
+    change = true;
+  }
+  if (ad_since_ && !ad_closable_ && now >= *ad_since_ + kAdLockSeconds) {
+    ad_closable_ = true;
+    change = true;
+  }
+  if (change) changed();
+  return change;
+}
+
+double HostUi::next_deadline() const {
+  double next = std::numeric_limits<double>::infinity();
+  if (toast_) next = std::min(next, toast_until_);
+  if (ad_since_ && !ad_closable_) next = std::min(next, *ad_since_ + kAdLockSeconds);
+  return next;
+}
+
+}  // namespace wardrova::desktop

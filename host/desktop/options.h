@@ -1,0 +1,39 @@
+// The desktop host's command line. Parsing never exits or prints: the caller shows the help text or
+// the one-line error and decides what to do.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace wardrova::desktop {
+
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+
+struct Options {
+  std::optional<std::string> data_dir;
+  std::optional<std::string> resources;
+  bool no_ads = false;
+  // Percent of the window height the game keeps; the rest is the placeholder banner.
+  std::optional<int> banner_percent;
+  std::optional<std::string> analytics_log;
+  std::optional<WindowSize> window_size;
+  bool help = false;
+};
+
+struct ParseResult {
+  std::optional<Options> options;  // set on success
+  std::string error;               // one line, set on failure
+};
+
+// `args` without the program name. Accepts "--name value" and "--name=value".
+ParseResult parse_options(std::span<const std::string_view> args);
+
+// Every option with one line each, then the controls.
+std::string help_text();
+
+}  // namespace wardrova::desktop

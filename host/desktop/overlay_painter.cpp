@@ -1,0 +1,249 @@
+// Cairo drawing of the host overlay, back to front: banner, badge, advertisement card, dialog,
+// toast. Cairo works in premultiplied ARGB; the result is turned into straight RGBA at the end.
+#include "overlay_painter.h"
+
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "tarnix/log.h"
+#include "text_wrap.h"
+
+namespace wardrova::desktop {
+namespace {
+
+constexpr const char* kFont = "DejaVu Sans";
+
+struct Colour {
+  double r, g, b, a = 1.0;
+};
+constexpr Colour kPink{0.93, 0.36, 0.60};
+constexpr Colour kWhite{1, 1, 1};
+constexpr Colour kInk{0.20, 0.16, 0.24};
+constexpr Colour kGrey{0.55, 0.55, 0.58};
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+void set_colour(cairo_t* cr, Colour c) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
+
+void rounded_rect(cairo_t* cr, const UiRect& r, double radius) {
+  radius = std::min({radius, r.w / 2.0, r.h / 2.0});
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, r.x + r.w - radius, r.y + radius, radius, -M_PI / 2, 0);
+  cairo_arc(cr, r.x + r.w - radius, r.y + r.h - radius, radius, 0, M_PI / 2);
+  cairo_arc(cr, r.x + radius, r.y + r.h - radius, radius, M_PI / 2, M_PI);
+  cairo_arc(cr, r.x + radius, r.y + radius, radius, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
+void fill_rounded(cairo_t* cr, const UiRect& r, double radius, Colour c) {
+  rounded_rect(cr, r, radius);
+  set_colour(cr, c);
+  cairo_fill(cr);
+}
+
+void set_font(cairo_t* cr, double size, bool bold) {
+  cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
+}
+
+float text_width(cairo_t* cr, std::string_view text) {
+  cairo_text_extents_t ext;
+  cairo_text_extents(cr, std::string(text).c_str(), &ext);
+  return static_cast<float>(ext.x_advance);
+}
+
+// Draws `text` wrapped to `box` and centred in it, with the current font.
+void draw_text_block(cairo_t* cr, std::string_view text, const UiRect& box, Colour c) {
+  const auto lines = wrap_text(text, box.w, [cr](std::string_view s) { return text_width(cr, s); });
+  cairo_font_extents_t font;
+  cairo_font_extents(cr, &font);
+  const double line_h = font.height;
+  double y = box.y + (box.h - line_h * lines.size()) / 2 + font.ascent;
+  set_colour(cr, c);
+  for (const std::string& line : lines) {
+    cairo_move_to(cr, box.x + (box.w - text_width(cr, line)) / 2, y);
+    cairo_show_text(cr, line.c_str());
+    y += line_h;
+  }
+}
+
+void label(cairo_t* cr, std::string_view text, const UiRect& box, double size, bool bold,
+           Colour c) {
+  set_font(cr, size, bold);
+  draw_text_block(cr, text, box, c);
+}
+
+void paint_banner(cairo_t* cr, const HostUi& ui) {
+  const UiRect r = ui.banner_rect();
+  if (r.h <= 0) return;
+  cairo_pattern_t* grad = cairo_pattern_create_linear(0, r.y, 0, r.y + r.h);
+  cairo_pattern_add_color_stop_rgb(grad, 0, 0.92, 0.92, 0.95);
+  cairo_pattern_add_color_stop_rgb(grad, 1, 0.80, 0.80, 0.86);
+  cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+  cairo_set_source(cr, grad);
+  cairo_fill(cr);
+  cairo_pattern_destroy(grad);
+  const double size = std::clamp(r.h * 0.3, 8.0, 28.0 * ui.unit());
+  label(cr, "Banner space (placeholder)", r, size, false, kGrey);
+}
+
+void paint_badge(cairo_t* cr, const HostUi& ui) {
+  if (!ui.more_button_shown()) return;
+  const UiRect r = ui.more_button_rect();
+  const float u = ui.unit();
+  fill_rounded(cr, r, 24 * u, kPink);
+  label(cr, "More games", r, 22 * u, true, kWhite);
+}
+
+void paint_close_button(cairo_t* cr, const HostUi& ui) {
+  const UiRect r = ui.ad_close_rect();
+  const double cx = r.x + r.w / 2, cy = r.y + r.h / 2, radius = r.w / 2;
+  cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
+  set_colour(cr, ui.ad_closable() ? kInk : Colour{0.82, 0.82, 0.85});
+  cairo_fill(cr);
+  const double arm = radius * 0.4;
+  cairo_move_to(cr, cx - arm, cy - arm);
+  cairo_line_to(cr, cx + arm, cy + arm);
+  cairo_move_to(cr, cx + arm, cy - arm);
+  cairo_line_to(cr, cx - arm, cy + arm);
+  cairo_set_line_width(cr, radius * 0.22);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  set_colour(cr, kWhite);
+  cairo_stroke(cr);
+}
+
+// The house card: Wardrova advertising itself, the only advertisement the desktop host shows.
+void paint_ad(cairo_t* cr, const HostUi& ui) {
+  if (!ui.ad_shown()) return;
+  const float u = ui.unit();
+  cairo_rectangle(cr, 0, 0, ui.view_width(), ui.view_height());
+  set_colour(cr, {0, 0, 0, 0.65});
+  cairo_fill(cr);
+  const UiRect card = ui.ad_card_rect();
+  fill_rounded(cr, card, 36 * u, kWhite);
+  const UiRect band{card.x, card.y, card.w, 300 * u};
+  cairo_save(cr);
+  rounded_rect(cr, card, 36 * u);
+  cairo_clip(cr);
+  cairo_rectangle(cr, band.x, band.y, band.w, band.h);
+  set_colour(cr, kPink);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  label(cr, "Wardrova", {band.x, band.y + 70 * u, band.w, 120 * u}, 84 * u, true, kWhite);
+  label(cr, "the princess dress-up game", {band.x, band.y + 190 * u, band.w, 60 * u}, 30 * u, false,
+        kWhite);
+  const UiRect body{card.x + 40 * u, card.y + 330 * u, card.w - 80 * u, 260 * u};
+  label(cr,
+        "Six princesses, six dressing rooms.\nHair, make-up, jewels, dresses and shoes: "
+        "dress them up your way!",
+        body, 30 * u, false, kInk);
+  label(cr, "You are already playing it. Close this card to go on.",
+        {card.x + 40 * u, card.y + card.h - 150 * u, card.w - 80 * u, 110 * u}, 24 * u, false,
+        kGrey);
+  paint_close_button(cr, ui);
+}
+
+void paint_dialog(cairo_t* cr, const HostUi& ui) {
+  const Dialog* d = ui.dialog();
+  if (d == nullptr) return;
+  const float u = ui.unit();
+  cairo_rectangle(cr, 0, 0, ui.view_width(), ui.view_height());
+  set_colour(cr, {0, 0, 0, 0.45});
+  cairo_fill(cr);
+  const UiRect box = ui.dialog_rect();
+  fill_rounded(cr, box, 28 * u, kWhite);
+  label(cr, d->title, {box.x + 30 * u, box.y + 24 * u, box.w - 60 * u, 60 * u}, 34 * u, true, kInk);
+  label(cr, d->text, {box.x + 30 * u, box.y + 90 * u, box.w - 60 * u, 110 * u}, 26 * u, false,
+        kInk);
+  constexpr struct {
+    UiButton button;
+    const char* text;
+  } kButtons[] = {
+      {UiButton::DialogOk, "OK"}, {UiButton::DialogNo, "No"}, {UiButton::DialogYes, "Yes"}};
+  for (const auto& b : kButtons) {
+    const UiRect r = ui.dialog_button_rect(b.button);
+    if (r.w <= 0) continue;
+    fill_rounded(cr, r, 24 * u, b.button == UiButton::DialogNo ? kGrey : kPink);
+    label(cr, b.text, r, 30 * u, true, kWhite);
+  }
+}
+
+void paint_toast(cairo_t* cr, const HostUi& ui) {
+  const std::string* text = ui.toast();
+  if (text == nullptr) return;
+  const float u = ui.unit();
+  set_font(cr, 24 * u, false);
+  const float max_w = std::min(ui.view_width() - 60 * u, 680 * u);
+  const auto lines =
+      wrap_text(*text, max_w - 40 * u, [cr](std::string_view s) { return text_width(cr, s); });
+  float widest = 0;
+  for (const std::string& line : lines) widest = std::max(widest, text_width(cr, line));
+  cairo_font_extents_t font;
+  cairo_font_extents(cr, &font);
+  const float h = static_cast<float>(font.height * lines.size()) + 32 * u;
+  const float w = widest + 40 * u;
+  const UiRect r{(ui.view_width() - w) / 2, ui.toast_baseline() - 60 * u - h, w, h};
+  fill_rounded(cr, r, 20 * u, {0.1, 0.1, 0.12, 0.85});
+  draw_text_block(cr, *text, {r.x + 20 * u, r.y, r.w - 40 * u, r.h}, kWhite);
+}
+
+// Cairo's native-endian premultiplied ARGB to straight-alpha RGBA bytes.
+tarnix::Image to_straight_rgba(cairo_surface_t* surface, int width, int height) {
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  tarnix::Image image{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
+  std::uint8_t* out = image.rgba.data();
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+    for (int x = 0; x < width; ++x, out += 4) {
+      const std::uint32_t p = row[x];
+      const unsigned a = p >> 24;
+      if (a == 0) continue;  // already zero
+      const auto unpremultiply = [a](unsigned c) { return std::uint8_t((c * 255 + a / 2) / a); };
+      out[0] = unpremultiply((p >> 16) & 0xFF);
+      out[1] = unpremultiply((p >> 8) & 0xFF);
+      out[2] = unpremultiply(p & 0xFF);
+      out[3] = std::uint8_t(a);
+    }
+  }
+  return image;
+}
+
+}  // namespace
+
+tarnix::Image paint_overlay(const HostUi& ui) {
+  const int w = ui.view_width(), h = ui.view_height();
+  if (ui.empty() || w <= 0 || h <= 0) return {};
+  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), cairo_surface_destroy);
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    tarnix::log("overlay: cannot create a drawing surface of " + std::to_string(w) + " x " +
+                std::to_string(h));
+    return {};
+  }
+  Context cr(cairo_create(surface.get()), cairo_destroy);
+  paint_banner(cr.get(), ui);
+  paint_badge(cr.get(), ui);
+  paint_ad(cr.get(), ui);
+  paint_dialog(cr.get(), ui);
+  paint_toast(cr.get(), ui);
+  cr.reset();
+  return to_straight_rgba(surface.get(), w, h);
+}
+
+void release_font_caches() {
+  cairo_debug_reset_static_data();
+  FcFini();
+}
+
+}  // namespace wardrova::desktop

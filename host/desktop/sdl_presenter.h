@@ -1,0 +1,58 @@
+// Shows the compositor's frames in an SDL window through a streaming texture, with the host's
+// overlay (dialogs, badge, banner) on top. The window is only redrawn when something new arrived.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "tarnix/image.h"
+#include "tarnix/renderer.h"
+
+namespace wardrova::desktop {
+
+class SdlPresenter : public tarnix::Presenter {
+ public:
+  // A renderer for `window` with vsync, accelerated when possible; null (and a log line) when
+  // SDL cannot make one at all.
+  static std::unique_ptr<SdlPresenter> create(SDL_Window* window);
+  ~SdlPresenter() override;
+  SdlPresenter(const SdlPresenter&) = delete;
+  SdlPresenter& operator=(const SdlPresenter&) = delete;
+
+  // A new game frame (premultiplied RGBA8, row 0 at the top); shown at the next flush().
+  void present(const tarnix::Image& frame) override;
+  // The host's overlay at window pixel size, straight-alpha RGBA8; an empty image removes it.
+  void set_overlay(const tarnix::Image& overlay);
+  // The render device was reset: every texture is made again from the kept pixels.
+  void rebuild_device_objects() override;
+  // The window's contents were lost (exposed, resized): draw again at the next flush().
+  void invalidate() { dirty_ = true; }
+
+  // Draws and shows the window when something changed; true when it did.
+  bool flush();
+
+  // The drawable size in pixels (differs from the window size on high-DPI displays).
+  SDL_Point output_size() const;
+  std::uint64_t frames_shown() const { return frames_shown_; }
+
+ private:
+  explicit SdlPresenter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // Makes `texture` match `image` in size and copies the pixels in; false on an SDL failure.
+  bool upload(SDL_Texture*& texture, const tarnix::Image& image, SDL_BlendMode blend);
+  void destroy_textures();
+
+  SDL_Renderer* renderer_;
+  // The pixels are kept so that a device reset can rebuild the textures without a new frame.
+  tarnix::Image frame_;
+  tarnix::Image overlay_;
+  SDL_Texture* frame_texture_ = nullptr;
+  SDL_Texture* overlay_texture_ = nullptr;
+  bool frame_uploaded_ = false;
+  bool overlay_uploaded_ = false;
+  bool dirty_ = true;
+  std::uint64_t frames_shown_ = 0;
+};
+
+}  // namespace wardrova::desktop

@@ -1,0 +1,112 @@
+// Runs the game in-process as the phone's host would: one engine context, a recording host, a
+// null audio backend, fixed 1/60 s frames and input given at design-space points. The headless
+// driver, the desktop host and the tests all play the game through it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/driver/recording_host.h"
+#include "host/driver/temp_dir.h"
+#include "tarnix/audio.h"
+#include "tarnix/engine.h"
+#include "tarnix/geometry.h"
+#include "tarnix/image.h"
+#include "tarnix/layer.h"
+#include "tarnix/touch.h"
+
+namespace driver {
+
+struct RunnerOptions {
+  // The host's drawing surface in pixels.
+  int frame_width = 768;
+  int frame_height = 1024;
+  // Empty: $WARDROVA_RESOURCES if set, else the build's resource pack.
+  std::string resource_dir;
+  // Empty: a fresh temporary directory, removed with the runner.
+  std::string data_dir;
+  // Host method names left unregistered (their calls are not found).
+  std::vector<std::string> missing_host_methods;
+  // Echo log lines to stderr (they are always kept in the engine's log).
+  bool log_to_stderr = false;
+};
+
+// The resource directory a run uses: `explicit_dir`, else $WARDROVA_RESOURCES, else the default.
+std::string resolve_resource_dir(const std::string& explicit_dir);
+
+class GameRunner {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+  static constexpr int kDesignWidth = 768;
+  static constexpr int kDesignHeight = 1024;
+
+  // Creates the engine context and its directories, audio and host; does not launch yet, so a
+  // host may replace the audio backend or the host methods first.
+  explicit GameRunner(RunnerOptions options = {});
+  ~GameRunner();
+  GameRunner(const GameRunner&) = delete;
+  GameRunner& operator=(const GameRunner&) = delete;
+
+  // The first surface initialisation with the frame size: launches the game on its splash.
+  void launch();
+
+  tarnix::Engine& engine() { return *engine_; }
+  const RunnerOptions& options() const { return options_; }
+  const std::string& data_dir() const { return data_dir_; }
+  RecordingHost& host() { return host_; }
+  // The null backend installed at construction; null once a host replaced it.
+  tarnix::NullAudioBackend* null_audio() const;
+
+  // --- Input and time (each input event is followed by one frame) -------------------------------
+  // Design point -> view coordinates of the frame (pixels, origin top left, y down).
+  tarnix::Vec2 design_to_view(tarnix::Vec2 design) const;
+  void tap(tarnix::Vec2 design);
+  void down(tarnix::Vec2 design);
+  void move(tarnix::Vec2 design);
+  void up(tarnix::Vec2 design);
+  void back();
+  // Frames of 1/60 s: round(seconds * 60) of them.
+  void wait(double seconds);
+  void frames(int count);
+  void step();
+
+  // --- Lifecycle and host callbacks ----------------------------------------------------------
+  void background();
+  void foreground();
+  void surface_init(int width, int height);
+  void host_scale_my_view(std::string_view text);
+  void host_ad_available();
+  void host_video_shown();
+  void host_share_callback();
+
+  // --- What is on show -----------------------------------------------------------------------
+  tarnix::Scene* running_scene() const;
+  // The running scene's screen layer (first named layer child); null during a transition.
+  tarnix::Layer* screen() const;
+  // Its class name, or "" when there is none.
+  std::string screen_name() const;
+  // Nodes of the running scene showing `image` (a sprite's texture or an item's normal image, not
+  // the item's own sprites), depth-first in draw order.
+  std::vector<tarnix::Node*> find_by_image(std::string_view image) const;
+  // The one node showing `image`; null when none or several do.
+  tarnix::Node* node_with_image(std::string_view image) const;
+  // A node's box in world design space.
+  static tarnix::Rect world_box(const tarnix::Node& node);
+  // The current frame, drawn now if anything changed: straight alpha, row 0 at the top.
+  tarnix::Image frame();
+  bool save_screenshot(const std::string& path);
+
+ private:
+  void touch(tarnix::TouchPhase phase, tarnix::Vec2 design);
+
+  RunnerOptions options_;
+  std::unique_ptr<TempDir> temp_data_dir_;  // declared first: removed after the engine is gone
+  std::string data_dir_;
+  std::unique_ptr<tarnix::Engine> engine_;
+  tarnix::NullAudioBackend* null_audio_ = nullptr;  // owned by the audio engine
+  RecordingHost host_;
+};
+
+}  // namespace driver

@@ -1,0 +1,64 @@
+// The headless driver's script: one command per line, '#' starts a comment. A script is checked
+// whole before anything runs; the first bad line is reported with its number and the reason.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tarnix/geometry.h"
+
+namespace driver {
+
+class GameRunner;
+
+enum class CommandKind {
+  Tap,
+  Down,
+  Move,
+  Up,
+  Back,
+  Wait,
+  Frames,
+  Background,
+  Foreground,
+  SurfaceInit,
+  HostScaleMyView,
+  HostAdAvailable,
+  HostVideoShown,
+  HostShareCallback,
+  Screenshot,
+  Dump,
+};
+
+struct Command {
+  CommandKind kind = CommandKind::Back;
+  int line = 0;
+  tarnix::Vec2 point;  // tap, down, move, up (design space)
+  double seconds = 0;  // wait
+  int count = 0;       // frames
+  int width = 0;       // surface-init
+  int height = 0;
+  std::string text;  // host ScaleMyView text; screenshot / dump path ("-" is stdout for dump)
+};
+
+struct ScriptError {
+  int line = 0;
+  std::string reason;
+};
+
+struct ParsedScript {
+  std::vector<Command> commands;
+  std::optional<ScriptError> error;  // set: nothing may run
+};
+
+ParsedScript parse_script(std::string_view text);
+
+// Runs checked commands; dumps to "-" go to `out`, failures to write a file are told on `err`.
+// Returns 0, or 1 after the first command that could not write its file.
+int run_script(GameRunner& runner, const std::vector<Command>& commands, std::ostream& out,
+               std::ostream& err);
+
+}  // namespace driver

@@ -1,0 +1,85 @@
+// The splash screen. The layout follows the window's shape (portrait, landscape, or nothing for a
+// square window); the design resolution makes it portrait on every device.
+#include "screens/splash_activity.h"
+
+#include "app/demo_class.h"
+#include "screens/hello_world.h"
+#include "screens/screen_parts.h"
+#include "tarnix/engine.h"
+#include "tarnix/scene.h"
+
+namespace {
+
+constexpr float kSplashMusicVolume = 0.2f;
+
+}  // namespace
+
+SplashActivity* SplashActivity::create() {
+  return create_screen<SplashActivity>();
+}
+
+tarnix::Scene* SplashActivity::scene() {
+  return scene_with_screen<SplashActivity>();
+}
+
+bool SplashActivity::init() {
+  if (!Layer::init()) return false;
+  set_name("SplashActivity");
+  set_keypad_enabled(true);
+  set_touch_enabled(true);
+  const tarnix::Size window = tarnix::engine().director().window_size();
+  W = window.width;
+  H = window.height;
+  demoClass::AISPromotion_HideMoreButton();
+
+  const char* picture = nullptr;
+  tarnix::Vec2 button_place;
+  if (H > W) {
+    scaleX = W / 768.0f;
+    scaleY = H / 1024.0f;
+    picture = "splash_orvelle_portarit.png";
+    button_place = window_point({W, H}, {398.0f, 236.0f});
+  } else if (W > H) {
+    scaleX = W / 1024.0f;
+    scaleY = H / 768.0f;
+    picture = "splash_orvelle_landscape.png";
+    button_place = {W / 1024.0f * 538.0f, H / 768.0f * 203.0f};
+  } else {
+    return true;  // a square window gets an empty splash
+  }
+
+  splash_picture = add_sprite(*this, picture, {W / 2.0f, H / 2.0f}, {scaleX, scaleY});
+  play_button = add_sprite(*this, "play_portrait.png", button_place, {scaleX, scaleY});
+  return true;
+}
+
+// Any one touch of the set, from view coordinates through world space into the layer's space.
+void SplashActivity::update_touch_point(const tarnix::TouchSet& touches) {
+  const tarnix::Vec2 world =
+      tarnix::engine().director().convert_to_gl(touches.front().location_in_view);
+  touch_point = convert_to_node_space(world);
+}
+
+void SplashActivity::touches_began(const tarnix::TouchSet& touches) {
+  update_touch_point(touches);
+}
+
+void SplashActivity::touches_moved(const tarnix::TouchSet& touches) {
+  update_touch_point(touches);
+}
+
+void SplashActivity::touches_ended(const tarnix::TouchSet& touches) {
+  update_touch_point(touches);
+  if (play_button != nullptr && play_button->bounding_box().contains(touch_point)) {
+    tarnix::Engine& e = tarnix::engine();
+    e.audio().play_background_music("BG.mp3", true);
+    e.audio().set_background_music_volume(kSplashMusicVolume);
+    if (tarnix::Scene* menu = HelloWorld::scene()) e.director().replace_scene(menu);
+    tarnix::log("method called");
+  }
+  tarnix::logf("ccp(POSX*%2.0f,POSY*%2.0f)", touch_point.x, touch_point.y);
+}
+
+void SplashActivity::key_back_clicked() {
+  demoClass::getInstance();
+}

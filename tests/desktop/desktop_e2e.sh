@@ -1,0 +1,74 @@
+#!/bin/sh
+# End to end: the real wardrova window under Xvfb, played with xdotool (play, start, first princess)
+# and captured; the capture must match the headless driver's picture of the same state.
+# usage: desktop_e2e.sh WARDROVA WARDROVA_HEADLESS RESOURCES OUTDIR
+# Exit 77 (skipped) when the X tools are missing or no X server can be started.
+set -u
+wardrova=$1 headless=$2 resources=$3 out=$4
+
+skip() { echo "SKIPPED: $*"; exit 77; }
+fail() { echo "FAILED: $*"; [ -f "$out/wardrova.log" ] && tail -n 20 "$out/wardrova.log"; exit 1; }
+
+for tool in Xvfb xdotool import compare; do
+  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (scripts/install-deps installs xvfb, xdotool and imagemagick)"
+done
+[ -d "$resources" ] || fail "no resource pack at $resources (build the resources target)"
+
+rm -rf "$out" && mkdir -p "$out/home" "$out/data" || fail "cannot make $out"
+xvfb_pid="" game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT INT TERM
+
+# Xvfb picks a free display and writes its number to the fd it is given.
+Xvfb -displayfd 3 -screen 0 1024x1280x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+xvfb_pid=$!
+i=0
+while [ ! -s "$out/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+[ -s "$out/display" ] || skip "no X server could be started (see $out/xvfb.log)"
+DISPLAY=":$(cat "$out/display")"
+export DISPLAY
+
+# Design point (x, y up from the bottom) -> window pixel in the 768 x 1024 window.
+click() { xdotool mousemove --window "$window" "$1" $((1024 - $2)) click 1 || fail "xdotool click $1 $2"; }
+
+HOME="$out/home" XDG_DATA_HOME="$out/home/.local/share" XDG_PICTURES_DIR="$out/pictures" \
+  SDL_AUDIODRIVER=dummy \
+  "$wardrova" --resources "$resources" --data-dir "$out/data" --no-ads --window-size 768x1024 \
+  >"$out/wardrova.log" 2>&1 &
+game_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Wardrova$' | head -n 1)
+[ -n "$window" ] || fail "the wardrova window did not appear"
+
+sleep 1.5
+click 398 236   # splash: play
+sleep 1.5
+click 110 195   # main menu: start
+sleep 2
+click 384 512   # carousel: princess 1
+sleep 2.5
+import -window "$window" "$out/desktop.png" || fail "cannot capture the window"
+kill -0 "$game_pid" 2>/dev/null || fail "wardrova ended during the test"
+
+printf 'tap 398 236\nwait 1.5\ntap 110 195\nwait 2\ntap 384 512\nwait 2.5\nscreenshot %s\n' \
+  "$out/headless.png" | "$headless" --resources "$resources" --script - >/dev/null 2>"$out/headless.log" \
+  || fail "the headless driver failed (see $out/headless.log)"
+
+# Pixels differing by more than 10 % in any channel; at most 1 % of the window may.
+differing=$(compare -metric AE -fuzz 10% "$out/desktop.png" "$out/headless.png" "$out/difference.png" 2>&1)
+differing=${differing%% *}
+case "$differing" in '' | *[!0-9]*) fail "compare did not give a pixel count: $differing" ;; esac
+limit=$((768 * 1024 / 100))
+echo "pixels differing: $differing (limit $limit); expected $out/headless.png, actual $out/desktop.png"
+[ "$differing" -le "$limit" ] || fail "the window does not show the dress-up room (see $out/difference.png)"
+
+# Asked to close (SIGTERM is a quit request to SDL), the host ends cleanly.
+kill "$game_pid"
+wait "$game_pid"
+status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "wardrova exited with status $status"
+echo "PASSED"

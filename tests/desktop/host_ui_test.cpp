@@ -1,0 +1,184 @@
+// The host overlay: who gets a press, the card's one-second lock, the dialogs and the timers.
+#include "host_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace wardrova::desktop {
+namespace {
+
+struct Point {
+  float x, y;
+};
+Point centre(const UiRect& r) {
+  return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+class HostUiTest : public testing::Test {
+ protected:
+  HostUiTest() { ui.set_view_size(768, 1024); }
+  // Press and release at the centre of `r`.
+  UiCommand click(const UiRect& r, double now = 0) {
+    const Point p = centre(r);
+    EXPECT_TRUE(ui.press(p.x, p.y));
+    return ui.release(p.x, p.y, now);
+  }
+  HostUi ui;
+};
+
+TEST_F(HostUiTest, AnEmptyOverlayLeavesEveryPressToTheGame) {
+  EXPECT_TRUE(ui.empty());
+  EXPECT_FALSE(ui.press(700, 40));  // where the badge would be
+  EXPECT_FALSE(ui.press(384, 1000));
+  EXPECT_FALSE(ui.back_key(0));
+}
+
+TEST_F(HostUiTest, BadgeTakesOnlyItsOwnPressesAndTellsComingSoon) {
+  ui.set_more_button(true);
+  EXPECT_FALSE(ui.empty());
+  EXPECT_FALSE(ui.press(384, 512));
+  EXPECT_EQ(click(ui.more_button_rect(), 5.0), UiCommand::None);
+  ASSERT_NE(ui.toast(), nullptr);
+  EXPECT_NE(ui.toast()->find("coming soon"), std::string::npos);
+  EXPECT_EQ(ui.dialog(), nullptr);
+
+  // On the home screen the same note is a pop-up.
+  ui.set_home_popup(true);
+  click(ui.more_button_rect(), 6.0);
+  ASSERT_NE(ui.dialog(), nullptr);
+  EXPECT_NE(ui.dialog()->text.find("coming soon"), std::string::npos);
+}
+
+TEST_F(HostUiTest, AButtonActsOnlyWhenPressedAndReleasedOnIt) {
+  ui.set_more_button(true);
+  const Point p = centre(ui.more_button_rect());
+  ASSERT_TRUE(ui.press(p.x, p.y));
+  ui.release(10, 500, 0);  // dragged off
+  EXPECT_EQ(ui.toast(), nullptr);
+}
+
+TEST_F(HostUiTest, AdvertisementCardCanBeClosedOnlyAfterOneSecond) {
+  ui.show_house_ad(10.0);
+  EXPECT_TRUE(ui.ad_shown());
+  EXPECT_DOUBLE_EQ(ui.next_deadline(), 10.0 + HostUi::kAdLockSeconds);
+  // Every press is the host's while the card is up, but the close button is still locked.
+  EXPECT_TRUE(ui.press(5, 5));
+  ui.release(5, 5, 10.2);
+  const Point close = centre(ui.ad_close_rect());
+  ui.update(10.5);
+  ui.press(close.x, close.y);
+  ui.release(close.x, close.y, 10.5);
+  EXPECT_TRUE(ui.ad_shown());
+  EXPECT_TRUE(ui.back_key(10.6));  // swallowed, not passed to the game
+  EXPECT_TRUE(ui.ad_shown());
+
+  EXPECT_TRUE(ui.update(11.0));
+  EXPECT_TRUE(ui.ad_closable());
+  EXPECT_TRUE(std::isinf(ui.next_deadline()));
+  click(ui.ad_close_rect(), 11.0);
+  EXPECT_FALSE(ui.ad_shown());
+  EXPECT_FALSE(ui.press(384, 512));
+}
+
+TEST_F(HostUiTest, BackKeyAndEnterCloseTheCardOnceUnlocked) {
+  ui.show_house_ad(0.0);
+  EXPECT_TRUE(ui.back_key(1.5));
+  EXPECT_FALSE(ui.ad_shown());
+  ui.show_house_ad(2.0);
+  EXPECT_EQ(ui.confirm_key(2.5), UiCommand::None);
+  EXPECT_TRUE(ui.ad_shown());
+  ui.confirm_key(3.0);
+  EXPECT_FALSE(ui.ad_shown());
+}
+
+TEST_F(HostUiTest, LeaveDialogQuitsOnYesOnlyAndIsAskedOnce) {
+  const struct {
+    const char* how;
+    UiCommand expected;
+  } kCases[] = {{"yes", UiCommand::Quit},
+                {"no", UiCommand::None},
+                {"back", UiCommand::None},
+                {"enter", UiCommand::Quit}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.how);
+    ui.ask_leave();
+    ui.ask_leave();
+    ASSERT_NE(ui.dialog(), nullptr);
+    EXPECT_EQ(ui.dialog()->title, "Leave Wardrova?");
+    const std::string how = c.how;
+    UiCommand got = UiCommand::None;
+    if (how == "yes") got = click(ui.dialog_button_rect(UiButton::DialogYes));
+    if (how == "no") got = click(ui.dialog_button_rect(UiButton::DialogNo));
+    if (how == "back") {
+      EXPECT_TRUE(ui.back_key(0));
+    }
+    if (how == "enter") got = ui.confirm_key(0);
+    EXPECT_EQ(got, c.expected);
+    EXPECT_EQ(ui.dialog(), nullptr) << "the second request did not stack a second dialog";
+  }
+}
+
+TEST_F(HostUiTest, MessageBoxesQueueAndCoverTheCard) {
+  ui.show_house_ad(0.0);
+  ui.show_message("AdColony ad Available", "AdColony ad Available");
+  ui.show_message("AdColony Video Compelte", "AdColony Video Compelte");
+  ui.update(2.0);
+  // The dialog is on top: the card's close button does nothing while it is up.
+  const Point close = centre(ui.ad_close_rect());
+  ui.press(close.x, close.y);
+  ui.release(close.x, close.y, 2.0);
+  EXPECT_TRUE(ui.ad_shown());
+  EXPECT_EQ(ui.dialog_button_rect(UiButton::DialogYes).w, 0.0f);
+  click(ui.dialog_button_rect(UiButton::DialogOk));
+  ASSERT_NE(ui.dialog(), nullptr);
+  EXPECT_EQ(ui.dialog()->title, "AdColony Video Compelte");
+  click(ui.dialog_button_rect(UiButton::DialogOk));
+  EXPECT_EQ(ui.dialog(), nullptr);
+  EXPECT_TRUE(ui.ad_shown());
+}
+
+TEST_F(HostUiTest, ToastExpiresAndEveryVisibleChangeBumpsTheRevision) {
+  const std::uint64_t start = ui.revision();
+  ui.show_toast("Picture saved", 1.0);
+  EXPECT_GT(ui.revision(), start);
+  EXPECT_DOUBLE_EQ(ui.next_deadline(), 1.0 + HostUi::kToastSeconds);
+  const std::uint64_t shown = ui.revision();
+  EXPECT_FALSE(ui.update(2.0));
+  EXPECT_EQ(ui.revision(), shown);
+  EXPECT_TRUE(ui.update(1.0 + HostUi::kToastSeconds));
+  EXPECT_EQ(ui.toast(), nullptr);
+  EXPECT_GT(ui.revision(), shown);
+  EXPECT_TRUE(ui.empty());
+}
+
+TEST_F(HostUiTest, BannerFillsTheHeightTheGameGivesUp) {
+  EXPECT_EQ(ui.banner_rect().h, 0.0f);
+  ui.show_banner(90);
+  const UiRect banner = ui.banner_rect();
+  EXPECT_FLOAT_EQ(banner.y, 1024 * 0.9f);
+  EXPECT_FLOAT_EQ(banner.y + banner.h, 1024.0f);
+  EXPECT_FLOAT_EQ(banner.w, 768.0f);
+  EXPECT_TRUE(ui.press(384, 1000));  // the banner's
+  EXPECT_FALSE(ui.press(384, 900));  // the game's
+  EXPECT_FLOAT_EQ(ui.toast_baseline(), banner.y);
+}
+
+TEST_F(HostUiTest, LayoutFollowsTheWindowSize) {
+  ui.set_more_button(true);
+  const UiRect small = ui.more_button_rect();
+  ui.set_view_size(1536, 2048);
+  const UiRect big = ui.more_button_rect();
+  EXPECT_FLOAT_EQ(big.w, 2 * small.w);
+  EXPECT_FLOAT_EQ(big.x + big.w, 1536 - 2 * (768 - small.x - small.w));
+  // Everything stays inside the window.
+  for (const UiRect& r : {big, ui.ad_card_rect(), ui.dialog_rect()}) {
+    EXPECT_GE(r.x, 0);
+    EXPECT_GE(r.y, 0);
+    EXPECT_LE(r.x + r.w, 1536);
+    EXPECT_LE(r.y + r.h, 2048);
+  }
+}
+
+}  // namespace
+}  // namespace wardrova::desktop

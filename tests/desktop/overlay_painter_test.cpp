@@ -1,0 +1,79 @@
+// The overlay picture: transparent where the host shows nothing, its elements where the layout
+// puts them, in straight alpha.
+#include "overlay_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+
+#include "tarnix/engine.h"
+
+namespace wardrova::desktop {
+namespace {
+
+using Pixel = std::array<int, 4>;
+
+Pixel at(const tarnix::Image& image, float x, float y) {
+  const std::size_t i =
+      (static_cast<std::size_t>(y) * image.width + static_cast<std::size_t>(x)) * 4;
+  return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2], image.rgba[i + 3]};
+}
+
+// Channel-wise within `tolerance`.
+void expect_near(const Pixel& got, const Pixel& want, int tolerance, const char* where) {
+  for (int c = 0; c < 4; ++c)
+    EXPECT_LE(std::abs(got[c] - want[c]), tolerance) << where << " channel " << c;
+}
+
+class OverlayPainterTest : public testing::Test {
+ protected:
+  OverlayPainterTest() { ui_.set_view_size(384, 512); }
+  static void TearDownTestSuite() { release_font_caches(); }
+  tarnix::Engine engine_;  // for log lines
+  HostUi ui_;
+};
+
+TEST_F(OverlayPainterTest, NothingShownPaintsNothing) {
+  const tarnix::Image image = paint_overlay(ui_);
+  EXPECT_EQ(image.width, 0);
+  EXPECT_TRUE(image.rgba.empty());
+}
+
+TEST_F(OverlayPainterTest, ElementsAppearWhereTheLayoutPutsThem) {
+  constexpr Pixel kPink{237, 92, 153, 255};
+  constexpr Pixel kClear{0, 0, 0, 0};
+  ui_.set_more_button(true);
+  ui_.show_banner(90);
+  const tarnix::Image image = paint_overlay(ui_);
+  ASSERT_EQ(image.width, 384);
+  ASSERT_EQ(image.height, 512);
+  const UiRect badge = ui_.more_button_rect();
+  expect_near(at(image, badge.x + 4 * ui_.unit(), badge.y + badge.h / 2), kPink, 2, "badge edge");
+  expect_near(at(image, 10, 10), kClear, 0, "top left");
+  expect_near(at(image, 192, 256), kClear, 0, "middle");
+  const UiRect banner = ui_.banner_rect();
+  EXPECT_EQ(at(image, 2, banner.y + 2)[3], 255) << "banner";
+  EXPECT_EQ(at(image, 2, banner.y - 2)[3], 0) << "just above the banner";
+}
+
+TEST_F(OverlayPainterTest, CardAndDialogDimTheGameInStraightAlpha) {
+  ui_.show_house_ad(0.0);
+  tarnix::Image image = paint_overlay(ui_);
+  // Black at 65 % over the game, outside the card.
+  expect_near(at(image, 3, 3), {0, 0, 0, 166}, 1, "dimmed corner");
+  const UiRect card = ui_.ad_card_rect();
+  expect_near(at(image, card.x + card.w / 2, card.y + card.h - 8 * ui_.unit()),
+              {255, 255, 255, 255}, 0, "card bottom");
+
+  ui_.back_key(5.0);
+  ui_.show_message("Title", "Text");
+  image = paint_overlay(ui_);
+  expect_near(at(image, 3, 3), {0, 0, 0, 115}, 1, "dialog dims less");
+  const UiRect ok = ui_.dialog_button_rect(UiButton::DialogOk);
+  expect_near(at(image, ok.x + 4 * ui_.unit(), ok.y + ok.h / 2), {237, 92, 153, 255}, 2,
+              "OK button");
+}
+
+}  // namespace
+}  // namespace wardrova::desktop

@@ -1,0 +1,131 @@
+// The headless driver's own parts: the script check, where resources are looked up, and the dump.
+#include <cstdlib>
+
+#include "front_fixture.h"
+#include "host/driver/dump.h"
+#include "host/driver/script.h"
+
+namespace front_test {
+namespace {
+
+struct BadScript {
+  const char* text;
+  int line;
+  const char* reason;
+};
+
+// The first bad line is reported with its number; comments and blank lines count as lines.
+TEST(ScriptTest, RefusesTheFirstBadLine) {
+  const BadScript cases[] = {
+      {"jump 1 2\n", 1, "unknown command \"jump\""},
+      {"tap 1\n", 1, "tap: expected 2 arguments, got 1"},
+      {"# start\n\ntap 1 two\n", 3, "tap: coordinates must be numbers"},
+      {"tap 1 2\nwait -1\n", 2, "wait: seconds must be"},
+      {"wait 1e9\n", 1, "wait: seconds must be"},
+      {"frames 2.5\n", 1, "frames: frame count must be an integer"},
+      {"surface-init 0 10\n", 1, "surface-init: width and height must be"},
+      {"back now\n", 1, "back: expected 0 arguments, got 1"},
+      {"host Teleport\n", 1, "unknown command \"host Teleport\""},
+      {"host nshot x.png\n", 1, "unknown command \"host nshot\""},
+      {"screenshot\n", 1, "screenshot: expected a file name"},
+      {"tap nan 3\n", 1, "tap: coordinates must be numbers"},
+      {"move 1 1e300\n", 1, "move: coordinates out of range"},
+  };
+  for (const BadScript& c : cases) {
+    SCOPED_TRACE(c.text);
+    const driver::ParsedScript parsed = driver::parse_script(c.text);
+    ASSERT_TRUE(parsed.error.has_value());
+    EXPECT_EQ(parsed.error->line, c.line);
+    EXPECT_TRUE(parsed.error->reason.starts_with(c.reason)) << parsed.error->reason;
+  }
+}
+
+TEST(ScriptTest, ReadsEveryCommand) {
+  const driver::ParsedScript parsed = driver::parse_script(
+      "tap 398 236   # play\r\n"
+      "down 1.5 2\nmove 3 4\nup 5 6\nback\nwait 0.5\nframes 3\nbackground\nforeground\n"
+      "surface-init 1080 1920\nhost ScaleMyView   90px\nhost ScaleMyView\n"
+      "host isAdColonyAdAvailable\nhost AdColonyVideoShown\nhost saveShareCallback\n"
+      "screenshot out dir/menu.png\ndump -\n");
+  ASSERT_FALSE(parsed.error.has_value()) << parsed.error->reason;
+  using K = driver::CommandKind;
+  const K kinds[] = {K::Tap,
+                     K::Down,
+                     K::Move,
+                     K::Up,
+                     K::Back,
+                     K::Wait,
+                     K::Frames,
+                     K::Background,
+                     K::Foreground,
+                     K::SurfaceInit,
+                     K::HostScaleMyView,
+                     K::HostScaleMyView,
+                     K::HostAdAvailable,
+                     K::HostVideoShown,
+                     K::HostShareCallback,
+                     K::Screenshot,
+                     K::Dump};
+  ASSERT_EQ(parsed.commands.size(), std::size(kinds));
+  for (std::size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ(parsed.commands[i].kind, kinds[i]);
+  const std::vector<driver::Command>& c = parsed.commands;
+  EXPECT_EQ(c[0].point, (tarnix::Vec2{398.0f, 236.0f}));
+  EXPECT_EQ(c[1].point, (tarnix::Vec2{1.5f, 2.0f}));
+  EXPECT_EQ(c[5].seconds, 0.5);
+  EXPECT_EQ(c[6].count, 3);
+  EXPECT_EQ(c[9].width, 1080);
+  EXPECT_EQ(c[9].height, 1920);
+  EXPECT_EQ(c[10].text, "  90px");  // the host's text as sent, leading blanks included
+  EXPECT_EQ(c[11].text, "");
+  EXPECT_EQ(c[15].text, "out dir/menu.png");
+  EXPECT_EQ(c[16].text, "-");
+  EXPECT_EQ(c[16].line, 17);
+}
+
+// --resources wins over $WARDROVA_RESOURCES, which wins over the build's pack.
+TEST(RunnerTest, ResourceDirectoryPrecedence) {
+  const char* saved = std::getenv("WARDROVA_RESOURCES");
+  const std::string restore = saved != nullptr ? saved : "";
+  ::setenv("WARDROVA_RESOURCES", "/from/env", 1);
+  EXPECT_EQ(driver::resolve_resource_dir("/from/option"), "/from/option");
+  EXPECT_EQ(driver::resolve_resource_dir(""), "/from/env");
+  ::unsetenv("WARDROVA_RESOURCES");
+  EXPECT_EQ(driver::resolve_resource_dir(""), WARDROVA_DEFAULT_RESOURCE_DIR);
+  if (saved != nullptr) ::setenv("WARDROVA_RESOURCES", restore.c_str(), 1);
+}
+
+class DumpTest : public FrontTest {};
+
+// Parents come before their children; screen is null and transition set while a fade runs.
+TEST_F(DumpTest, NodesAndTransitionAsTheDriverReportsThem) {
+  driver::GameRunner& r = to_menu();
+  nlohmann::ordered_json dump = driver::dump_state(r);
+  EXPECT_EQ(dump["screen"], "HelloWorld");
+  EXPECT_TRUE(dump["transition"].is_null());
+  EXPECT_EQ(dump["window"], nlohmann::ordered_json({768.0, 1024.0}));
+  const auto& nodes = dump["nodes"];
+  ASSERT_FALSE(nodes.empty());
+  EXPECT_EQ(nodes[0]["kind"], "scene");
+  for (std::size_t i = 1; i < nodes.size(); ++i) {
+    EXPECT_EQ(nodes[i]["id"], i);
+    EXPECT_LT(nodes[i]["parent"].get<int>(), static_cast<int>(i));
+  }
+  const auto start = std::find_if(nodes.begin(), nodes.end(), [](const auto& n) {
+    return n["kind"] == "item" && n["image"] == "start.png";
+  });
+  ASSERT_NE(start, nodes.end());
+  EXPECT_EQ((*start)["enabled"], true);
+  EXPECT_EQ(nodes[static_cast<std::size_t>((*start)["parent"].get<int>())]["kind"], "menu");
+
+  r.tap({110.0f, 195.0f});
+  r.frames(14);  // half way through the fade
+  dump = driver::dump_state(r);
+  EXPECT_TRUE(dump["screen"].is_null());
+  EXPECT_EQ(dump["transition"]["kind"], "fade");
+  EXPECT_NEAR(dump["transition"]["progress"].get<double>(), 0.5, 0.05);
+  EXPECT_EQ(dump["audio"]["music"], "MAIN1.mp3");
+  EXPECT_EQ(dump["settings"]["Scale_Ratio"], 1.0);
+}
+
+}  // namespace
+}  // namespace front_test
