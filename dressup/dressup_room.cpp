@@ -246,9 +246,12 @@ void DressupRoom::make_thumbnails(Category c) {
 
 // [panels] ----------------------------------------------------------------------------------------
 
-// A handler of a category the room lacks (or level2's skin colour) opens nothing.
+// A handler of a category the room lacks (or level2's skin colour) opens nothing. Level2's top
+// panel hides the skirt under a long top; once a skirt replaced the long top by a short one
+// (top choice 0) no long top stands, so the panel must not hide the chosen skirt.
 void DressupRoom::open_category(Category c) {
-  open_panel(panels::room_panels(level()), nodes_, c, window_size(), selected(Category::Top));
+  const int standing_top = top_choice_ == 1 ? selected(Category::Top) : 0;
+  open_panel(panels::room_panels(level()), nodes_, c, window_size(), standing_top);
 }
 
 void DressupRoom::change_eye() {

@@ -1,5 +1,4 @@
-// The dress-up pattern shared by the six dressing rooms: construction, wardrobe set-up, touch
-// selection, the two views and the ways out, all driven by the room's layout tables and catalogue.
+// The dress-up pattern of the six rooms, driven by each room's layout tables and catalogue.
 // Every node is created during construction and none is removed while the room lives.
 #pragma once
 

@@ -88,7 +88,8 @@ tarnix::Vec2 window_point(panels::Place p, tarnix::Size window) {
 }
 
 // Parking positions are used exactly as tabled on every window, (2000, 2000) included: it lies
-// outside any window at most 2000 units wide or high, which covers every window the game builds.
+// outside any window at most 2000 units wide or high. Only a window wider and taller than that
+// would show a node parked there, and the game never builds one (the director reports 768 × 1024).
 void apply_move(RoomNodes& nodes, const panels::Move& m, tarnix::Size window) {
   const tarnix::Vec2 to = window_point(m.to, window);
   const panels::NodeRef& n = m.node;

@@ -16,7 +16,7 @@ namespace {
 
 using Values = std::map<std::string, Settings::Value, std::less<>>;
 
-// A whole file or nothing: any value that is neither a bool nor a number spoils it.
+// A whole file or nothing: a value that is not a bool or a number a float can hold spoils it.
 std::optional<Values> parse(const std::vector<std::uint8_t>& bytes, std::string& error) {
   const nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
   if (doc.is_discarded()) {
@@ -31,10 +31,10 @@ std::optional<Values> parse(const std::vector<std::uint8_t>& bytes, std::string&
   for (const auto& [key, value] : doc.items()) {
     if (value.is_boolean()) {
       values.emplace(key, value.get<bool>());
-    } else if (value.is_number()) {
+    } else if (value.is_number() && std::isfinite(value.get<float>())) {
       values.emplace(key, value.get<float>());
     } else {
-      error = "key \"" + key + "\" is neither a bool nor a number";
+      error = "key \"" + key + "\" is neither a bool nor a float";
       return std::nullopt;
     }
   }

@@ -22,7 +22,8 @@ constexpr std::array kOptions{
     OptionSpec{Key::DataDir, "--data-dir", "DIR",
                "settings, the share picture and the analytics log go here\n"
                "(default: $XDG_DATA_HOME/wardrova/ or ~/.local/share/wardrova/)"},
-    OptionSpec{Key::Resources, "--resources", "DIR", "the game's images and sounds"},
+    OptionSpec{Key::Resources, "--resources", "DIR",
+               "the game's images and sounds (default: the build's resource pack)"},
     OptionSpec{Key::NoAds, "--no-ads", "", "never show the full-screen advertisement card"},
     OptionSpec{Key::Banner, "--banner", "PERCENT",
                "the game keeps PERCENT (1-100) of the window height; a placeholder\n"

@@ -44,13 +44,13 @@ JNIEXPORT void JNICALL Java_com_kestrine_tarnix_lib_TarnixRenderer_nativeSetPath
   });
 }
 
-// One frame of the director's animation interval; music advances even while the loop is stopped.
+// One frame of the director's animation interval (the director also advances the music clock,
+// even while the frame loop is stopped).
 JNIEXPORT void JNICALL Java_com_kestrine_tarnix_lib_TarnixRenderer_nativeRender(JNIEnv*, jclass) {
   guarded_entry("nativeRender", [] {
     tarnix::Engine& e = tarnix::engine();
     const auto dt = static_cast<float>(e.director().animation_interval());
     e.director().main_loop(dt);
-    e.audio().advance(dt);
   });
 }
 

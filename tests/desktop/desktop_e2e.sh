@@ -27,7 +27,10 @@ trap cleanup EXIT INT TERM
 Xvfb -displayfd 3 -screen 0 1024x1280x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
 xvfb_pid=$!
 i=0
-while [ ! -s "$out/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+while [ ! -s "$out/display" ] && [ $i -lt 100 ] && kill -0 "$xvfb_pid" 2>/dev/null; do
+  sleep 0.1
+  i=$((i + 1))
+done
 [ -s "$out/display" ] || skip "no X server could be started (see $out/xvfb.log)"
 DISPLAY=":$(cat "$out/display")"
 export DISPLAY

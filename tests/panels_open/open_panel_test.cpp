@@ -243,8 +243,10 @@ class Level2TopPanelTest : public PanelRoomTest {
     std::filesystem::create_directories(dir_);
     tarnix::engine().files().set_resource_dir(dir_.string());
     const tarnix::Image image{40, 40, std::vector<std::uint8_t>(40 * 40 * 4, 255)};
-    for (const char* name : dressup::catalogue(2).find(Top)->thumbnails) {
-      ASSERT_TRUE(tarnix::write_png_file(image, (dir_ / name).string()));
+    for (const Category c : {Top, Skirt}) {
+      for (const char* name : dressup::catalogue(2).find(c)->thumbnails) {
+        ASSERT_TRUE(tarnix::write_png_file(image, (dir_ / name).string()));
+      }
     }
   }
 
@@ -280,6 +282,23 @@ TEST_F(Level2TopPanelTest, FullLengthTopKeepsTheSkirtLayerAway) {
     EXPECT_FLOAT_EQ(skirt_layer()->position().x, want.x);
     EXPECT_FLOAT_EQ(skirt_layer()->position().y, want.y);
   }
+}
+
+// A skirt chosen over a long top swaps in a short top: reopening the top panel keeps that skirt.
+TEST_F(Level2TopPanelTest, SkirtChosenOverALongTopStaysWhenTheTopPanelOpens) {
+  ASSERT_NO_FATAL_FAILURE(write_top_thumbnails());
+  ASSERT_NO_FATAL_FAILURE(build_in_view(2, Top, kDesignWindow));
+  open(Top);
+  ASSERT_NO_FATAL_FAILURE(wear_top(2));
+  open(Skirt);
+  const tarnix::Vec2 skirt3 = thumbnail(Skirt, 3)->position();
+  room().touches_began({tarnix::Touch{1, tarnix::engine().director().convert_to_ui(skirt3)}});
+  ASSERT_EQ(room().top_choice(), 0);
+  const int dress_flags = log_count("in dress flag");
+  open(Top);
+  EXPECT_EQ(log_count("in dress flag"), dress_flags);
+  EXPECT_FLOAT_EQ(skirt_layer()->position().x, 340);
+  EXPECT_FLOAT_EQ(skirt_layer()->position().y, 332);
 }
 
 // The routine reads the top index it is given, whatever the room's own state.

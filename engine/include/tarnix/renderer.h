@@ -60,8 +60,8 @@ class Renderer {
  private:
   // Drawing state that reset_defaults() restores.
   struct DrawDefaults {
-    std::uint32_t clear_colour =
-        0xFF000000u;  // premultiplied RGBA packed little-endian: opaque black
+    // Premultiplied RGBA packed little-endian: opaque black.
+    std::uint32_t clear_colour = 0xFF000000u;
   };
   void allocate_frame(int width, int height);
 
