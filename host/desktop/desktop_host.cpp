@@ -120,11 +120,14 @@ int DesktopHost::run() {
     }
     const double t = now();
     const double interval = runner_->engine().director().animation_interval();
+    note_screen_views();
     if (t - last_frame_ >= interval - 0.001) {
       frame(std::min(t - last_frame_, kMaxFrameSeconds));
       last_frame_ = t;
+      note_screen_views();
+      squeeze_new_screen();
     }
-    if (services_->run_pending()) runner_->engine().renderer().mark_dirty();
+    services_->run_pending();
     ui_.update(t);
     refresh_overlay();
     presenter_->flush();
@@ -156,7 +159,7 @@ void DesktopHost::refresh_overlay() {
 }
 
 // The banner appears once the game shows its first frame; then the game is told how much of the
-// height it keeps.
+// height it keeps (and again for every new screen, see squeeze_new_screen).
 void DesktopHost::show_banner_once() {
   if (banner_shown_ || !options_.banner_percent || presenter_->frames_shown() == 0) return;
   banner_shown_ = true;
@@ -164,6 +167,19 @@ void DesktopHost::show_banner_once() {
   refresh_overlay();
   presenter_->flush();
   runner_->host_scale_my_view(std::to_string(*options_.banner_percent));
+}
+
+void DesktopHost::note_screen_views() {
+  if (services_->screen_views() == screen_views_seen_) return;
+  screen_views_seen_ = services_->screen_views();
+  squeeze_.screen_requested(runner_->running_scene());
+}
+
+void DesktopHost::squeeze_new_screen() {
+  if (!banner_shown_) return;
+  const tarnix::Director& director = runner_->engine().director();
+  if (squeeze_.due(director.running_scene(), director.in_transition()))
+    runner_->host_scale_my_view(std::to_string(*options_.banner_percent));
 }
 
 void DesktopHost::resize() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analytics_log.h"
+#include "banner_squeeze.h"
 #include "desktop_window.h"
 #include "host/driver/game_runner.h"
 #include "host_services.h"
@@ -49,6 +50,9 @@ class DesktopHost {
   void resize();
   void refresh_overlay();
   void show_banner_once();
+  // A new screen was asked for since the last look: the banner's squeeze is due once it runs.
+  void note_screen_views();
+  void squeeze_new_screen();
   // Seconds to sleep before the next thing to do.
   double wait_seconds(double now) const;
   double now() const;
@@ -67,6 +71,8 @@ class DesktopHost {
   std::set<int> host_touches_;  // touch ids whose gesture began on the overlay
   std::uint64_t painted_revision_ = ~std::uint64_t{0};
   bool banner_shown_ = false;
+  BannerSqueeze squeeze_;
+  std::uint64_t screen_views_seen_ = 0;
   bool quit_ = false;
   double last_frame_ = 0.0;
 };

@@ -131,6 +131,7 @@ void HostServices::set_tracker(Args) {
 }
 
 void HostServices::send_screen(Args args) {
+  ++screen_views_;
   if (const std::string* screen = first_arg(args, "sendScreen"))
     analytics_.screen_viewed(*screen, std::time(nullptr));
 }

@@ -4,6 +4,7 @@
 // never run inside the game's own host call: they wait for run_pending() after the frame.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -35,6 +36,8 @@ class HostServices {
   // Runs the game callbacks queued by host calls, in order; true when any ran.
   bool run_pending();
   std::size_t pending() const { return pending_.size(); }
+  // Screen views the game reported, recorded or not.
+  std::uint64_t screen_views() const { return screen_views_; }
 
  private:
   using Args = std::span<const std::string>;
@@ -56,6 +59,7 @@ class HostServices {
   ServiceConfig config_;
   Clock clock_;
   std::vector<std::function<void()>> pending_;
+  std::uint64_t screen_views_ = 0;
 };
 
 }  // namespace wardrova::desktop

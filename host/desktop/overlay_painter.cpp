@@ -146,7 +146,7 @@ void paint_ad(cairo_t* cr, const HostUi& ui) {
   label(cr,
         "Six princesses, six dressing rooms.\nHair, make-up, jewels, dresses and shoes: "
         "dress them up your way!",
-        body, 30 * u, false, kInk);
+        body, 27 * u, false, kInk);
   label(cr, "You are already playing it. Close this card to go on.",
         {card.x + 40 * u, card.y + card.h - 150 * u, card.w - 80 * u, 110 * u}, 24 * u, false,
         kGrey);

@@ -1,5 +1,6 @@
 // Line breaking for the host's dialogs and toasts: every line fits the width it is given, whatever
-// the text (a long path without spaces is cut between characters).
+// the text (a long path without spaces is cut after a '/' where it can be, else between
+// characters).
 #pragma once
 
 #include <functional>

@@ -46,17 +46,18 @@ game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Wardrova$' | head -n 1)
 [ -n "$window" ] || fail "the wardrova window did not appear"
 
-sleep 1.5
-click 398 236   # splash: play
-sleep 1.5
-click 110 195   # main menu: start
+# Generous pauses: the transitions take 0.5 s, the rest is slack for a loaded (or sanitized) build.
 sleep 2
-click 384 512   # carousel: princess 1
+click 398 236   # splash: play
+sleep 2
+click 110 195   # main menu: start
 sleep 2.5
+click 384 512   # carousel: princess 1
+sleep 3
 import -window "$window" "$out/desktop.png" || fail "cannot capture the window"
 kill -0 "$game_pid" 2>/dev/null || fail "wardrova ended during the test"
 
-printf 'tap 398 236\nwait 1.5\ntap 110 195\nwait 2\ntap 384 512\nwait 2.5\nscreenshot %s\n' \
+printf 'tap 398 236\nwait 2\ntap 110 195\nwait 2.5\ntap 384 512\nwait 3\nscreenshot %s\n' \
   "$out/headless.png" | "$headless" --resources "$resources" --script - >/dev/null 2>"$out/headless.log" \
   || fail "the headless driver failed (see $out/headless.log)"
 

@@ -88,8 +88,8 @@ TEST_F(SdlAudioBackendTest, PlaysAndStopsLoopingMusicAtTheVolumeSet) {
   EXPECT_EQ(Mix_VolumeMusic(-1), 26);
   audio.set_music_volume(10.0f);
   EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
-  // Starting other music replaces it.
-  audio.play_music(short_, false);
+  // Starting music again replaces what plays (the file lasts long enough to be heard playing).
+  audio.play_music(long_, false);
   EXPECT_TRUE(audio.music_playing());
   audio.stop_music();
   EXPECT_FALSE(audio.music_playing());

@@ -1,0 +1,97 @@
+// The audio engine over the null backend: music replaces music and plays on by the clock, volumes
+// read back as set while the backend gets 0..1, effects get distinct non-zero ids, and a missing
+// sound file is a log line.
+#include "tarnix/audio.h"
+
+#include <gtest/gtest.h>
+
+#include "media_test_support.h"
+
+namespace media_test {
+namespace {
+
+class AudioTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    for (const char* name : {"BG.mp3", "MAIN1.mp3", "other button.mp3"})
+      write_resource(name, {1, 2});
+  }
+  tarnix::AudioEngine& audio() { return eng().audio(); }
+  tarnix::NullAudioBackend& null() {
+    return dynamic_cast<tarnix::NullAudioBackend&>(audio().backend());
+  }
+};
+
+TEST_F(AudioTest, MusicReplacesAndAdvancesByTheClock) {
+  audio().play_background_music("BG.mp3", true);
+  EXPECT_TRUE(audio().is_background_music_playing());
+  EXPECT_EQ(audio().background_music(), "BG.mp3");
+  EXPECT_EQ(null().music(), (resource_dir() / "BG.mp3").string());
+  EXPECT_TRUE(null().looping());
+  // The director advances audio even while the frame loop is stopped.
+  eng().director().stop_animation();
+  eng().director().main_loop(1.5f);
+  audio().advance(0.5);
+  EXPECT_DOUBLE_EQ(null().position(), 2.0);
+
+  audio().play_background_music("MAIN1.mp3", false);
+  EXPECT_EQ(audio().background_music(), "MAIN1.mp3");
+  EXPECT_FALSE(null().looping());
+  EXPECT_DOUBLE_EQ(null().position(), 0.0);
+  audio().stop_background_music();
+  EXPECT_FALSE(audio().is_background_music_playing());
+  audio().advance(1.0);
+  EXPECT_DOUBLE_EQ(null().position(), 0.0);
+}
+
+TEST_F(AudioTest, VolumesReadBackAsSetAndClampForTheBackend) {
+  const struct {
+    float set;
+    float backend;
+  } cases[] = {{0.0f, 0.0f}, {0.2f, 0.2f}, {1.0f, 1.0f}, {10.0f, 1.0f}, {-1.0f, 0.0f}};
+  for (const auto& c : cases) {
+    audio().set_background_music_volume(c.set);
+    audio().set_effects_volume(c.set);
+    EXPECT_EQ(audio().background_music_volume(), c.set);
+    EXPECT_EQ(audio().effects_volume(), c.set);
+    EXPECT_EQ(null().music_volume(), c.backend) << c.set;
+    EXPECT_EQ(null().effects_volume(), c.backend) << c.set;
+  }
+  // A new backend starts at the volumes already set.
+  audio().set_backend(std::make_unique<tarnix::NullAudioBackend>());
+  EXPECT_EQ(null().music_volume(), 0.0f);
+}
+
+TEST_F(AudioTest, EffectsHaveDistinctIdsAndStop) {
+  const std::uint32_t a = audio().play_effect("other button.mp3");
+  const std::uint32_t b = audio().play_effect("other button.mp3");
+  EXPECT_NE(a, 0u);
+  EXPECT_NE(b, 0u);
+  EXPECT_NE(a, b);
+  audio().stop_effect(a);
+  ASSERT_EQ(null().effects().size(), 2u);
+  EXPECT_EQ(null().effects()[0].id, a);
+  EXPECT_FALSE(null().effects()[0].playing);
+  EXPECT_TRUE(null().effects()[1].playing);
+  EXPECT_EQ(null().effects()[1].file, (resource_dir() / "other button.mp3").string());
+  audio().stop_effect(0);  // the id of "no effect yet"
+  audio().stop_all_effects();
+  EXPECT_FALSE(null().effects()[1].playing);
+}
+
+TEST_F(AudioTest, MissingSoundIsALogLine) {
+  audio().play_background_music("BG.mp3", true);
+  take_log();
+  audio().play_background_music("nothing.mp3", true);
+  EXPECT_FALSE(audio().is_background_music_playing());
+  EXPECT_NE(audio().play_effect("../BG.mp3"), 0u);
+  EXPECT_TRUE(null().effects().empty());
+  const std::vector<std::string> lines = take_log();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("\"nothing.mp3\""), std::string::npos);
+  EXPECT_NE(lines[1].find("\"../BG.mp3\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace media_test

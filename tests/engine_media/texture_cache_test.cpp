@@ -1,0 +1,103 @@
+// The texture cache reads a name from disk once while it stays cached, never caches a failure,
+// forgets everything or only what nothing else holds, and premultiplies what it decodes.
+#include "tarnix/texture_cache.h"
+
+#include <gtest/gtest.h>
+
+#include "media_test_support.h"
+#include "tarnix/ref.h"
+
+namespace media_test {
+namespace {
+
+class TextureCacheTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    write_resource("a.png", png_bytes(solid_image(3, 2, {255, 0, 0, 255})));
+    write_resource("b with space.png", png_bytes(solid_image(2, 2, {0, 255, 0, 255})));
+    // Content decides: a JPEG under a .png name.
+    write_resource("photo.png", jpeg_bytes(solid_image(8, 8, {0, 0, 255, 255})));
+  }
+  tarnix::TextureCache& cache() { return eng().texture_cache(); }
+};
+
+TEST_F(TextureCacheTest, ReadsEachNameOnce) {
+  tarnix::Texture* a = cache().add_image("a.png");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(cache().add_image("a.png"), a);
+  EXPECT_EQ(cache().read_count("a.png"), 1u);
+  EXPECT_EQ(a->width(), 3);
+  EXPECT_EQ(a->height(), 2);
+  EXPECT_EQ(a->name(), "a.png");
+  EXPECT_TRUE(a->opaque());
+  ASSERT_NE(cache().add_image("photo.png"), nullptr);
+  EXPECT_EQ(cache().names(), (std::vector<std::string>{"a.png", "photo.png"}));
+}
+
+TEST_F(TextureCacheTest, FailuresAreNotCached) {
+  write_resource("broken.png", {0x89, 'P', 'N', 'G'});
+  for (const char* name : {"missing.png", "broken.png"}) {
+    take_log();
+    EXPECT_EQ(cache().add_image(name), nullptr) << name;
+    EXPECT_EQ(take_log().size(), 1u) << name;
+    EXPECT_FALSE(cache().contains(name));
+  }
+  EXPECT_EQ(cache().add_image("missing.png"), nullptr);
+  EXPECT_EQ(cache().read_count("missing.png"), 2u);
+  write_resource("missing.png", png_bytes(solid_image(1, 1, {1, 2, 3, 255})));
+  EXPECT_NE(cache().add_image("missing.png"), nullptr);
+  take_log();
+  EXPECT_EQ(cache().add_image("../a.png"), nullptr);
+  EXPECT_EQ(take_log().size(), 1u);
+  EXPECT_EQ(cache().read_count("../a.png"), 0u);
+}
+
+TEST_F(TextureCacheTest, RemoveAllKeepsHeldTexturesAlive) {
+  const tarnix::RefPtr<tarnix::Texture> held(cache().add_image("a.png"));
+  cache().add_image("b with space.png");
+  cache().remove_all_textures();
+  EXPECT_TRUE(cache().names().empty());
+  EXPECT_EQ(held->reference_count(), 1u);
+  EXPECT_EQ(held->pixels()[0], 255);
+  tarnix::Texture* again = cache().add_image("a.png");
+  EXPECT_NE(again, held.get());
+  EXPECT_EQ(cache().read_count("a.png"), 2u);
+}
+
+TEST_F(TextureCacheTest, RemoveUnusedKeepsOnlyHeldTextures) {
+  const tarnix::RefPtr<tarnix::Texture> held(cache().add_image("a.png"));
+  cache().add_image("b with space.png");
+  cache().add_image("photo.png");
+  cache().remove_unused_textures();
+  EXPECT_EQ(cache().names(), std::vector<std::string>{"a.png"});
+  EXPECT_EQ(cache().add_image("a.png"), held.get());
+  EXPECT_EQ(cache().read_count("a.png"), 1u);
+}
+
+TEST_F(TextureCacheTest, PreloadCachesWhatDecodesAndLogsTheRest) {
+  cache().add_image("a.png");
+  take_log();
+  cache().preload({"a.png", "b with space.png", "photo.png", "missing.png", "b with space.png"});
+  EXPECT_EQ(cache().names(), (std::vector<std::string>{"a.png", "b with space.png", "photo.png"}));
+  EXPECT_EQ(cache().read_count("a.png"), 1u);
+  EXPECT_EQ(cache().read_count("b with space.png"), 1u);
+  const std::vector<std::string> lines = take_log();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("\"missing.png\""), std::string::npos);
+}
+
+// Straight alpha in, premultiplied out; `opaque` only when every alpha is 255.
+TEST_F(TextureCacheTest, TexturesArePremultiplied) {
+  write_resource("half.png", png_bytes(make_image(2, 1, [](int x, int) {
+                   return x == 0 ? Rgba{255, 128, 0, 128} : Rgba{200, 100, 50, 255};
+                 })));
+  tarnix::Texture* t = cache().add_image("half.png");
+  ASSERT_NE(t, nullptr);
+  EXPECT_FALSE(t->opaque());
+  const std::vector<std::uint8_t> want = {128, 64, 0, 128, 200, 100, 50, 255};
+  EXPECT_EQ(t->pixels(), want);
+}
+
+}  // namespace
+}  // namespace media_test
