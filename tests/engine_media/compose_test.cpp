@@ -45,8 +45,12 @@ class ComposeTest : public EngineTest {
   }
   // Runs `scene` on a view of `frame` pixels (design resolution optional) and draws one frame.
   const tarnix::Image& show(tarnix::Scene* scene) {
-    eng().director().run_with_scene(scene);
-    eng().director().main_loop(0.0f);
+    tarnix::Director& director = eng().director();
+    if (director.running_scene())
+      director.replace_scene(scene);
+    else
+      director.run_with_scene(scene);
+    director.main_loop(0.0f);
     return eng().renderer().frame();
   }
   void set_view(int w, int h, bool design = false) {
