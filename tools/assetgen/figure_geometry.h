@@ -219,7 +219,8 @@ constexpr Box eyes_box(const Figure& f) {
 // The lids and lashes: the eyes and a little above and beside them.
 constexpr Box lids_box(const Figure& f) {
   const Box e = eyes_box(f);
-  return {e.x0 - f.eye_rx * 0.5, e.y0, e.x1 + f.eye_rx * 0.5, f.eye_y + f.eye_ry * 2.4};
+  return {e.x0 - f.eye_rx * 0.5, f.eye_y - f.eye_ry * 1.6, e.x1 + f.eye_rx * 0.5,
+          f.eye_y + f.eye_ry * 2.4};
 }
 // The band the brows lie in, above the eyes.
 constexpr Box brows_box(const Figure& f) {
