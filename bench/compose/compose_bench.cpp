@@ -1,115 +1,163 @@
-// One frame of a dressing-room-like scene through the software compositor: a full-screen opaque
-// background, a 500 x 800 alpha sprite, 20 small scaled sprites and 100 parked ones; a memcpy of
-// the same frame is measured beside it as the yardstick. The scene's parts can also be drawn alone.
+// The side-by-side: one scene (compose_scene.h) composed per iteration by our compositor, by cairo
+// and by SDL2's software renderer, with a memcpy of the frame as the bound. "full" redraws every
+// pixel, as the rivals do; "damaged" is what the game does, redrawing only where something moved.
+// Each drawer's picture is compared with ours (counter diff_vs_ours, mean per channel, 0..255).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
+#include <array>
 #include <cstring>
+#include <memory>
+#include <string>
 
+#include "compose_scene.h"
+#include "rivals.h"
+#include "summary.h"
 #include "tarnix/director.h"
 #include "tarnix/engine.h"
+#include "tarnix/renderer.h"
 #include "tarnix/scene.h"
 #include "tarnix/sprite.h"
 #include "tarnix/texture.h"
 
 namespace {
 
-// Parts of the scene (a bit mask).
-constexpr int kBackground = 1, kFigure = 2, kSmall = 4, kParked = 8;
-constexpr int kWholeScene = kBackground | kFigure | kSmall | kParked;
+using compose::Draw;
 
-struct Rgba8 {
-  std::uint8_t r, g, b, a;
-};
-
-tarnix::Image paint(int w, int h, auto colour) {
-  tarnix::Image image{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)};
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const Rgba8 c = colour(x, y);
-      std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * w + x) * 4];
-      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
-    }
-  }
-  return image;
+// The frames of one cycle of motion, made before timing starts.
+const std::array<std::vector<Draw>, 8>& cycle() {
+  static const compose::Scene scene;
+  static const std::array<std::vector<Draw>, 8> frames = [] {
+    std::array<std::vector<Draw>, 8> f;
+    for (int i = 0; i < 8; ++i) f[i] = scene.draws(i);
+    return f;
+  }();
+  return frames;
 }
 
-// An ellipse with a soft 6-pixel rim, transparent around it: the shape of a character sprite.
-tarnix::Image figure(int w, int h) {
-  return paint(w, h, [w, h](int x, int y) {
-    const double dx = (x + 0.5 - w / 2.0) / (w / 2.0), dy = (y + 0.5 - h / 2.0) / (h / 2.0);
-    const double edge = (1.0 - std::sqrt(dx * dx + dy * dy)) * std::min(w, h) / 2.0 / 6.0;
-    const auto a = static_cast<std::uint8_t>(std::clamp(edge, 0.0, 1.0) * 255);
-    return Rgba8{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 180, a};
-  });
-}
-
-tarnix::Sprite* add(tarnix::Scene* scene, const tarnix::Image& image, tarnix::Vec2 at) {
-  tarnix::Sprite* s = tarnix::Sprite::create_with_texture(tarnix::Texture::create(image, ""));
-  s->set_position(at);
-  scene->add_child(s);
+const compose::Scene& scene() {
+  static const compose::Scene s;
   return s;
 }
 
-// The scene on a view of `frame_w` x `frame_h` pixels, exact fit from 768 x 1024.
-void build(tarnix::Engine& engine, int frame_w, int frame_h, int parts) {
-  engine.log().set_sink(nullptr);
-  engine.director().set_frame_size({float(frame_w), float(frame_h)});
-  engine.director().set_design_resolution({768, 1024}, tarnix::ResolutionPolicy::ExactFit);
-  tarnix::Scene* scene = tarnix::Scene::create();
-  if (parts & kBackground) {
-    add(scene,
-        paint(768, 1024,
-              [](int x, int y) {
-                return Rgba8{static_cast<std::uint8_t>(x / 3), static_cast<std::uint8_t>(y / 4), 90,
-                             255};
-              }),
-        {384, 512});
+// Our compositor through the engine: one sprite per draw in a running scene, exact fit from the
+// 768 x 1024 design space to a frame of `width` x `height`.
+class Ours {
+ public:
+  Ours(int width, int height) {
+    engine_.log().set_sink(nullptr);
+    tarnix::Director& d = engine_.director();
+    d.set_frame_size({float(width), float(height)});
+    d.set_design_resolution({compose::kWidth, compose::kHeight}, tarnix::ResolutionPolicy::ExactFit);
+    tarnix::Scene* root = tarnix::Scene::create();
+    std::map<const tarnix::Image*, tarnix::Texture*> textures;
+    for (const Draw& draw : cycle()[0]) {
+      tarnix::Texture*& t = textures[draw.image];
+      if (!t) t = tarnix::Texture::create(*draw.image, "");
+      sprites_.push_back(tarnix::Sprite::create_with_texture(t));
+      root->add_child(sprites_.back());
+    }
+    place(cycle()[0]);
+    d.run_with_scene(root);
+    d.main_loop(0.0f);
   }
-  if (parts & kFigure) add(scene, figure(500, 800), {384, 500});
-  const tarnix::Image small = figure(64, 64);
-  for (int i = 0; i < 20 && (parts & kSmall); ++i) {
-    tarnix::Sprite* s = add(scene, small, {60.0f + (i % 5) * 150.0f, 120.0f + (i / 5) * 220.0f});
-    s->set_scale(1.3f + 0.05f * i);
+  void place(const std::vector<Draw>& draws) {
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+      sprites_[i]->set_position(float(draws[i].x), float(draws[i].y));
+      sprites_[i]->set_scale(float(draws[i].scale));
+      sprites_[i]->set_rotation(float(draws[i].degrees));
+    }
   }
-  for (int i = 0; i < 100 && (parts & kParked); ++i) add(scene, small, {20000, 20000});
-  engine.director().run_with_scene(scene);
-  engine.director().main_loop(0.0f);
+  void draw(bool whole) {
+    if (whole) engine_.renderer().redraw_all();
+    engine_.renderer().render(engine_.director());
+  }
+  const tarnix::Image& frame() { return engine_.renderer().frame(); }
+
+ private:
+  tarnix::Engine engine_;
+  std::vector<tarnix::Sprite*> sprites_;
+};
+
+// Our picture of frame 0, the reference of every comparison.
+const tarnix::Image& reference() {
+  static const tarnix::Image image = [] {
+    Ours ours(compose::kWidth, compose::kHeight);
+    ours.draw(true);
+    return ours.frame();
+  }();
+  return image;
 }
 
-// On a busy machine the fastest repetition is the one to read (run with --benchmark_repetitions).
-double fastest(const std::vector<double>& v) {
-  return *std::min_element(v.begin(), v.end());
-}
-
-// Every iteration redraws the whole frame, as a frame in which something moved does.
-void compose(benchmark::State& state) {
-  tarnix::Engine engine;
-  build(engine, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-        static_cast<int>(state.range(2)));
-  tarnix::Renderer& renderer = engine.renderer();
-  for (auto _ : state) {
-    renderer.mark_dirty();
-    benchmark::DoNotOptimize(renderer.render(engine.director()));
-    benchmark::ClobberMemory();
-  }
+void report(benchmark::State& state, const tarnix::Image& frame) {
+  state.counters["diff_vs_ours"] = compose::mean_difference(frame, reference());
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(compose)
-    ->ArgNames({"w", "h", "parts"})
-    ->Args({768, 1024, kWholeScene})
-    ->Args({1536, 2048, kWholeScene})
-    ->Args({768, 1024, kBackground})
-    ->Args({768, 1024, kFigure})
-    ->Args({768, 1024, kSmall})
-    ->Args({768, 1024, kParked})
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", fastest);
 
-// The yardstick: copying one 768 x 1024 RGBA8 frame.
+void ours_full(benchmark::State& state) {
+  reference();
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  Ours ours(w, h);
+  int f = 0;
+  for (auto _ : state) {
+    ours.place(cycle()[++f % 8]);
+    ours.draw(true);
+    benchmark::ClobberMemory();
+  }
+  ours.place(cycle()[0]);
+  ours.draw(true);
+  if (w == compose::kWidth && h == compose::kHeight) report(state, ours.frame());
+}
+BENCHMARK(ours_full)->Args({768, 1024})->Args({1536, 2048})->Unit(benchmark::kMicrosecond);
+
+// The frames the game draws: only the rectangles the moving sprites leave and enter.
+void ours_damaged(benchmark::State& state) {
+  reference();
+  Ours ours(compose::kWidth, compose::kHeight);
+  int f = 0;
+  for (auto _ : state) {
+    ours.place(cycle()[++f % 8]);
+    ours.draw(false);
+    benchmark::ClobberMemory();
+  }
+  ours.place(cycle()[0]);
+  ours.draw(false);
+  report(state, ours.frame());
+}
+BENCHMARK(ours_damaged)->Unit(benchmark::kMicrosecond);
+
+void cairo(benchmark::State& state) {
+  reference();
+  compose::CairoCompositor cairo(scene());
+  int f = 0;
+  for (auto _ : state) {
+    cairo.draw(cycle()[++f % 8]);
+    benchmark::ClobberMemory();
+  }
+  cairo.draw(cycle()[0]);
+  report(state, cairo.frame());
+}
+BENCHMARK(cairo)->Unit(benchmark::kMicrosecond);
+
+void sdl2_software(benchmark::State& state) {
+  reference();
+  compose::SdlCompositor sdl(scene());
+  if (!sdl.ok()) {
+    state.SkipWithError("SDL_CreateSoftwareRenderer failed");
+    return;
+  }
+  int f = 0;
+  for (auto _ : state) {
+    sdl.draw(cycle()[++f % 8]);
+    benchmark::ClobberMemory();
+  }
+  sdl.draw(cycle()[0]);
+  report(state, sdl.frame());
+}
+BENCHMARK(sdl2_software)->Unit(benchmark::kMicrosecond);
+
+// The bound: copying one 768 x 1024 RGBA8 frame.
 void memcpy_frame(benchmark::State& state) {
-  const std::size_t bytes = 768u * 1024u * 4u;
+  const std::size_t bytes = std::size_t{compose::kWidth} * compose::kHeight * 4;
   std::vector<std::uint8_t> from(bytes, 7), to(bytes);
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), bytes);
@@ -117,8 +165,17 @@ void memcpy_frame(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(memcpy_frame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(memcpy_frame)->Unit(benchmark::kMicrosecond);
+
+constexpr bench::Ratio kRatios[] = {
+    {"cairo", "ours_full/768/1024", ">= 2"},
+    {"sdl2_software", "ours_full/768/1024", ">= 5"},
+    {"ours_full/768/1024", "memcpy_frame", "<= 2"},
+    {"ours_damaged", "memcpy_frame", "<= 2"},
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bench::run_with_summary(argc, argv, kRatios);
+}

@@ -1,10 +1,11 @@
-// The compositor's pixel pipeline: premultiplied source-over in integer arithmetic, 8-pixel blocks
-// that skip transparent runs and copy opaque ones, and bilinear sampling stepped in 16.16 fixed
-// point. A quad is clipped to the surface first, so an off-screen (parked) sprite costs nothing.
+// The compositor's pixel pipeline: premultiplied source-over in integer arithmetic (four pixels at
+// a time with SSE2, the same bits as the scalar code), 8-pixel blocks that skip transparent runs
+// and copy opaque ones, and bilinear sampling stepped in 16.16 fixed point from a start that does
+// not depend on the clip. A quad is clipped first, so an off-screen (parked) sprite costs nothing.
 //
-// Sections: [pixels] packed-pixel arithmetic · [spans] row kernels · [sampling] bilinear rows ·
-// [quads] set-up, clipping and per-row spans · [stretched] axis-aligned scaling and its cache ·
-// [fills].
+// Sections: [pixels] packed-pixel arithmetic · [vectors] SSE2 kernels · [spans] row kernels ·
+// [sampling] bilinear rows · [quads] set-up and clipping · [turned] any affine map ·
+// [stretched] axis-aligned scaling and its cache · [drawing] · [fills].
 #include "compositor.h"
 
 #include <algorithm>
@@ -14,14 +15,39 @@
 
 #include "tarnix/texture.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define TARNIX_SSE2 1
+#endif
+
 namespace tarnix::detail {
+
+PixelBox PixelBox::intersect(const PixelBox& o) const {
+  return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+PixelBox PixelBox::unite(const PixelBox& o) const {
+  if (empty()) return o;
+  if (o.empty()) return *this;
+  return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+// Tiles not used for this many frames are forgotten.
+constexpr std::uint64_t kTileFrames = 120;
+
+void DrawScratch::end_frame() {
+  ++frame;
+  std::erase_if(tiles, [&](const auto& e) { return e.second.last_frame + kTileFrames < frame; });
+}
+
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "pixels are packed as little-endian u32");
 
 // --- [pixels] ---
 // A pixel packed in a u32 holds R in the low byte and A in the high byte. Two channels are worked
-// on at once in the 16-bit lanes of 0x00FF00FF.
+// on at once in the 16-bit lanes of 0x00FF00FF. These are the reference: every vector kernel
+// computes exactly the same bits.
 
 constexpr std::uint32_t kLanes = 0x00FF00FFu;
 
@@ -51,16 +77,81 @@ inline std::uint32_t over(std::uint32_t s, std::uint32_t d) {
   return s + scale(d, 255 - (s >> 24));
 }
 
+// p0 * (256 - f) / 256 + p1 * f / 256 per channel, rounded (f 0..256).
+inline std::uint32_t lerp(std::uint32_t p0, std::uint32_t p1, std::uint32_t f) {
+  const std::uint32_t g = 256 - f;
+  const std::uint32_t rb = (p0 & kLanes) * g + (p1 & kLanes) * f + 0x00800080u;
+  const std::uint32_t ag = ((p0 >> 8) & kLanes) * g + ((p1 >> 8) & kLanes) * f + 0x00800080u;
+  return ((rb >> 8) & kLanes) | (ag & ~kLanes);
+}
+
+// --- [vectors] ---
+// Pixels widened to 16-bit lanes, two per register half. Sums stay below 65536: a channel times a
+// weight of at most 256, weights summing to 256, plus the rounding 128.
+
+#if TARNIX_SSE2
+inline __m128i load4(const std::uint8_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+inline void store4(std::uint8_t* p, __m128i v) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+
+// round(x / 255) per 16-bit lane, as div255_lanes.
+inline __m128i div255_16(__m128i x) {
+  x = _mm_add_epi16(x, _mm_set1_epi16(0x80));
+  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Each pixel's alpha in all four of its lanes.
+inline __m128i alphas16(__m128i p16) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(p16, 0xFF), 0xFF);
+}
+
+// Four pixels of `over`.
+inline __m128i over4(__m128i s, __m128i d) {
+  const __m128i zero = _mm_setzero_si128(), k255 = _mm_set1_epi16(255);
+  const __m128i ia_lo = _mm_sub_epi16(k255, alphas16(_mm_unpacklo_epi8(s, zero)));
+  const __m128i ia_hi = _mm_sub_epi16(k255, alphas16(_mm_unpackhi_epi8(s, zero)));
+  const __m128i lo = div255_16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), ia_lo));
+  const __m128i hi = div255_16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), ia_hi));
+  return _mm_add_epi8(s, _mm_packus_epi16(lo, hi));
+}
+
+// Four pixels of `scale` by one factor f16 (f in every lane).
+inline __m128i scale4(__m128i p, __m128i f16) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i lo = div255_16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), f16));
+  const __m128i hi = div255_16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), f16));
+  return _mm_packus_epi16(lo, hi);
+}
+
+// (a * g + b * f + 128) >> 8 per 16-bit lane.
+inline __m128i mix16(__m128i a, __m128i b, __m128i g, __m128i f) {
+  const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, g), _mm_mullo_epi16(b, f));
+  return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(0x80)), 8);
+}
+#endif
+
 // --- [spans] ---
-// n pixels from `src` onto `dst`. Blocks of 8 let the compiler vectorise the blend and skip whole
-// transparent runs or copy whole opaque ones.
+// n pixels from `src` onto `dst`. Blocks of 8 skip whole transparent runs or copy whole opaque
+// ones.
 
 constexpr int kBlock = 8;
 
 enum class BlockKind { Transparent, Opaque, Mixed };
 
-// Whole pixels are and-ed and or-ed (a reduction the compiler vectorises); only alpha is looked at.
+// Only alpha is looked at: a premultiplied pixel of alpha 0 is all zero.
 inline BlockKind classify(const std::uint8_t* src) {
+#if TARNIX_SSE2
+  const __m128i a = load4(src), b = load4(src + 16);
+  const __m128i any = _mm_or_si128(a, b), all = _mm_and_si128(a, b);
+  const int none = _mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) & 0x8888;
+  if (none == 0x8888) return BlockKind::Transparent;
+  const int full = _mm_movemask_epi8(_mm_cmpeq_epi8(all, _mm_set1_epi8(-1))) & 0x8888;
+  return full == 0x8888 ? BlockKind::Opaque : BlockKind::Mixed;
+#else
   std::uint32_t all = ~0u, any = 0;
   for (int k = 0; k < kBlock; ++k) {
     const std::uint32_t p = load(src + k * 4);
@@ -69,11 +160,16 @@ inline BlockKind classify(const std::uint8_t* src) {
   }
   if ((any >> 24) == 0) return BlockKind::Transparent;
   return (all >> 24) == 0xFFu ? BlockKind::Opaque : BlockKind::Mixed;
+#endif
 }
 
-// Plain source-over of n pixels; a loop the compiler vectorises.
+// Plain source-over of n pixels.
 void blend_run(std::uint8_t* dst, const std::uint8_t* src, int n) {
-  for (int i = 0; i < n; ++i) store(dst + i * 4, over(load(src + i * 4), load(dst + i * 4)));
+  int i = 0;
+#if TARNIX_SSE2
+  for (; i + 4 <= n; i += 4) store4(dst + i * 4, over4(load4(src + i * 4), load4(dst + i * 4)));
+#endif
+  for (; i < n; ++i) store(dst + i * 4, over(load(src + i * 4), load(dst + i * 4)));
 }
 
 // Transparent blocks are skipped, opaque ones copied, runs of mixed blocks blended together.
@@ -95,9 +191,14 @@ void blend_span(std::uint8_t* dst, const std::uint8_t* src, int n) {
 }
 
 void blend_span_faded(std::uint8_t* dst, const std::uint8_t* src, int n, std::uint32_t opacity) {
-  for (int i = 0; i < n; ++i) {
-    store(dst + i * 4, over(scale(load(src + i * 4), opacity), load(dst + i * 4)));
+  int i = 0;
+#if TARNIX_SSE2
+  const __m128i f16 = _mm_set1_epi16(static_cast<short>(opacity));
+  for (; i + 4 <= n; i += 4) {
+    store4(dst + i * 4, over4(scale4(load4(src + i * 4), f16), load4(dst + i * 4)));
   }
+#endif
+  for (; i < n; ++i) store(dst + i * 4, over(scale(load(src + i * 4), opacity), load(dst + i * 4)));
 }
 
 // Row copies in fixed 32-byte moves: a row is short, and libc's string copy of a few kilobytes
@@ -147,59 +248,112 @@ struct TexelSource {
   int height;
 };
 
-// Bilinear sample at 16.16 texel coordinates (texel centres at integer positions), the four
-// neighbours clamped to the texture. Weights are 8-bit and sum to 256, so flat areas stay exact.
-inline std::uint32_t sample(const TexelSource& t, Fixed su, Fixed sv) {
+// The four texels and four weights of one bilinear sample at 16.16 texel coordinates (texel
+// centres at integer positions), the neighbours clamped to the texture. Weights are 8-bit and sum
+// to 256, so flat areas stay exact.
+struct Footprint {
+  std::uint32_t p00, p01, p10, p11;
+  std::uint32_t w00, w01, w10, w11;
+};
+
+inline Footprint footprint(const TexelSource& t, Fixed su, Fixed sv) {
   const std::uint32_t fx = weight_of(su), fy = weight_of(sv);
   const int xa = texel_index(su, 0, t.width), xb = texel_index(su, 1, t.width);
   const int ya = texel_index(sv, 0, t.height), yb = texel_index(sv, 1, t.height);
   const std::uint8_t* row_a = t.pixels + static_cast<std::size_t>(ya) * t.width * 4;
   const std::uint8_t* row_b = t.pixels + static_cast<std::size_t>(yb) * t.width * 4;
-  const std::uint32_t p00 = load(row_a + xa * 4), p01 = load(row_a + xb * 4);
-  const std::uint32_t p10 = load(row_b + xa * 4), p11 = load(row_b + xb * 4);
-  const std::uint32_t w00 = ((256 - fx) * (256 - fy)) >> 8;
-  const std::uint32_t w01 = (fx * (256 - fy)) >> 8;
-  const std::uint32_t w10 = ((256 - fx) * fy) >> 8;
-  const std::uint32_t w11 = 256 - w00 - w01 - w10;
-  const std::uint32_t rb =
-      (p00 & kLanes) * w00 + (p01 & kLanes) * w01 + (p10 & kLanes) * w10 + (p11 & kLanes) * w11;
-  const std::uint32_t ag = ((p00 >> 8) & kLanes) * w00 + ((p01 >> 8) & kLanes) * w01 +
-                           ((p10 >> 8) & kLanes) * w10 + ((p11 >> 8) & kLanes) * w11;
+  Footprint f{load(row_a + xa * 4), load(row_a + xb * 4), load(row_b + xa * 4),
+              load(row_b + xb * 4), ((256 - fx) * (256 - fy)) >> 8, (fx * (256 - fy)) >> 8,
+              ((256 - fx) * fy) >> 8, 0};
+  f.w11 = 256 - f.w00 - f.w01 - f.w10;
+  return f;
+}
+
+inline std::uint32_t sample(const TexelSource& t, Fixed su, Fixed sv) {
+  const Footprint f = footprint(t, su, sv);
+  const std::uint32_t rb = (f.p00 & kLanes) * f.w00 + (f.p01 & kLanes) * f.w01 +
+                           (f.p10 & kLanes) * f.w10 + (f.p11 & kLanes) * f.w11;
+  const std::uint32_t ag = ((f.p00 >> 8) & kLanes) * f.w00 + ((f.p01 >> 8) & kLanes) * f.w01 +
+                           ((f.p10 >> 8) & kLanes) * f.w10 + ((f.p11 >> 8) & kLanes) * f.w11;
   return (((rb + 0x00800080u) >> 8) & kLanes) | ((ag + 0x00800080u) & ~kLanes);
 }
 
-// n samples along a row starting at (su, sv), stepping (du, dv) per pixel.
-void sample_row(const TexelSource& t, std::uint32_t* out, int n, Fixed su, Fixed sv, Fixed du,
-                Fixed dv) {
-  for (int i = 0; i < n; ++i) {
-    out[i] = sample(t, su + i * du, sv + i * dv);
-  }
+#if TARNIX_SSE2
+// Two texels (one per pixel) widened to 16-bit lanes.
+inline __m128i pair16(std::uint32_t first, std::uint32_t second) {
+  return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(first)),
+                                              _mm_cvtsi32_si128(static_cast<int>(second))),
+                           _mm_setzero_si128());
 }
 
-// p0 * (256 - f) / 256 + p1 * f / 256 per channel, rounded (f 0..256).
-inline std::uint32_t lerp(std::uint32_t p0, std::uint32_t p1, std::uint32_t f) {
-  const std::uint32_t g = 256 - f;
-  const std::uint32_t rb = (p0 & kLanes) * g + (p1 & kLanes) * f + 0x00800080u;
-  const std::uint32_t ag = ((p0 >> 8) & kLanes) * g + ((p1 >> 8) & kLanes) * f + 0x00800080u;
-  return ((rb >> 8) & kLanes) | (ag & ~kLanes);
+// A weight of each of two pixels in that pixel's four lanes.
+inline __m128i weights16(std::uint32_t first, std::uint32_t second) {
+  return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(first)),
+                            _mm_set1_epi16(static_cast<short>(second)));
+}
+
+// Two samples, the same bits as `sample` for each.
+inline std::uint64_t sample2(const Footprint& a, const Footprint& b) {
+  __m128i sum = _mm_mullo_epi16(pair16(a.p00, b.p00), weights16(a.w00, b.w00));
+  sum = _mm_add_epi16(sum, _mm_mullo_epi16(pair16(a.p01, b.p01), weights16(a.w01, b.w01)));
+  sum = _mm_add_epi16(sum, _mm_mullo_epi16(pair16(a.p10, b.p10), weights16(a.w10, b.w10)));
+  sum = _mm_add_epi16(sum, _mm_mullo_epi16(pair16(a.p11, b.p11), weights16(a.w11, b.w11)));
+  sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(0x80)), 8);
+  std::uint64_t out;
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(&out), _mm_packus_epi16(sum, sum));
+  return out;
+}
+#endif
+
+// Whether the sample at (su, sv) is exactly zero by the texture's clear tiles.
+inline bool in_clear_tile(const ClearTiles& tiles, const TexelSource& t, Fixed su, Fixed sv) {
+  const int x = texel_index(su, 0, t.width) >> ClearTiles::kShift;
+  const int y = texel_index(sv, 0, t.height) >> ClearTiles::kShift;
+  return tiles.clear[static_cast<std::size_t>(y) * tiles.columns + x] != 0;
+}
+
+// n samples along a row starting at (su, sv), stepping (du, dv) per pixel; samples in clear tiles
+// are zero without reading a texel.
+void sample_row(const TexelSource& t, const ClearTiles& tiles, std::uint32_t* out, int n, Fixed su,
+                Fixed sv, Fixed du, Fixed dv) {
+  int i = 0;
+  while (i < n) {
+    const Fixed u = su + i * du, v = sv + i * dv;
+    if (in_clear_tile(tiles, t, u, v)) {
+      out[i++] = 0;
+      continue;
+    }
+#if TARNIX_SSE2
+    if (i + 1 < n) {
+      const std::uint64_t two = sample2(footprint(t, u, v), footprint(t, u + du, v + dv));
+      std::memcpy(out + i, &two, 8);
+      i += 2;
+      continue;
+    }
+#endif
+    out[i++] = sample(t, u, v);
+  }
 }
 
 // Byte-wise a * (256 - f) / 256 + b * f / 256 over n bytes: one texel row blended into the next.
 void blend_rows(std::uint8_t* out, const std::uint8_t* a, const std::uint8_t* b, std::size_t n,
                 std::uint32_t f) {
   const std::uint32_t g = 256 - f;
-  for (std::size_t k = 0; k < n; ++k) {
-    out[k] = static_cast<std::uint8_t>((a[k] * g + b[k] * f + 128) >> 8);
+  std::size_t k = 0;
+#if TARNIX_SSE2
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i g16 = _mm_set1_epi16(static_cast<short>(g)), f16 = _mm_set1_epi16(short(f));
+  for (; k + 16 <= n; k += 16) {
+    const __m128i va = load4(a + k), vb = load4(b + k);
+    const __m128i lo = mix16(_mm_unpacklo_epi8(va, zero), _mm_unpacklo_epi8(vb, zero), g16, f16);
+    const __m128i hi = mix16(_mm_unpackhi_epi8(va, zero), _mm_unpackhi_epi8(vb, zero), g16, f16);
+    store4(out + k, _mm_packus_epi16(lo, hi));
   }
+#endif
+  for (; k < n; ++k) out[k] = static_cast<std::uint8_t>((a[k] * g + b[k] * f + 128) >> 8);
 }
 
 // --- [quads] ---
-
-// The surface pixels (x0..x1, y0..y1 exclusive) that the quad's bounding box touches.
-struct PixelBox {
-  int x0, y0, x1, y1;
-  bool empty() const { return x0 >= x1 || y0 >= y1; }
-};
 
 PixelBox clip_box(const Xform& m, double w, double h, const Surface& s) {
   const double xs[4] = {m.tx, m.a * w + m.tx, m.c * h + m.tx, m.a * w + m.c * h + m.tx};
@@ -229,16 +383,16 @@ bool near_integer(double v) {
   return std::abs(v - std::round(v)) < 1.0 / 512.0;
 }
 
-// Pixel -> texel map of a quad (texel space: x right, y down, texel centres at i + 0.5).
-struct TexelMap {
-  double a, b, c, d, e, f;  // u = a*px + c*py + e ; v = b*px + d*py + f
-  static constexpr double kEps = 1e-5;
-  bool axis_aligned() const { return std::abs(b) < kEps && std::abs(c) < kEps; }
-  bool exact_translation() const {
-    return axis_aligned() && std::abs(a - 1) < kEps && std::abs(d - 1) < kEps && near_integer(e) &&
-           near_integer(f);
-  }
-};
+constexpr double kEps = 1e-5;
+
+bool axis_aligned(const TexelMap& m) {
+  return std::abs(m.b) < kEps && std::abs(m.c) < kEps;
+}
+
+bool exact_translation(const TexelMap& m) {
+  return axis_aligned(m) && std::abs(m.a - 1) < kEps && std::abs(m.d - 1) < kEps &&
+         near_integer(m.e) && near_integer(m.f);
+}
 
 // Texel space = scale(tw / w, -th / h) then down by th, applied after pixels -> local.
 bool texel_map(const Xform& m, double w, double h, int tw, int th, TexelMap& out) {
@@ -250,51 +404,6 @@ bool texel_map(const Xform& m, double w, double h, int tw, int th, TexelMap& out
   out = {ia * su, ib * sv, ic * su, id * sv, itx * su, ity * sv + th};
   return true;
 }
-
-void draw_translated(Surface& s, const TexelSource& t, const PixelBox& box, int ox, int oy,
-                     bool opaque, std::uint32_t opacity) {
-  const int x0 = std::max(box.x0, -ox), x1 = std::min(box.x1, t.width - ox);
-  const int y0 = std::max(box.y0, -oy), y1 = std::min(box.y1, t.height - oy);
-  for (int y = y0; y < y1; ++y) {
-    std::uint8_t* dst = s.pixels + (static_cast<std::size_t>(y) * s.width + x0) * 4;
-    const std::uint8_t* src = t.pixels + (static_cast<std::size_t>(y + oy) * t.width + x0 + ox) * 4;
-    write_span(dst, src, x1 - x0, opaque, opacity);
-  }
-}
-
-void draw_sampled(Surface& s, const TexelSource& t, const PixelBox& box, const TexelMap& map,
-                  bool opaque, std::uint32_t opacity, DrawScratch& scratch) {
-  if (scratch.row.size() < static_cast<std::size_t>(s.width)) scratch.row.resize(s.width);
-  const Fixed du = to_fixed(map.a), dv = to_fixed(map.b);
-  for (int y = box.y0; y < box.y1; ++y) {
-    const double cy = y + 0.5;
-    const double u_off = map.c * cy + map.e, v_off = map.d * cy + map.f;
-    double first = box.x0, last = box.x1;
-    narrow(map.a, u_off, 0, t.width, first, last);
-    narrow(map.b, v_off, 0, t.height, first, last);
-    if (first >= last) continue;
-    const int x0 = static_cast<int>(first), n = static_cast<int>(last) - x0;
-    const double cx = x0 + 0.5;
-    // Sample positions are offset by half a texel so that texel centres sit on integers.
-    sample_row(t, scratch.row.data(), n, to_fixed(map.a * cx + u_off - 0.5),
-               to_fixed(map.b * cx + v_off - 0.5), du, dv);
-    std::uint8_t* dst = s.pixels + (static_cast<std::size_t>(y) * s.width + x0) * 4;
-    write_span(dst, reinterpret_cast<const std::uint8_t*>(scratch.row.data()), n, opaque, opacity);
-  }
-}
-
-// --- [stretched] ---
-// Scaled but not turned (exact fit on real devices, the small scaled sprites). Everything is worked
-// out relative to the quad's integer origin, so that a quad drawn directly and one resampled into
-// the cache and blitted give the same bits.
-
-// Texel u = a * x' + e, v = d * y' + f for plan pixel (x', y'), the quad's pixel rectangle being
-// (0, 0)-(width, height) in plan pixels and (x0, y0) on the surface.
-struct StretchPlan {
-  double a, d, e, f;
-  std::int64_t x0, y0;
-  int width, height;
-};
 
 // Pixel extents beyond this are never cached (and cannot be drawn whole anyway).
 constexpr double kMaxPlanSide = 1 << 24;
@@ -319,6 +428,83 @@ StretchPlan stretch_plan(const TexelMap& map, int tw, int th) {
           extent(ya, yb, y0)};
 }
 
+// The surface pixels of `within` that a stretched quad covers: those whose centres map inside the
+// texture.
+PixelBox stretched_pixels(const StretchPlan& p, int tw, int th, const PixelBox& within) {
+  double first = within.x0 - p.x0, last = within.x1 - p.x0;
+  double top = within.y0 - p.y0, bottom = within.y1 - p.y0;
+  narrow(p.a, p.e, 0, tw, first, last);
+  narrow(p.d, p.f, 0, th, top, bottom);
+  if (first >= last || top >= bottom) return {};
+  return {static_cast<int>(first + p.x0), static_cast<int>(top + p.y0),
+          static_cast<int>(last + p.x0), static_cast<int>(bottom + p.y0)};
+}
+
+// --- [turned] ---
+// Any other affine map: every row is sampled along a line through the texture. The row's span and
+// its first sample come from the quad alone; the clip only picks which of them are written.
+
+// The clear tiles of a texture, made the first time it is drawn turned. A texel is read by the
+// samples whose first texel is itself or the one to the left or above, so it clears the tiles of
+// both.
+const ClearTiles& clear_tiles(const Texture& texture, DrawScratch& scratch) {
+  ClearTiles& tiles = scratch.tiles[texture.id()];
+  tiles.last_frame = scratch.frame;
+  if (tiles.columns != 0) return tiles;
+  const int w = texture.width(), h = texture.height(), shift = ClearTiles::kShift;
+  tiles.columns = ((w - 1) >> shift) + 1;
+  tiles.clear.assign(static_cast<std::size_t>(tiles.columns) * (((h - 1) >> shift) + 1), 1);
+  std::vector<std::uint8_t> read(tiles.columns);
+  for (int y = 0; y < h; ++y) {
+    std::fill(read.begin(), read.end(), 0);
+    const std::uint8_t* row = texture.pixels().data() + static_cast<std::size_t>(y) * w * 4;
+    for (int x = 0; x < w; ++x) {
+      if (load(row + x * 4) == 0) continue;
+      read[x >> shift] = 1;
+      read[std::max(0, x - 1) >> shift] = 1;
+    }
+    for (int ty = std::max(0, y - 1) >> shift; ty <= y >> shift; ++ty) {
+      std::uint8_t* clear = tiles.clear.data() + static_cast<std::size_t>(ty) * tiles.columns;
+      for (int tx = 0; tx < tiles.columns; ++tx) clear[tx] &= static_cast<std::uint8_t>(!read[tx]);
+    }
+  }
+  return tiles;
+}
+
+void draw_turned(Surface& s, const PreparedQuad& q, const PixelBox& clip, DrawScratch& scratch) {
+  const Texture& texture = *q.texture;
+  const TexelSource t{texture.pixels().data(), texture.width(), texture.height()};
+  const ClearTiles& tiles = clear_tiles(texture, scratch);
+  const PixelBox rows = q.bounds.intersect(clip);
+  if (scratch.row.size() < static_cast<std::size_t>(s.width)) scratch.row.resize(s.width);
+  const TexelMap& map = q.map;
+  const Fixed du = to_fixed(map.a), dv = to_fixed(map.b);
+  for (int y = rows.y0; y < rows.y1; ++y) {
+    const double cy = y + 0.5;
+    const double u_off = map.c * cy + map.e, v_off = map.d * cy + map.f;
+    double first = q.bounds.x0, last = q.bounds.x1;
+    narrow(map.a, u_off, 0, t.width, first, last);
+    narrow(map.b, v_off, 0, t.height, first, last);
+    if (first >= last) continue;
+    const int start = static_cast<int>(first);
+    const int x0 = std::max(start, clip.x0), x1 = std::min(static_cast<int>(last), clip.x1);
+    if (x0 >= x1) continue;
+    const double cx = start + 0.5;
+    // Sample positions are offset by half a texel so that texel centres sit on integers.
+    const Fixed su = to_fixed(map.a * cx + u_off - 0.5), sv = to_fixed(map.b * cx + v_off - 0.5);
+    const Fixed skip = x0 - start;
+    sample_row(t, tiles, scratch.row.data(), x1 - x0, su + skip * du, sv + skip * dv, du, dv);
+    std::uint8_t* dst = s.pixels + (static_cast<std::size_t>(y) * s.width + x0) * 4;
+    write_span(dst, reinterpret_cast<const std::uint8_t*>(scratch.row.data()), x1 - x0,
+               texture.opaque(), q.opacity);
+  }
+}
+
+// --- [stretched] ---
+// Scaled but not turned (exact fit on real devices, the small scaled sprites). Everything is worked
+// out relative to the quad's integer origin, so that a quad drawn directly and one resampled into
+// the cache and blitted give the same bits.
+
 // Columns of a span starting at plan column `first`: for each pixel the two texel columns
 // (relative to the first one used) and the weight of the second. Returns the texel columns used.
 std::pair<int, int> plan_columns(const TexelSource& t, const StretchPlan& p, std::int64_t first,
@@ -340,10 +526,21 @@ std::pair<int, int> plan_columns(const TexelSource& t, const StretchPlan& p, std
 // One texel row (from the first column used) resampled horizontally to the n pixels of the span.
 void resample_row(const std::uint8_t* texels, int n, const DrawScratch& scratch,
                   std::uint32_t* out) {
-  for (int i = 0; i < n; ++i) {
-    out[i] = lerp(load(texels + scratch.column_a[i] * 4), load(texels + scratch.column_b[i] * 4),
-                  scratch.weight[i]);
+  const std::int32_t* ca = scratch.column_a.data();
+  const std::int32_t* cb = scratch.column_b.data();
+  const std::uint32_t* w = scratch.weight.data();
+  int i = 0;
+#if TARNIX_SSE2
+  for (; i + 2 <= n; i += 2) {
+    const __m128i f = weights16(w[i], w[i + 1]);
+    const __m128i g = _mm_sub_epi16(_mm_set1_epi16(256), f);
+    const __m128i a = pair16(load(texels + ca[i] * 4), load(texels + ca[i + 1] * 4));
+    const __m128i b = pair16(load(texels + cb[i] * 4), load(texels + cb[i + 1] * 4));
+    const __m128i mixed = mix16(a, b, g, f);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(mixed, mixed));
   }
+#endif
+  for (; i < n; ++i) out[i] = lerp(load(texels + ca[i] * 4), load(texels + cb[i] * 4), w[i]);
 }
 
 // The two texel rows and the weight of the second for plan row y'.
@@ -443,103 +640,139 @@ void blit(Surface& s, const Resampled& image, const StretchPlan& p, const PixelB
   }
 }
 
-// Draws from the cache when the quad was drawn the same way in the frame before (resampling it
-// into the cache now if needed); false when it must be drawn directly.
-bool draw_cached(Surface& s, const Texture& texture, const TexelSource& t, const StretchPlan& p,
-                 const PixelBox& box, std::uint32_t opacity, DrawScratch& scratch,
-                 ResampleCache& cache) {
-  const std::size_t bytes = static_cast<std::size_t>(p.width) * p.height * 4;
+// The cache's key for a stretched quad, or false when it is too large to cache.
+bool cache_key(const Surface& s, const PreparedQuad& q, ResampleKey& key, std::size_t& bytes) {
+  const StretchPlan& p = q.plan;
+  bytes = static_cast<std::size_t>(p.width) * p.height * 4;
   if (p.width <= 0 || p.height <= 0 || bytes > static_cast<std::size_t>(s.width) * s.height * 8) {
     return false;
   }
+  key = {q.texture->id(), p.a, p.d, p.e, p.f, p.width, p.height};
+  return true;
+}
+
+// Draws from the cache when the quad was drawn the same way in the frame before (resampling it
+// into the cache now if needed); false when it must be drawn directly.
+bool draw_cached(Surface& s, const PreparedQuad& q, const TexelSource& t, const PixelBox& box,
+                 DrawScratch& scratch, ResampleCache& cache) {
+  ResampleKey key;
+  std::size_t bytes = 0;
+  if (!cache_key(s, q, key, bytes)) return false;
   bool fresh = false;
-  Resampled& image = cache.use({texture.id(), p.a, p.d, p.e, p.f, p.width, p.height}, fresh);
+  Resampled& image = cache.use(key, fresh);
   if (image.pixels.empty()) {
     if (fresh || !cache.has_room(bytes)) return false;
     image.pixels.assign(bytes, 0);
+    const StretchPlan& p = q.plan;
     Surface target{image.pixels.data(), p.width, p.height};
     stretch_rows(target, t, p, 0, 0, {0, 0, p.width, p.height}, true, 255, scratch);
     cache.add_bytes(bytes);
   }
-  blit(s, image, p, box, opacity);
+  blit(s, image, q.plan, box, q.opacity);
   return true;
 }
 
 }  // namespace
 
-void draw_textured_quad(Surface& surface, const Texture& texture, double content_w,
-                        double content_h, const Xform& local_to_pixels, std::uint8_t opacity,
-                        DrawScratch& scratch, ResampleCache* cache) {
-  if (opacity == 0 || content_w <= 0 || content_h <= 0 || texture.width() <= 0 ||
-      texture.height() <= 0) {
-    return;
-  }
+// --- [drawing] ---
+
+PreparedQuad prepare_quad(const Surface& surface, const Texture& texture, double content_w,
+                          double content_h, const Xform& local_to_pixels, std::uint8_t opacity) {
+  PreparedQuad q;
+  q.texture = &texture;
+  q.opacity = opacity;
+  const int tw = texture.width(), th = texture.height();
+  if (opacity == 0 || content_w <= 0 || content_h <= 0 || tw <= 0 || th <= 0) return q;
   const PixelBox box = clip_box(local_to_pixels, content_w, content_h, surface);
-  if (box.empty()) return;
-  TexelMap map{};
-  if (!texel_map(local_to_pixels, content_w, content_h, texture.width(), texture.height(), map)) {
-    return;
-  }
-  const TexelSource source{texture.pixels().data(), texture.width(), texture.height()};
-  if (map.exact_translation()) {
+  if (box.empty() || !texel_map(local_to_pixels, content_w, content_h, tw, th, q.map)) return q;
+  if (exact_translation(q.map)) {
     // Pixel centre x + 0.5 lands on texel centre x + e + 0.5.
-    draw_translated(surface, source, box, static_cast<int>(std::lround(map.e)),
-                    static_cast<int>(std::lround(map.f)), texture.opaque(), opacity);
-  } else if (map.axis_aligned()) {
-    const StretchPlan plan = stretch_plan(map, texture.width(), texture.height());
-    if (!cache || !draw_cached(surface, texture, source, plan, box, opacity, scratch, *cache)) {
-      stretch_rows(surface, source, plan, plan.x0, plan.y0, box, texture.opaque(), opacity,
-                   scratch);
-    }
+    q.kind = QuadKind::Translated;
+    q.ox = static_cast<int>(std::lround(q.map.e));
+    q.oy = static_cast<int>(std::lround(q.map.f));
+    q.bounds = box.intersect({-q.ox, -q.oy, tw - q.ox, th - q.oy});
+  } else if (axis_aligned(q.map)) {
+    q.kind = QuadKind::Stretched;
+    q.plan = stretch_plan(q.map, tw, th);
+    q.bounds = stretched_pixels(q.plan, tw, th, box);
   } else {
-    draw_sampled(surface, source, box, map, texture.opaque(), opacity, scratch);
+    q.kind = QuadKind::Turned;
+    q.bounds = box;
+  }
+  if (q.bounds.empty()) q.kind = QuadKind::None;
+  return q;
+}
+
+void draw_textured_quad(Surface& surface, const PreparedQuad& q, const PixelBox& clip,
+                        DrawScratch& scratch, ResampleCache* cache) {
+  const PixelBox box = q.bounds.intersect(clip);
+  if (q.kind == QuadKind::None || box.empty()) return;
+  const Texture& texture = *q.texture;
+  const TexelSource source{texture.pixels().data(), texture.width(), texture.height()};
+  switch (q.kind) {
+    case QuadKind::Translated:
+      for (int y = box.y0; y < box.y1; ++y) {
+        std::uint8_t* dst = surface.pixels + (static_cast<std::size_t>(y) * surface.width + box.x0) * 4;
+        const std::uint8_t* src =
+            source.pixels + (static_cast<std::size_t>(y + q.oy) * source.width + box.x0 + q.ox) * 4;
+        write_span(dst, src, box.x1 - box.x0, texture.opaque(), q.opacity);
+      }
+      break;
+    case QuadKind::Stretched:
+      if (!cache || !draw_cached(surface, q, source, box, scratch, *cache)) {
+        stretch_rows(surface, source, q.plan, q.plan.x0, q.plan.y0, box, texture.opaque(),
+                     q.opacity, scratch);
+      }
+      break;
+    case QuadKind::Turned:
+      draw_turned(surface, q, box, scratch);
+      break;
+    case QuadKind::None:
+      break;
   }
 }
 
+void keep_cached(const PreparedQuad& q, ResampleCache& cache) {
+  if (q.kind != QuadKind::Stretched) return;
+  ResampleKey key{q.texture->id(), q.plan.a, q.plan.d, q.plan.e, q.plan.f, q.plan.width,
+                  q.plan.height};
+  cache.keep(key);
+}
+
 // Decided exactly as draw_textured_quad draws, so that "Full" never leaves a pixel unpainted.
-Coverage quad_coverage(const Surface& surface, const Texture& texture, double content_w,
-                       double content_h, const Xform& local_to_pixels, std::uint8_t opacity) {
-  if (opacity == 0 || content_w <= 0 || content_h <= 0 || texture.width() <= 0 ||
-      texture.height() <= 0) {
-    return Coverage::None;
-  }
-  if (clip_box(local_to_pixels, content_w, content_h, surface).empty()) return Coverage::None;
-  TexelMap map{};
-  if (!texel_map(local_to_pixels, content_w, content_h, texture.width(), texture.height(), map) ||
-      opacity != 255 || !texture.opaque() || !map.axis_aligned()) {
-    return Coverage::Partial;
-  }
-  const int w = surface.width, h = surface.height;
-  if (map.exact_translation()) {
-    const long ox = std::lround(map.e), oy = std::lround(map.f);
-    const bool full = ox >= 0 && oy >= 0 && texture.width() - ox >= w && texture.height() - oy >= h;
-    return full ? Coverage::Full : Coverage::Partial;
-  }
-  const StretchPlan p = stretch_plan(map, texture.width(), texture.height());
-  double left = -p.x0, right = w - p.x0, top = -p.y0, bottom = h - p.y0;
-  narrow(p.a, p.e, 0, texture.width(), left, right);
-  narrow(p.d, p.f, 0, texture.height(), top, bottom);
-  const bool full = left == -p.x0 && right == w - p.x0 && top == -p.y0 && bottom == h - p.y0;
-  return full ? Coverage::Full : Coverage::Partial;
+Coverage quad_coverage(const Surface& surface, const PreparedQuad& q) {
+  if (q.kind == QuadKind::None) return Coverage::None;
+  const bool solid = q.opacity == 255 && q.texture->opaque() && q.kind != QuadKind::Turned;
+  return solid && q.bounds == whole(surface) ? Coverage::Full : Coverage::Partial;
 }
 
 // --- [fills] ---
 
-void blend_colour(Surface& surface, std::uint32_t premultiplied_rgba) {
-  const std::size_t n = static_cast<std::size_t>(surface.width) * surface.height;
-  for (std::size_t i = 0; i < n; ++i) {
-    std::uint8_t* p = surface.pixels + i * 4;
-    store(p, over(premultiplied_rgba, load(p)));
+void blend_colour(Surface& surface, std::uint32_t premultiplied_rgba, const PixelBox& clip) {
+  const PixelBox box = clip.intersect(whole(surface));
+  for (int y = box.y0; y < box.y1; ++y) {
+    std::uint8_t* p = surface.pixels + (static_cast<std::size_t>(y) * surface.width + box.x0) * 4;
+    int i = 0;
+    const int n = box.x1 - box.x0;
+#if TARNIX_SSE2
+    const __m128i colour = _mm_set1_epi32(static_cast<int>(premultiplied_rgba));
+    for (; i + 4 <= n; i += 4) store4(p + i * 4, over4(colour, load4(p + i * 4)));
+#endif
+    for (; i < n; ++i) store(p + i * 4, over(premultiplied_rgba, load(p + i * 4)));
   }
 }
 
-void fill(Surface& surface, std::uint32_t premultiplied_rgba) {
+void fill(Surface& surface, std::uint32_t premultiplied_rgba, const PixelBox& clip) {
+  const PixelBox box = clip.intersect(whole(surface));
   std::uint8_t block[kBlock * 4];
   for (int k = 0; k < kBlock; ++k) store(block + k * 4, premultiplied_rgba);
-  const std::size_t n = static_cast<std::size_t>(surface.width) * surface.height;
-  std::size_t i = 0;
-  for (; i + kBlock <= n; i += kBlock) std::memcpy(surface.pixels + i * 4, block, sizeof block);
-  for (; i < n; ++i) store(surface.pixels + i * 4, premultiplied_rgba);
+  for (int y = box.y0; y < box.y1; ++y) {
+    std::uint8_t* p = surface.pixels + (static_cast<std::size_t>(y) * surface.width + box.x0) * 4;
+    const int n = box.x1 - box.x0;
+    int i = 0;
+    for (; i + kBlock <= n; i += kBlock) std::memcpy(p + i * 4, block, sizeof block);
+    for (; i < n; ++i) store(p + i * 4, premultiplied_rgba);
+  }
 }
 
 }  // namespace tarnix::detail

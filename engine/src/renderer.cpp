@@ -1,12 +1,16 @@
 // The software renderer: walks a node tree (children with z < 0, the node, the other children)
-// multiplying transforms and opacities down from the root, and hands each sprite to the
-// compositor. A frame is drawn only when something changed since the last one.
+// multiplying transforms and opacities down from the root into a display list, compares it with
+// the list the frame shows, and has the compositor redraw only the damaged rectangles. The frame
+// always holds exactly what a whole redraw of the list it shows would give.
+//
+// Sections: [walk] [lists] [frames] [context recreation]
 #include "tarnix/renderer.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "compositor.h"
+#include "display_list.h"
 #include "tarnix/director.h"
 #include "tarnix/node.h"
 #include "tarnix/sprite.h"
@@ -15,11 +19,7 @@
 namespace tarnix {
 namespace {
 
-struct Pass {
-  detail::Surface surface;
-  detail::DrawScratch& scratch;
-  detail::ResampleCache* cache = nullptr;  // only for frames, which are redrawn over and over
-};
+// --- [walk] ---
 
 detail::Surface surface_of(Image& image) {
   return {image.rgba.data(), image.width, image.height};
@@ -27,53 +27,22 @@ detail::Surface surface_of(Image& image) {
 
 // Calls visit(sprite, to_pixels, opacity) for every sprite with a texture, in draw order: children
 // with z < 0, the node, the other children, skipping invisible and fully transparent subtrees.
-// Returns false as soon as `visit` does.
 template <typename Visit>
-bool walk(const Node& node, const detail::Xform& parent_to_pixels, std::uint32_t parent_opacity,
+void walk(const Node& node, const detail::Xform& parent_to_pixels, std::uint32_t parent_opacity,
           Visit& visit) {
-  if (!node.visible()) return true;
+  if (!node.visible()) return;
   const detail::Xform to_pixels =
       parent_to_pixels * detail::Xform::from(node.node_to_parent_transform());
   const std::uint32_t opacity = (parent_opacity * node.opacity() + 127) / 255;
-  if (opacity == 0) return true;
+  if (opacity == 0) return;
   const std::vector<Node*>& children = node.children();
   std::size_t i = 0;
   for (; i < children.size() && children[i]->z_order() < 0; ++i) {
-    if (!walk(*children[i], to_pixels, opacity, visit)) return false;
+    walk(*children[i], to_pixels, opacity, visit);
   }
   const auto* sprite = dynamic_cast<const Sprite*>(&node);
-  if (sprite && sprite->texture() &&
-      !visit(*sprite, to_pixels, static_cast<std::uint8_t>(opacity))) {
-    return false;
-  }
-  for (; i < children.size(); ++i) {
-    if (!walk(*children[i], to_pixels, opacity, visit)) return false;
-  }
-  return true;
-}
-
-void draw_node(Pass& pass, const Node& root, const detail::Xform& to_pixels) {
-  auto draw = [&](const Sprite& sprite, const detail::Xform& m, std::uint8_t opacity) {
-    const Size size = sprite.content_size();
-    detail::draw_textured_quad(pass.surface, *sprite.texture(), size.width, size.height, m, opacity,
-                               pass.scratch, pass.cache);
-    return true;
-  };
-  walk(root, to_pixels, 255, draw);
-}
-
-// True when the first sprite that reaches the surface covers all of it opaquely (the usual
-// full-screen background), so clearing the frame first would be wasted.
-bool first_sprite_covers(const Pass& pass, const Node& root, const detail::Xform& to_pixels) {
-  detail::Coverage found = detail::Coverage::None;
-  auto probe = [&](const Sprite& sprite, const detail::Xform& m, std::uint8_t opacity) {
-    const Size size = sprite.content_size();
-    found =
-        detail::quad_coverage(pass.surface, *sprite.texture(), size.width, size.height, m, opacity);
-    return found == detail::Coverage::None;
-  };
-  walk(root, to_pixels, 255, probe);
-  return found == detail::Coverage::Full;
+  if (sprite && sprite->texture()) visit(*sprite, to_pixels, static_cast<std::uint8_t>(opacity));
+  for (; i < children.size(); ++i) walk(*children[i], to_pixels, opacity, visit);
 }
 
 // World space (origin bottom left) -> pixels with row 0 at the top.
@@ -88,38 +57,109 @@ Affine about_centre(const Affine& m, Size window) {
   return Affine::translation(cx, cy) * m * Affine::translation(-cx, -cy);
 }
 
-void draw_transition(Pass& pass, const TransitionScene& transition, const Affine& design_to_frame,
-                     Size window) {
+// --- [lists] ---
+
+// Appends root's sprites to `list`, each prepared for `surface`.
+void list_tree(const Node& root, const detail::Xform& to_pixels, const detail::Surface& surface,
+               detail::DisplayList& list) {
+  auto add = [&](const Sprite& sprite, const detail::Xform& m, std::uint8_t opacity) {
+    const Size size = sprite.content_size();
+    detail::DrawItem item;
+    item.texture_id = sprite.texture()->id();
+    item.width = size.width;
+    item.height = size.height;
+    item.to_pixels = m;
+    item.quad = detail::prepare_quad(surface, *sprite.texture(), size.width, size.height, m, opacity);
+    item.bounds = item.quad.bounds;
+    list.items.push_back(item);
+  };
+  walk(root, to_pixels, 255, add);
+}
+
+void list_transition(const TransitionScene& transition, const Affine& design_to_frame, Size window,
+                     const detail::Surface& surface, detail::DisplayList& list) {
   const TransitionScene::Look look = transition.look();
-  auto draw_scene = [&](const Scene* scene, bool wanted, const Affine& extra) {
+  auto list_scene = [&](const Scene* scene, bool wanted, const Affine& extra) {
     if (!scene || !wanted) return;
     const Affine mapping = design_to_frame * about_centre(extra, window);
-    draw_node(pass, *scene, flipped(mapping, pass.surface.height));
+    list_tree(*scene, flipped(mapping, surface.height), surface, list);
   };
   if (look.in_on_top) {
-    draw_scene(transition.out_scene(), look.draw_out, look.out_transform);
-    draw_scene(transition.in_scene(), look.draw_in, look.in_transform);
+    list_scene(transition.out_scene(), look.draw_out, look.out_transform);
+    list_scene(transition.in_scene(), look.draw_in, look.in_transform);
   } else {
-    draw_scene(transition.in_scene(), look.draw_in, look.in_transform);
-    draw_scene(transition.out_scene(), look.draw_out, look.out_transform);
+    list_scene(transition.in_scene(), look.draw_in, look.in_transform);
+    list_scene(transition.out_scene(), look.draw_out, look.out_transform);
   }
   const float overlay = std::clamp(look.black_overlay, 0.0f, 1.0f);
   const auto alpha = static_cast<std::uint32_t>(std::lround(overlay * 255.0f));
-  if (alpha > 0) detail::blend_colour(pass.surface, alpha << 24);
+  if (alpha == 0) return;
+  detail::DrawItem black;
+  black.kind = detail::DrawItem::Kind::Colour;
+  black.colour = alpha << 24;
+  black.bounds = detail::whole(surface);
+  list.items.push_back(black);
+}
+
+// The frame need not be cleared when the first item that reaches it covers all of it opaquely
+// (the usual full-screen background).
+bool first_item_covers(const detail::DisplayList& list, const detail::Surface& surface) {
+  for (const detail::DrawItem& item : list.items) {
+    if (item.kind != detail::DrawItem::Kind::Quad) return false;
+    const detail::Coverage c = detail::quad_coverage(surface, item.quad);
+    if (c != detail::Coverage::None) return c == detail::Coverage::Full;
+  }
+  return false;
+}
+
+// Redraws the pixels of `box`: cleared if the list says so, then every item that touches it.
+void draw_box(detail::Surface& surface, const detail::DisplayList& list, const detail::PixelBox& box,
+              detail::DrawScratch& scratch, detail::ResampleCache* cache) {
+  if (list.clear) detail::fill(surface, list.clear_colour, box);
+  for (const detail::DrawItem& item : list.items) {
+    if (item.bounds.intersect(box).empty()) continue;
+    if (item.kind == detail::DrawItem::Kind::Colour) {
+      detail::blend_colour(surface, item.colour, box);
+    } else {
+      detail::draw_textured_quad(surface, item.quad, box, scratch, cache);
+    }
+  }
 }
 
 }  // namespace
 
 Renderer::Renderer()
     : scratch_(std::make_unique<detail::DrawScratch>()),
-      resampled_(std::make_unique<detail::ResampleCache>()) {}
+      resampled_(std::make_unique<detail::ResampleCache>()),
+      shown_(std::make_unique<detail::DisplayList>()),
+      next_(std::make_unique<detail::DisplayList>()) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::draw_tree(const Node& root, const Affine& design_to_pixels, Image& target) {
   detail::DrawScratch scratch;
-  Pass pass{surface_of(target), scratch};
-  draw_node(pass, root, flipped(design_to_pixels, target.height));
+  detail::Surface surface = surface_of(target);
+  auto draw = [&](const Sprite& sprite, const detail::Xform& m, std::uint8_t opacity) {
+    const Size size = sprite.content_size();
+    const detail::PreparedQuad quad =
+        detail::prepare_quad(surface, *sprite.texture(), size.width, size.height, m, opacity);
+    detail::draw_textured_quad(surface, quad, detail::whole(surface), scratch);
+  };
+  walk(root, flipped(design_to_pixels, target.height), 255, draw);
+}
+
+// --- [frames] ---
+
+void Renderer::build_list(const Director& director, detail::DisplayList& list) {
+  list.reset(defaults_.clear_colour);
+  const detail::Surface surface = surface_of(frame_);
+  const Affine design_to_frame = director.design_to_frame();
+  if (const TransitionScene* transition = director.transition()) {
+    list_transition(*transition, design_to_frame, director.window_size(), surface, list);
+  } else if (const Scene* scene = director.running_scene()) {
+    list_tree(*scene, flipped(design_to_frame, surface.height), surface, list);
+  }
+  list.clear = !first_item_covers(list, surface);
 }
 
 bool Renderer::render(const Director& director) {
@@ -131,22 +171,28 @@ bool Renderer::render(const Director& director) {
   const bool resized = width != frame_.width || height != frame_.height;
   if (!dirty_ && !resized && scene == last_scene_ && !director.in_transition()) return false;
   if (resized) allocate_frame(width, height);
-
-  Pass pass{surface_of(frame_), *scratch_, resampled_.get()};
-  const Affine design_to_frame = director.design_to_frame();
-  if (const TransitionScene* transition = director.transition()) {
-    detail::fill(pass.surface, defaults_.clear_colour);
-    draw_transition(pass, *transition, design_to_frame, director.window_size());
-  } else {
-    const detail::Xform to_pixels = flipped(design_to_frame, height);
-    if (!scene || !first_sprite_covers(pass, *scene, to_pixels)) {
-      detail::fill(pass.surface, defaults_.clear_colour);
-    }
-    if (scene) draw_node(pass, *scene, to_pixels);
-  }
-  resampled_->end_frame();
   last_scene_ = scene;
   dirty_ = false;
+
+  build_list(director, *next_);
+  detail::Surface surface = surface_of(frame_);
+  detail::Damage damage(detail::whole(surface));
+  if (frame_valid_) {
+    detail::add_differences(*shown_, *next_, damage);
+  } else {
+    damage.add_all();
+  }
+  std::swap(shown_, next_);
+  frame_valid_ = true;
+  if (damage.empty()) return false;
+
+  for (const detail::PixelBox& box : damage.boxes()) {
+    draw_box(surface, *shown_, box, *scratch_, resampled_.get());
+  }
+  for (const detail::DrawItem& item : shown_->items) detail::keep_cached(item.quad, *resampled_);
+  resampled_->end_frame();
+  scratch_->end_frame();
+  pixels_redrawn_ = damage.area();
   ++frames_drawn_;
   if (presenter_) presenter_->present(frame_);
   return true;
@@ -157,9 +203,10 @@ void Renderer::allocate_frame(int width, int height) {
   frame_.height = height;
   frame_.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
   resampled_->set_budget(frame_.rgba.size() * 4);
+  frame_valid_ = false;
 }
 
-// --- Drawing-context recreation ---
+// --- [context recreation] ---
 // Nothing drawn before the context was lost is trusted afterwards: the sampling buffers and the
 // frame are rebuilt, the defaults restored and the frame redrawn in full, identical to the last.
 
@@ -168,13 +215,13 @@ void Renderer::allocate_frame(int width, int height) {
 void Renderer::invalidate_state_cache() {
   resampled_->clear();
   last_scene_ = nullptr;
-  mark_dirty();
+  redraw_all();
 }
 
 // The compositor's sampling programs work out of these buffers (texel columns, weights, rows).
 void Renderer::reload_default_shaders() {
   scratch_ = std::make_unique<detail::DrawScratch>();
-  mark_dirty();
+  redraw_all();
 }
 
 void Renderer::reinit_primitives() {
@@ -182,7 +229,7 @@ void Renderer::reinit_primitives() {
   frame_ = Image{};
   if (width > 0 && height > 0) allocate_frame(width, height);
   if (presenter_) presenter_->rebuild_device_objects();
-  mark_dirty();
+  redraw_all();
 }
 
 void Renderer::reset_defaults() {

@@ -10,6 +10,10 @@ Resampled& ResampleCache::use(const ResampleKey& key, bool& fresh) {
   return it->second;
 }
 
+void ResampleCache::keep(const ResampleKey& key) {
+  if (auto it = entries_.find(key); it != entries_.end()) it->second.last_frame = frame_;
+}
+
 void ResampleCache::end_frame() {
   std::erase_if(entries_, [&](const auto& entry) {
     if (entry.second.last_frame == frame_) return false;

@@ -1,6 +1,7 @@
 // Stretched sprites resampled once and reused while they stay still, so a still screen on a scaled
 // frame costs one blend per sprite instead of a bilinear pass. Keyed by the texture's id (never its
-// address), the scale and the sub-pixel placement; an entry not drawn in a frame is dropped.
+// address), the scale and the sub-pixel placement; an entry neither drawn nor kept in a frame is
+// dropped.
 #pragma once
 
 #include <cstddef>
@@ -30,6 +31,9 @@ class ResampleCache {
  public:
   // The entry for `key`, marked as drawn this frame; `fresh` tells whether it is new this frame.
   Resampled& use(const ResampleKey& key, bool& fresh);
+  // Marks the entry for `key`, if there is one, as drawn this frame (its sprite is still on show
+  // though nothing around it was redrawn).
+  void keep(const ResampleKey& key);
   // Whether `bytes` more fit the budget.
   bool has_room(std::size_t bytes) const { return bytes_ + bytes <= budget_; }
   void add_bytes(std::size_t bytes) { bytes_ += bytes; }

@@ -194,6 +194,16 @@ std::string_view kind_name(EventKind kind) {
   return "?";
 }
 
+bool operator==(const Event& a, const Event& b) {
+  const auto same_touch = [](const tarnix::Touch& x, const tarnix::Touch& y) {
+    return x.id == y.id && x.location_in_view == y.location_in_view;
+  };
+  return a.kind == b.kind && a.points == b.points && a.phase == b.phase &&
+         std::equal(a.touches.begin(), a.touches.end(), b.touches.begin(), b.touches.end(),
+                    same_touch) &&
+         a.count == b.count && a.width == b.width && a.height == b.height && a.text == b.text;
+}
+
 std::string to_line(const Event& e) {
   std::string line(kind_name(e.kind));
   switch (e.kind) {

@@ -39,9 +39,10 @@ struct Event {
   int count = 0;                                         // Frames
   int width = 0, height = 0;                             // SurfaceInit
   std::string text;                                      // ScaleMyView (any bytes)
-
-  bool operator==(const Event&) const = default;
 };
+
+// Field by field; touches by id and location.
+bool operator==(const Event& a, const Event& b);
 
 // The line is the headless driver's script command where one exists ("tap 398 236", "frames 30",
 // "host ScaleMyView 90"); raw touch sets and drags have lines of their own ("touches began

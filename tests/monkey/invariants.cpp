@@ -88,6 +88,7 @@ void Coverage::merge(const Coverage& other) {
   views.insert(other.views.begin(), other.views.end());
   panels.insert(other.panels.begin(), other.panels.end());
   selections.insert(other.selections.begin(), other.selections.end());
+  for (const auto& [screen, n] : other.events_on) events_on[screen] += n;
 }
 
 std::optional<Violation> Checker::check(driver::GameRunner& runner, const Event& last) {
@@ -106,7 +107,10 @@ std::optional<Violation> Checker::check(driver::GameRunner& runner, const Event&
 std::optional<Violation> Checker::check_screen(driver::GameRunner& runner) {
   const tarnix::Scene* scene = runner.running_scene();
   if (scene == nullptr) return violation("screen", "no scene is running");
-  if (scene->is_transition()) return std::nullopt;
+  if (scene->is_transition()) {
+    ++coverage_.events_on["transition"];
+    return std::nullopt;
+  }
   const tarnix::Layer* layer = runner.screen();
   if (layer == nullptr) return violation("screen", "the running scene holds no screen layer");
   const auto known = std::find_if(kScreens.begin(), kScreens.end(),
@@ -115,6 +119,7 @@ std::optional<Violation> Checker::check_screen(driver::GameRunner& runner) {
     return violation("screen", "unknown screen \"" + layer->name() + "\"");
   }
   coverage_.screens.insert(layer->name());
+  ++coverage_.events_on[layer->name()];
   if (known->name == "HelloWorld") menu_seen_ = true;
   if (const auto* carousel = dynamic_cast<const levelselection*>(layer)) {
     const int n = carousel->current_princess();

@@ -36,6 +36,7 @@ struct Coverage {
   std::set<std::string> views;       // "level3 view 2"
   std::set<std::string> panels;      // "level3 dress"
   std::set<std::string> selections;  // "level3 dress" once a selected index left 0
+  std::map<std::string, std::size_t> events_on;  // events that ended on each screen
   void merge(const Coverage& other);
 };
 

@@ -15,15 +15,16 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: wardrova-monkey [--seed N] [--events N] [--runs N] [--resources DIR]\n"
+    "usage: wardrova-monkey [--seed N] [--events N] [--runs N] [--jobs N] [--resources DIR]\n"
     "                       [--shrink-replays N] [--replay FILE]\n"
-    "  Runs seeds N, N+1, ... (--runs of them), --events events each. A broken rule is shrunk\n"
-    "  and its events written to monkey-seed-N.txt; --replay plays such a file again.\n";
+    "  Runs seeds N, N+1, ... (--runs of them, --jobs at a time), --events events each. A broken\n"
+    "  rule is shrunk and its events written to monkey-seed-N.txt; --replay plays such a file.\n";
 
 struct CommandLine {
   std::uint64_t seed = 1;
   std::size_t events = 10000;
   std::size_t runs = 1;
+  std::size_t jobs = 1;
   std::size_t shrink_replays = 200;
   std::string resources;
   std::string replay;
@@ -60,6 +61,8 @@ bool parse(int argc, char** argv, CommandLine& out) {
       out.events = *n;
     } else if (arg == "--runs" && *n > 0) {
       out.runs = *n;
+    } else if (arg == "--jobs" && *n > 0) {
+      out.jobs = *n;
     } else if (arg == "--shrink-replays") {
       out.shrink_replays = *n;
     } else {
@@ -113,38 +116,53 @@ void print_totals(const Totals& t, std::size_t runs, double seconds) {
   for (const auto& [kind, n] : t.kinds) std::cout << " " << kind << " " << n << ";";
   std::cout << "\n  reached: " << t.coverage.screens.size() << " screens, "
             << t.coverage.views.size() << " room views, " << t.coverage.panels.size()
-            << " room panels, " << t.coverage.selections.size() << " dressed categories\n";
+            << " room panels, " << t.coverage.selections.size() << " dressed categories\n  events on:";
+  for (const auto& [screen, n] : t.coverage.events_on) std::cout << " " << screen << " " << n << ";";
+  std::cout << "\n";
   for (const auto& [quirk, n] : t.quirks) std::cout << "  table quirk: " << quirk << " (" << n << ")\n";
 }
 
+// Writes the shrunk events where `--replay` reads them.
+void write_events(const monkey::RunConfig& config, const std::vector<monkey::Event>& events) {
+  const std::string name = "monkey-seed-" + std::to_string(config.seed) + ".txt";
+  std::ofstream file(name);
+  file << "# " << config.describe() << "\n# replay: wardrova-monkey --seed " << config.seed
+       << " --replay " << name << "\n";
+  for (const monkey::Event& e : events) file << monkey::to_line(e) << "\n";
+}
+
 int run_seeds(const CommandLine& cl) {
-  Totals totals;
-  const auto start = std::chrono::steady_clock::now();
+  std::vector<monkey::RunConfig> configs;
   for (std::size_t r = 0; r < cl.runs; ++r) {
-    monkey::RunConfig config = monkey::RunConfig::for_seed(cl.seed + r, cl.events);
-    config.resource_dir = cl.resources;
-    const monkey::RunResult result = monkey::run_isolated(config);
+    configs.push_back(monkey::RunConfig::for_seed(cl.seed + r, cl.events));
+    configs.back().resource_dir = cl.resources;
+  }
+  Totals totals;
+  std::vector<std::pair<std::size_t, monkey::RunResult>> failed;
+  const auto start = std::chrono::steady_clock::now();
+  monkey::run_isolated_many(configs, cl.jobs, [&](std::size_t i, monkey::RunResult result) {
     totals.events += result.events.size();
     for (const auto& [k, n] : result.kinds) totals.kinds[k] += n;
     for (const auto& [q, n] : result.quirks) totals.quirks[q] += n;
     totals.coverage.merge(result.coverage);
-    if (!result.failure) {
-      std::cout << "monkey: " << config.describe() << ": ok\n" << std::flush;
-      continue;
-    }
-    ++totals.failures;
-    const auto shrunk = monkey::shrink(config, result.events, *result.failure, cl.shrink_replays);
-    std::cout << monkey::report(config, result, shrunk) << std::flush;
-    const std::string name = "monkey-seed-" + std::to_string(config.seed) + ".txt";
-    std::ofstream file(name);
-    file << "# " << config.describe() << "\n# replay: wardrova-monkey --seed " << config.seed
-         << " --replay " << name << "\n";
-    for (const monkey::Event& e : shrunk) file << monkey::to_line(e) << "\n";
-  }
+    std::cout << "monkey: " << configs[i].describe() << ": "
+              << (result.failure ? "rule \"" + result.failure->violation.invariant + "\" broken"
+                                 : std::string("ok"))
+              << "\n"
+              << std::flush;
+    if (result.failure) failed.emplace_back(i, std::move(result));
+  });
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  totals.failures = failed.size();
+  for (const auto& [i, result] : failed) {
+    const auto shrunk =
+        monkey::shrink(configs[i], result.events, *result.failure, cl.shrink_replays);
+    std::cout << monkey::report(configs[i], result, shrunk) << std::flush;
+    write_events(configs[i], shrunk);
+  }
   print_totals(totals, cl.runs, seconds);
-  return totals.failures == 0 ? 0 : 1;
+  return failed.empty() ? 0 : 1;
 }
 
 }  // namespace

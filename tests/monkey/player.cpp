@@ -70,7 +70,7 @@ constexpr std::array<Weighted, 10> kForegroundMix{{
     {Action::Drag, 6},
     {Action::Fingers, 5},
     {Action::JunkTouches, 2},
-    {Action::Back, 4},
+    {Action::Back, 3},
     {Action::Wait, 16},
     {Action::Background, 2},
     {Action::HostCall, 5},
@@ -86,9 +86,26 @@ constexpr std::array<Weighted, 5> kBackgroundMix{{
     {Action::Background, 4},
 }};
 
-// What a player aims at: buttons and thumbnails more often than the rest.
-constexpr int weight_of(TargetKind kind) {
-  return kind == TargetKind::Sprite ? 1 : 3;
+// What a player aims at: buttons and thumbnails more often than the rest; the carousel's arrows
+// most (a child flips through the princesses), the rooms' menu buttons least (so a room is
+// played a while before it is left).
+struct ImageWeight {
+  std::string_view image;
+  int weight;
+};
+constexpr std::array<ImageWeight, 7> kImageWeights{{{"levelselection_back.png", 9},
+                                                     {"l1_menu.png", 1},
+                                                     {"l2_menu.png", 1},
+                                                     {"l3_menu.png", 1},
+                                                     {"l4_menu.png", 1},
+                                                     {"l5_menu.png", 1},
+                                                     {"l6_menu.png", 1}}};
+
+int weight_of(const Target& t) {
+  for (const ImageWeight& w : kImageWeights) {
+    if (w.image == t.image) return w.weight;
+  }
+  return t.kind == TargetKind::Sprite ? 1 : 3;
 }
 
 // Texts the host sends, and texts it should never send.
@@ -135,6 +152,11 @@ Event simple(EventKind kind) {
 
 // A scene squeezed to nothing, turned over or blown up leaves little to press; the host soon
 // sends a sane percentage again.
+bool in_transition(const driver::GameRunner& runner) {
+  const tarnix::Scene* scene = runner.running_scene();
+  return scene != nullptr && scene->is_transition();
+}
+
 bool squeezed_oddly(const driver::GameRunner& runner) {
   const tarnix::Scene* scene = runner.running_scene();
   return scene != nullptr && !(scene->scale_y() >= 0.4f && scene->scale_y() <= 1.2f);
@@ -151,6 +173,10 @@ Event Player::next(const driver::GameRunner& runner) {
     queued_.pop_front();
   } else if (background_) {
     e = background_event();
+  } else if (in_transition(runner) && rng_.chance(0.8)) {
+    // Input is dropped while a transition runs; mostly the player waits for the new screen.
+    e = simple(EventKind::Frames);
+    e.count = rng_.between(5, 35);
   } else if (squeezed_oddly(runner) && rng_.chance(0.3)) {
     e = simple(EventKind::ScaleMyView);
     e.text = "100";
@@ -159,6 +185,8 @@ Event Player::next(const driver::GameRunner& runner) {
   }
   if (e.kind == EventKind::Background) background_ = true;
   if (e.kind == EventKind::Foreground) background_ = false;
+  last_tap_.reset();
+  if (e.kind == EventKind::Tap) last_tap_ = e.points.front();
   return e;
 }
 
@@ -207,12 +235,12 @@ Event Player::background_event() {
 
 tarnix::Vec2 Player::aim(std::span<const Target> targets) {
   int total = 0;
-  for (const Target& t : targets) total += weight_of(t.kind);
+  for (const Target& t : targets) total += weight_of(t);
   if (total == 0) return anywhere();
   int roll = static_cast<int>(rng_.below(static_cast<std::uint64_t>(total)));
   for (const Target& t : targets) {
-    if (roll >= weight_of(t.kind)) {
-      roll -= weight_of(t.kind);
+    if (roll >= weight_of(t)) {
+      roll -= weight_of(t);
       continue;
     }
     // Inside the box, away from its edges.
@@ -232,6 +260,10 @@ tarnix::Vec2 Player::anywhere() {
 
 Event Player::tap_target(const driver::GameRunner& runner) {
   Event e = simple(EventKind::Tap);
+  if (last_tap_ && rng_.chance(0.3)) {
+    e.points.push_back(*last_tap_ + tarnix::Vec2{rng_.uniform(-3, 3), rng_.uniform(-3, 3)});
+    return e;
+  }
   const std::vector<Target> on_screen = targets(runner);
   e.points.push_back(aim(on_screen));
   return e;

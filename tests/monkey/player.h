@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <span>
 
 #include "tests/monkey/event.h"
@@ -56,6 +57,8 @@ class Player {
   // Events already decided (the rest of a multi-finger gesture), given before anything new.
   std::deque<Event> queued_;
   bool background_ = false;
+  // Where the last tap landed, for the player who presses the same thing again and again.
+  std::optional<tarnix::Vec2> last_tap_;
 };
 
 }  // namespace monkey

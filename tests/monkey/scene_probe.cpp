@@ -38,18 +38,22 @@ void collect(const tarnix::Node& node, const std::vector<const tarnix::Node*>& t
   if (const auto* item = dynamic_cast<const tarnix::MenuItem*>(&node)) {
     const auto* menu = dynamic_cast<const tarnix::Menu*>(item->parent());
     if (menu != nullptr && menu->enabled() && item->enabled()) {
-      if (auto box = part_on_screen(*item)) out.push_back({TargetKind::Item, *box});
+      if (auto box = part_on_screen(*item)) {
+        const auto* image = dynamic_cast<const tarnix::MenuItemImage*>(item);
+        out.push_back({TargetKind::Item, *box, image ? image->normal_image_name() : ""});
+      }
     }
     return;  // an item's own sprites are how it draws
   }
-  if (dynamic_cast<const tarnix::Sprite*>(&node) != nullptr && !inside_item(node)) {
+  const auto* sprite = dynamic_cast<const tarnix::Sprite*>(&node);
+  if (sprite != nullptr && !inside_item(node)) {
     if (auto box = part_on_screen(node)) {
       const bool thumbnail =
           std::find(thumbnails.begin(), thumbnails.end(), &node) != thumbnails.end();
       if (thumbnail) {
-        out.push_back({TargetKind::Thumbnail, *box});
+        out.push_back({TargetKind::Thumbnail, *box, sprite->image_name()});
       } else if (box->size.width * box->size.height < kSmallSpriteArea) {
-        out.push_back({TargetKind::Sprite, *box});
+        out.push_back({TargetKind::Sprite, *box, sprite->image_name()});
       }
     }
   }

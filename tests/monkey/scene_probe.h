@@ -30,7 +30,8 @@ enum class TargetKind { Item, Thumbnail, Sprite };
 
 struct Target {
   TargetKind kind;
-  tarnix::Rect box;  // on-screen part, design space
+  tarnix::Rect box;   // on-screen part, design space
+  std::string image;  // the item's normal image or the sprite's texture
 };
 
 // Enabled items of enabled menus that are shown and partly inside the window; a room's thumbnails

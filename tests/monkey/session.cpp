@@ -1,13 +1,15 @@
 // Monkey runs in-process and in a child. Sections: [config] [in-process] [child protocol]
 // [isolated] [shrinking] [report].
 // The child speaks one line per fact over a pipe: "E <event>" before each event, "F <index>
-// <invariant> <detail>" on a broken rule, "C <set> <key>", "Q <count> <quirk>", "K <count> <kind>"
-// for what it saw, then "D" when done. A child that stops without "D" died at its last "E".
+// <invariant> <detail>" on a broken rule, "C <set> <key>", "S <count> <screen>", "Q <count>
+// <quirk>", "K <count> <kind>" for what it saw, then "D" when done. A child that stops without "D" died at its last "E".
 #include "tests/monkey/session.h"
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -32,10 +34,18 @@ namespace {
 
 struct Device {
   int width, height;
+  int weight;
 };
-// Phones and tablets of both orientations; the design space is stretched onto each.
-constexpr std::array<Device, 6> kDevices{{
-    {768, 1024}, {1080, 1920}, {720, 1280}, {1536, 2048}, {320, 480}, {1024, 768}}};
+// Phones and tablets of both orientations; the design space is stretched onto each. The software
+// compositor's cost grows with the frame, so small old phones come up most often.
+constexpr std::array<Device, 8> kDevices{{{240, 320, 4},
+                                          {320, 480, 4},
+                                          {480, 800, 2},
+                                          {768, 1024, 1},
+                                          {720, 1280, 1},
+                                          {1080, 1920, 1},
+                                          {1536, 2048, 1},
+                                          {1024, 768, 1}}};
 
 constexpr std::array<const char*, 5> kDroppableHostMethods{
     "showMore", "hideMore", "showInterstitialAd", "SaveImageAndroidJNI", "sendScreen"};
@@ -160,6 +170,9 @@ void write_result(int fd, const RunResult& r) {
   for (const auto& [name, keys] : sets) {
     for (const std::string& key : *keys) write_line(fd, std::string("C ") + name + " " + key);
   }
+  for (const auto& [screen, n] : r.coverage.events_on) {
+    write_line(fd, "S " + std::to_string(n) + " " + screen);
+  }
   for (const auto& [quirk, n] : r.quirks) write_line(fd, "Q " + std::to_string(n) + " " + quirk);
   for (const auto& [kind, n] : r.kinds) write_line(fd, "K " + std::to_string(n) + " " + kind);
 }
@@ -206,6 +219,11 @@ void read_line(const std::string& line, ChildOutput& out) {
       if (set == "selections") r.coverage.selections.insert(key);
       break;
     }
+    case 'S': {
+      const auto [n, screen] = cut(rest);
+      r.coverage.events_on[screen] = std::stoul(n);
+      break;
+    }
     case 'Q': {
       const auto [n, quirk] = cut(rest);
       r.quirks[quirk] = std::stoul(n);
@@ -222,19 +240,28 @@ void read_line(const std::string& line, ChildOutput& out) {
   }
 }
 
-// Runs `body(fd)` in a child with its stdout and (when `quiet`) stderr sent away, and collects
-// what it says. The child never returns into the caller's code.
+// A child process running a body, and what it has said so far.
+struct Child {
+  pid_t pid = -1;
+  int fd = -1;
+  std::string pending;
+  ChildOutput out;
+};
+
+// Starts `body(fd)` in a child with its stdout (and, when `quiet`, stderr) sent away. The child
+// never returns into the caller's code.
 template <typename Body>
-ChildOutput in_child(Body&& body, bool quiet) {
+Child start_child(Body&& body, bool quiet) {
+  Child child;
   int fds[2];
   if (::pipe(fds) != 0) {
-    ChildOutput failed;
-    failed.result.failure = Failure{0, {"harness", std::string("pipe: ") + std::strerror(errno)}};
-    return failed;
+    child.out.result.failure =
+        Failure{0, {"harness", std::string("pipe: ") + std::strerror(errno)}};
+    return child;
   }
   std::fflush(nullptr);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
+  child.pid = ::fork();
+  if (child.pid == 0) {
     ::close(fds[0]);
     const int null = ::open("/dev/null", O_WRONLY);
     ::dup2(null, STDOUT_FILENO);
@@ -244,34 +271,71 @@ ChildOutput in_child(Body&& body, bool quiet) {
     ::_exit(0);
   }
   ::close(fds[1]);
-  ChildOutput out;
-  std::string pending;
+  child.fd = fds[0];
+  if (child.pid < 0) {
+    ::close(child.fd);
+    child.fd = -1;
+    child.out.result.failure =
+        Failure{0, {"harness", std::string("fork: ") + std::strerror(errno)}};
+  }
+  return child;
+}
+
+// Reads what the child has written; false once it has closed its end.
+bool pump(Child& child) {
   std::array<char, 1 << 16> buffer{};
-  for (;;) {
-    const ssize_t n = ::read(fds[0], buffer.data(), buffer.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    pending.append(buffer.data(), static_cast<std::size_t>(n));
-    std::size_t start = 0;
-    for (std::size_t nl = pending.find('\n'); nl != std::string::npos;
-         nl = pending.find('\n', start)) {
-      read_line(pending.substr(start, nl - start), out);
-      start = nl + 1;
+  ssize_t n = 0;
+  do {
+    n = ::read(child.fd, buffer.data(), buffer.size());
+  } while (n < 0 && errno == EINTR);
+  if (n <= 0) return false;
+  child.pending.append(buffer.data(), static_cast<std::size_t>(n));
+  std::size_t start = 0;
+  for (std::size_t nl = child.pending.find('\n'); nl != std::string::npos;
+       nl = child.pending.find('\n', start)) {
+    read_line(child.pending.substr(start, nl - start), child.out);
+    start = nl + 1;
+  }
+  child.pending.erase(0, start);
+  return true;
+}
+
+// Waits for the child; one that stopped without saying it was done crashed at its last event.
+RunResult finish(Child& child) {
+  if (child.fd >= 0) ::close(child.fd);
+  if (child.pid > 0) {
+    int status = 0;
+    while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
     }
-    pending.erase(0, start);
+    RunResult& r = child.out.result;
+    if (!child.out.done && !r.failure) {
+      const std::string how =
+          WIFSIGNALED(status) ? std::string("killed by signal ") + strsignal(WTERMSIG(status))
+                              : "exited with status " + std::to_string(WEXITSTATUS(status));
+      r.failure = Failure{r.events.empty() ? 0 : r.events.size() - 1, {"crash", how}};
+    }
   }
-  ::close(fds[0]);
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  return std::move(child.out.result);
+}
+
+template <typename Body>
+RunResult in_child(Body&& body, bool quiet) {
+  Child child = start_child(std::forward<Body>(body), quiet);
+  if (child.fd >= 0) {
+    while (pump(child)) {
+    }
   }
-  if (!out.done && !out.result.failure) {
-    const std::string how = WIFSIGNALED(status)
-                                ? std::string("killed by signal ") + strsignal(WTERMSIG(status))
-                                : "exited with status " + std::to_string(WEXITSTATUS(status));
-    const std::size_t last = out.result.events.empty() ? 0 : out.result.events.size() - 1;
-    out.result.failure = Failure{last, {"crash", how}};
-  }
-  return out;
+  return finish(child);
+}
+
+// The body of a monkey run in a child: events as they are given, then what the run saw.
+std::function<void(int)> run_body(const RunConfig& config) {
+  return [&config](int fd) {
+    RunResult r = run_with(config, [fd](const Event& e) { write_line(fd, "E " + to_line(e)); });
+    check_leaks(fd, r.events.empty() ? 0 : r.events.size() - 1);
+    r.events.clear();  // the parent has them already
+    write_result(fd, r);
+  };
 }
 
 }  // namespace
@@ -283,9 +347,17 @@ RunConfig RunConfig::for_seed(std::uint64_t seed, std::size_t events) {
   config.seed = seed;
   config.events = events;
   Rng rng(seed ^ 0x5eedf00dULL);
-  const Device device = kDevices[rng.below(kDevices.size())];
-  config.frame_width = device.width;
-  config.frame_height = device.height;
+  int total = 0;
+  for (const Device& d : kDevices) total += d.weight;
+  int roll = static_cast<int>(rng.below(static_cast<std::uint64_t>(total)));
+  for (const Device& d : kDevices) {
+    if (roll < d.weight) {
+      config.frame_width = d.width;
+      config.frame_height = d.height;
+      break;
+    }
+    roll -= d.weight;
+  }
   if (rng.chance(0.25)) {
     for (const char* method : kDroppableHostMethods) {
       if (rng.chance(0.4)) config.missing_host_methods.emplace_back(method);
@@ -313,26 +385,47 @@ std::optional<Failure> replay(const RunConfig& config, std::span<const Event> ev
 // [isolated] ------------------------------------------------------------------------------------
 
 RunResult run_isolated(const RunConfig& config) {
-  ChildOutput out = in_child(
-      [&](int fd) {
-        RunResult r = run_with(config, [fd](const Event& e) { write_line(fd, "E " + to_line(e)); });
-        check_leaks(fd, r.events.empty() ? 0 : r.events.size() - 1);
-        r.events.clear();  // the parent has them already
-        write_result(fd, r);
-      },
-      false);
-  return std::move(out.result);
+  return in_child(run_body(config), false);
+}
+
+void run_isolated_many(std::span<const RunConfig> configs, std::size_t jobs,
+                       const std::function<void(std::size_t, RunResult)>& done) {
+  std::vector<std::pair<std::size_t, Child>> running;
+  std::size_t next = 0;
+  while (next < configs.size() || !running.empty()) {
+    while (next < configs.size() && running.size() < std::max<std::size_t>(jobs, 1)) {
+      Child child = start_child(run_body(configs[next]), false);
+      if (child.fd < 0) {
+        done(next++, finish(child));
+        continue;
+      }
+      running.emplace_back(next++, std::move(child));
+    }
+    if (running.empty()) continue;
+    std::vector<pollfd> fds;
+    for (const auto& [index, child] : running) fds.push_back({child.fd, POLLIN, 0});
+    while (::poll(fds.data(), fds.size(), -1) < 0 && errno == EINTR) {
+    }
+    for (std::size_t i = fds.size(); i-- > 0;) {
+      Child& child = running[i].second;
+      if (fds[i].revents == 0 || pump(child)) continue;
+      const std::size_t index = running[i].first;
+      RunResult result = finish(child);
+      running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
+      done(index, std::move(result));
+    }
+  }
 }
 
 std::optional<Failure> replay_isolated(const RunConfig& config, std::span<const Event> events) {
-  ChildOutput out = in_child(
+  RunResult r = in_child(
       [&](int fd) {
         const auto before = [fd](const Event& e) { write_line(fd, "E " + to_line(e)); };
         if (auto f = replay_with(config, events, before)) write_failure(fd, *f);
         check_leaks(fd, events.empty() ? 0 : events.size() - 1);
       },
       true);
-  return out.result.failure;
+  return r.failure;
 }
 
 // [shrinking] -----------------------------------------------------------------------------------

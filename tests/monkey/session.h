@@ -59,6 +59,10 @@ std::optional<Failure> replay(const RunConfig& config, std::span<const Event> ev
 // last. Under LeakSanitizer the child also checks for leaks once the game is torn down.
 RunResult run_isolated(const RunConfig& config);
 std::optional<Failure> replay_isolated(const RunConfig& config, std::span<const Event> events);
+// Runs every config in a child of its own, `jobs` children at a time; `done(i, result)` is called
+// for configs[i] as each child ends, in the order they end.
+void run_isolated_many(std::span<const RunConfig> configs, std::size_t jobs,
+                       const std::function<void(std::size_t, RunResult)>& done);
 
 // The shortest prefix that fails is the run up to its failing event; from it, events whose removal
 // keeps the same rule breaking are dropped, in halving chunks, within `max_replays` replays.

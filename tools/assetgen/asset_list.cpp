@@ -3,6 +3,7 @@
 // nothing.
 #include "tools/assetgen/asset_list.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cctype>
 #include <cstdio>
@@ -11,7 +12,10 @@
 #include <unordered_map>
 
 #include "dressup/catalogue/catalogue.h"
+#include "tools/assetgen/design_canvas.h"
+#include "tools/assetgen/draw_body.h"
 #include "tools/assetgen/draw_features.h"
+#include "tools/assetgen/room_tables.h"
 #include "tools/assetgen/thumbnail_fit.h"
 
 namespace assetgen {
@@ -21,8 +25,6 @@ using dressup::Catalogue;
 using dressup::Category;
 using dressup::CategoryCatalogue;
 
-constexpr int kHalfBodyWidth = 500, kHalfBodyHeight = 800;
-constexpr int kFullBodyWidth = 420, kFullBodyHeight = 960;
 constexpr int kScreenWidth = 768, kScreenHeight = 1024;
 
 class Collector {
@@ -70,33 +72,48 @@ std::optional<int> find_item(const CategoryCatalogue& cat, std::string_view name
   return std::nullopt;
 }
 
-int item_of_texture(const CategoryCatalogue& cat, std::string_view name) {
-  return find_item(cat, name).value_or(number_in_name(name));
-}
-
+// A layer image is cut around its sprite's design place: just large enough to hold the feature
+// drawn where it belongs on the princess.
 Asset layer(const char* name, int level, Category c, View view, int item) {
-  const LayerSize s = layer_size(c);
-  const bool half = view == View::Half;
-  assert(s.half_w > 0 && "asset_list: this category has no layer sprites");
+  const std::optional<LayerSlot> slot = layer_slot(level, c, view);
+  if (!slot)
+    std::fprintf(stderr, "assetgen: level%d has no %s layer in the %s view for \"%s\"\n", level,
+                 std::string(dressup::category_name(c)).c_str(),
+                 view == View::Half ? "half" : "full", name);
+  const Point place = slot ? slot->place : character_place(level, view);
+  const Look look = make_look(level, view);
+  const CutSize size =
+      cut_size([&](cairo_t* cr) { paint_feature(cr, look, c, item); }, place);
   return {.name = name,
           .kind = AssetKind::Layer,
-          .width = half ? s.half_w : s.full_w,
-          .height = half ? s.half_h : s.full_h,
+          .width = size.width,
+          .height = size.height,
           .level = level,
           .category = c,
           .view = view,
-          .item = item};
+          .item = item,
+          .place = place};
 }
 
+// Character sprites keep at least a close-up's or a whole figure's frame, whatever their pose: the
+// extra room is clear.
+constexpr CutSize kHalfBodyFrame{500, 800}, kFullBodyFrame{420, 960};
+
 Asset body(const char* name, int level, View view, int tone) {
-  const bool half = view == View::Half;
+  const Point place = character_place(level, view);
+  const Look look = make_look(level, view);
+  const Rgb skin = skin_of(level, tone);
+  const CutSize drawn = cut_size([&](cairo_t* cr) { paint_body(cr, look, skin); }, place);
+  const CutSize frame = view == View::Half ? kHalfBodyFrame : kFullBodyFrame;
+  const CutSize size{std::max(drawn.width, frame.width), std::max(drawn.height, frame.height)};
   return {.name = name,
           .kind = AssetKind::Body,
-          .width = half ? kHalfBodyWidth : kFullBodyWidth,
-          .height = half ? kHalfBodyHeight : kFullBodyHeight,
+          .width = size.width,
+          .height = size.height,
           .level = level,
           .view = view,
-          .item = tone};
+          .item = tone,
+          .place = place};
 }
 
 Asset room_picture(const char* name, int level, int scene) {
@@ -184,6 +201,10 @@ void add_room(Collector& out, int level) {
 }
 
 }  // namespace
+
+int item_of_texture(const CategoryCatalogue& cat, std::string_view name) {
+  return find_item(cat, name).value_or(number_in_name(name));
+}
 
 bool Asset::is_jpeg() const {
   return name.ends_with(".jpg");

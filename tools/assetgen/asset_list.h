@@ -3,9 +3,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "dressup/catalogue/catalogue.h"
 #include "dressup/category.h"
+#include "tools/assetgen/figure_geometry.h"
 #include "tools/assetgen/frame_table.h"
 
 namespace assetgen {
@@ -13,14 +16,12 @@ namespace assetgen {
 enum class AssetKind {
   Frame,        // a row of the frame table
   Thumbnail,    // a wardrobe thumbnail
-  Layer,        // a layer sprite: the feature of `category` in `view`
-  Body,         // a half or full character sprite in skin tone `item`
+  Layer,        // a layer sprite: the feature of `category` in `view`, cut around `place`
+  Body,         // a half or full character sprite in skin tone `item`, cut around `place`
   RoomPicture,  // a room background: scene `item`, 0 for the plain room of levels 2-6
   Blank,        // "png.png": fully transparent
   NoneIcon,     // "no images.png": a crossed circle
 };
-
-enum class View { Half, Full };
 
 struct Asset {
   std::string name;
@@ -31,12 +32,17 @@ struct Asset {
   dressup::Category category = dressup::Category::EyeColour;
   View view = View::Half;
   int item = 1;    // palette index: item number, skin tone or background scene
-  int number = 0;  // thumbnails: position on the panel, written on the image
+  int number = 0;  // thumbnails: position on the panel
+  Point place{};   // layers and bodies: the sprite's design place, the image's centre
   const FrameAsset* frame = nullptr;
 
   bool is_jpeg() const;
   bool is_sound() const { return frame != nullptr && frame->kind == FrameKind::Sound; }
 };
+
+// The number of the item whose texture is `name` (an initial texture no item lists, such as
+// level3's dress 10, gives the number written in its name).
+int item_of_texture(const dressup::CategoryCatalogue& cat, std::string_view name);
 
 // Every asset of the pack, in a fixed order; a name used in several places appears once.
 std::vector<Asset> collect_assets();

@@ -1,5 +1,5 @@
-// Thumbnails are tiles: the item drawn in its colour on a light card, framed in that colour, with
-// the thumbnail's number in a badge. Everything else hands over to its painter.
+// Thumbnails are soft tiles with the item itself drawn on them; layers and bodies are drawings of
+// design space cut around their sprite's place. Everything else hands over to its painter.
 #include "tools/assetgen/draw_asset.h"
 
 #include <algorithm>
@@ -7,65 +7,56 @@
 #include <string>
 
 #include "tools/assetgen/canvas.h"
+#include "tools/assetgen/design_canvas.h"
+#include "tools/assetgen/draw_body.h"
 #include "tools/assetgen/draw_features.h"
 #include "tools/assetgen/draw_figures.h"
 #include "tools/assetgen/draw_frame.h"
 #include "tools/assetgen/draw_scenes.h"
+#include "tools/assetgen/room_scenes.h"
 
 namespace assetgen {
 namespace {
 
 using dressup::Category;
 
-// Width over height of what a thumbnail shows.
-double content_aspect(Category c) {
-  if (c == Category::Background) return 0.75;
-  if (c == Category::SkinColour) return 0.85;
-  if (c == Category::Bracelet) return 2.0;  // the pair of bangles drawn larger than on the wrists
-  const LayerSize ls = layer_size(c);
-  return static_cast<double>(ls.half_w) / ls.half_h;
-}
-
-void thumbnail_content(cairo_t* cr, const Asset& a, double x, double y, double w, double h) {
-  const double aspect = content_aspect(a.category);
-  const double cw = std::min(w, h * aspect), ch = cw / aspect;
-  cairo_save(cr);
-  cairo_translate(cr, x + (w - cw) / 2, y + (h - ch) / 2);
-  if (a.category == Category::Background) {
-    rounded_rect(cr, 0, 0, cw, ch, cw * 0.08);
-    cairo_clip(cr);
-    draw_room_scene(cr, a.level, a.item, cw, ch);
-  } else {
-    const Rgb c =
-        a.category == Category::SkinColour ? skin_tone(a.item) : item_colour(a.category, a.item);
-    draw_feature(cr, a.category, c, cw, ch, a.item);
-  }
-  cairo_restore(cr);
+// The soft tile behind a thumbnail: a pale card tinted by the item's colour, a gentle border.
+void tile(cairo_t* cr, double w, double h, Rgb c) {
+  const double m = std::max(2.0, std::min(w, h) * 0.05), radius = std::min(w, h) * 0.18;
+  rounded_rect(cr, m, m + m * 0.5, w - 2 * m, h - 2 * m, radius);
+  set_colour(cr, {0, 0, 0}, 0.12);
+  cairo_fill(cr);
+  rounded_rect(cr, m, m, w - 2 * m, h - 2 * m, radius);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, m, 0, h - m);
+  const Rgb top = lighter(c, 0.9), bottom = lighter(c, 0.72);
+  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  set_colour(cr, lighter(c, 0.35));
+  cairo_set_line_width(cr, m * 0.9);
+  cairo_stroke(cr);
 }
 
 void thumbnail(cairo_t* cr, const Asset& a) {
-  const double w = a.width, h = a.height, m = std::max(2.0, std::min(w, h) * 0.04);
-  const Rgb c = a.category == Category::SkinColour ? darker(skin_tone(a.item), 0.2)
-                                                   : item_colour(a.category, a.item);
-  const double radius = std::min(w, h) * 0.14;
-  rounded_rect(cr, m, m, w - 2 * m, h - 2 * m, radius);
-  set_colour(cr, lighter(c, 0.85));
-  cairo_fill_preserve(cr);
-  set_colour(cr, c);
-  cairo_set_line_width(cr, m * 1.5);
-  cairo_stroke(cr);
-  const double pad = m * 3;
-  thumbnail_content(cr, a, pad, pad, w - 2 * pad, h - 2 * pad);
-  // The number in the bottom-right corner.
-  const double r = std::min(w, h) * 0.15;
-  const double bx = w - m - r * 1.05, by = h - m - r * 1.05;
-  cairo_arc(cr, bx, by, r, 0, 2 * M_PI);
-  set_colour(cr, darker(c, 0.35));
-  cairo_fill_preserve(cr);
-  set_colour(cr, {1, 1, 1});
-  cairo_set_line_width(cr, std::max(1.0, r * 0.12));
-  cairo_stroke(cr);
-  centred_text(cr, std::to_string(a.number), bx, by, r * 1.2, true, r * 1.6);
+  const double w = a.width, h = a.height;
+  const Rgb c = a.category == Category::Background ? theme(a.level).main
+                                                   : wardrobe_colour(a.level, a.category, a.item);
+  tile(cr, w, h, a.category == Category::SkinColour ? darker(c, 0.15) : c);
+  const double pad = std::max(4.0, std::min(w, h) * 0.13);
+  if (a.category == Category::Background) {
+    const double cw = std::min(w - 2 * pad, (h - 2 * pad) * 0.75), ch = cw / 0.75;
+    cairo_save(cr);
+    cairo_translate(cr, (w - cw) / 2, (h - ch) / 2);
+    rounded_rect(cr, 0, 0, cw, ch, cw * 0.1);
+    cairo_clip(cr);
+    draw_room_scene(cr, a.level, a.item, cw, ch);
+    cairo_restore(cr);
+    return;
+  }
+  const Showcase show = showcase(a.level, a.category, a.item);
+  draw_fitted(cr, show.paint, show.frame, pad, pad, w - 2 * pad, h - 2 * pad);
 }
 
 void none_icon(cairo_t* cr, const Asset& a) {
@@ -116,15 +107,19 @@ cairo_surface_t* render_asset(const Asset& a) {
     case AssetKind::Thumbnail:
       thumbnail(cr, a);
       break;
-    case AssetKind::Layer:
-      draw_feature(cr, a.category, item_colour(a.category, a.item), a.width, a.height, a.item);
+    case AssetKind::Layer: {
+      const Look look = make_look(a.level, a.view);
+      draw_cut(
+          cr, [&](cairo_t* g) { paint_feature(g, look, a.category, a.item); }, a.place,
+          {a.width, a.height});
       break;
-    case AssetKind::Body:
-      if (a.view == View::Half)
-        draw_half_body(cr, a.level, skin_tone(a.item), a.width, a.height);
-      else
-        draw_full_body(cr, a.level, skin_tone(a.item), a.width, a.height);
+    }
+    case AssetKind::Body: {
+      const Look look = make_look(a.level, a.view);
+      const Rgb skin = skin_of(a.level, a.item);
+      draw_cut(cr, [&](cairo_t* g) { paint_body(g, look, skin); }, a.place, {a.width, a.height});
       break;
+    }
     case AssetKind::RoomPicture:
       draw_room_scene(cr, a.level, a.item, a.width, a.height);
       break;

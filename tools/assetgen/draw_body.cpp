@@ -30,11 +30,7 @@ FaceCurve face_curve(FaceShape f) {
     case FaceShape::Oval:
       break;
   }
-  return {0.42, 0.22, 0.55};
-}
-
-Point along(Point a, Point b, double t) {
-  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+  return {0.36, 0.25, 0.57};
 }
 
 // A limb segment whose radius runs from ra at a to rb at b.
@@ -126,9 +122,10 @@ void nose(cairo_t* cr, const Look& look, Rgb skin) {
       cairo_stroke(cr);
       break;
     case Nose::Curve:
-      cairo_move_to(cr, f.cx + w * 0.3, y + w * 3);
-      cairo_curve_to(cr, f.cx + w * 0.6, y + w, f.cx + w * 0.9, y, f.cx - w * 0.4, y);
+      cairo_arc(cr, f.cx + w * 0.15, y + w * 0.35, w * 0.75, -M_PI * 0.35, M_PI * 0.45);
       cairo_stroke(cr);
+      cairo_arc(cr, f.cx - w * 0.45, y, w * 0.2, 0, 2 * M_PI);
+      cairo_fill(cr);
       break;
     case Nose::Dot:
       for (int side = 0; side < 2; ++side) {
@@ -291,11 +288,8 @@ std::vector<ShapeFn> leg_shapes(const Figure& f, double grow) {
     out.push_back([=](cairo_t* cr) {
       tapered(cr, leg.middle, leg.end, f.calf_r * 1.05 + grow, f.ankle_r + grow);
     });
-    out.push_back([=](cairo_t* cr) {
-      cairo_new_sub_path(cr);
-      ellipse(cr, leg.end.x + d * f.foot_rx * 0.2, f.floor_y + f.foot_ry, f.foot_rx + grow,
-              f.foot_ry + grow);
-    });
+    out.push_back([=](cairo_t* cr) { foot_path(cr, f, side, grow); });
+    (void)d;
   }
   return out;
 }
@@ -331,16 +325,6 @@ void full_slip(cairo_t* cr, const Look& look) {
 void full_body(cairo_t* cr, const Look& look, Rgb skin) {
   const Figure& f = look.fig;
   stroke_then_fill(cr, leg_shapes(f, 0), skin, f.s, f.cx - f.hip_rx, f.cx + f.hip_rx);
-  // Toes: a light line across each foot.
-  for (int side = 0; side < 2; ++side) {
-    const Limb& leg = f.legs[static_cast<std::size_t>(side)];
-    cairo_new_path(cr);
-    cairo_move_to(cr, leg.end.x - f.foot_rx * 0.5, f.floor_y + f.foot_ry * 0.7);
-    cairo_line_to(cr, leg.end.x + f.foot_rx * 0.7, f.floor_y + f.foot_ry * 0.7);
-    set_colour(cr, darker(skin, 0.25), 0.5);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
-  }
   cairo_new_path(cr);
   torso_path(cr, look);
   fill_rounded(cr, skin, f.cx - f.shoulder_dx, f.cx + f.shoulder_dx, 0.12, 0.12);
@@ -356,6 +340,21 @@ void full_body(cairo_t* cr, const Look& look, Rgb skin) {
 }  // namespace
 
 // [outlines] --------------------------------------------------------------------------------------
+
+void foot_path(cairo_t* cr, const Figure& f, int side, double g) {
+  const Point a = f.legs[static_cast<std::size_t>(side)].end;
+  const double d = side_sign(side), l = f.foot_len, h = f.foot_h, y = f.floor_y;
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, a.x - d * (0.2 * l + g), y + h * 0.95);
+  cairo_curve_to(cr, a.x - d * (0.3 * l + g), y + h * 0.6, a.x - d * (0.3 * l + g), y - g,
+                 a.x - d * 0.12 * l, y - g);
+  cairo_line_to(cr, a.x + d * 0.7 * l, y - g);
+  cairo_curve_to(cr, a.x + d * (0.98 * l + g), y - g, a.x + d * (l + g), y + h * 0.45 + g,
+                 a.x + d * 0.75 * l, y + h * 0.55 + g);
+  cairo_curve_to(cr, a.x + d * 0.45 * l, y + h * 0.7 + g, a.x + d * 0.2 * l, y + h * 1.05 + g,
+                 a.x + d * 0.05 * l, y + h * 1.25 + g);
+  cairo_close_path(cr);
+}
 
 void face_path(cairo_t* cr, const Look& look) {
   const Figure& f = look.fig;

@@ -21,6 +21,9 @@ void torso_path(cairo_t* cr, const Look& look, double grow = 0.0);
 // The arm of `side` (0 left) as simple closed shapes, hand included; `grow` widens them.
 std::vector<ShapeFn> arm_shapes(const Look& look, int side, double grow = 0.0);
 
+// Her foot of `side` (0 left), toes pointing outwards, as a closed subpath widened by `grow`.
+void foot_path(cairo_t* cr, const Figure& f, int side, double grow = 0.0);
+
 // The simple shapes of her head, ears, neck, body and arms, widened by `grow` design units: what
 // hair that falls behind her must stay off. Where `with_skirt` is set, also the room a skirt takes
 // between waist and knees (full view).

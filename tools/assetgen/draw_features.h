@@ -1,29 +1,26 @@
-// The wardrobe features drawn as what they are (eyes, lips, lashes, brows, eye shadow, earrings,
-// necklace, hair, dress, top, skirt, sweater, bracelet, shoes), each filling a w × h box. Layer
-// sprites, thumbnails and category buttons all draw through draw_feature.
+// The wardrobe as drawings in design space: what one item of one category shows on a princess in
+// one view, and the same item framed for a thumbnail or a category button. Layer sprites,
+// thumbnails, pictograms and the dressed figures all draw through paint_feature.
 #pragma once
 
 #include <cairo.h>
 
 #include "dressup/category.h"
-#include "tools/assetgen/palette.h"
+#include "tools/assetgen/design_canvas.h"
+#include "tools/assetgen/look.h"
 
 namespace assetgen {
 
-struct LayerSize {
-  int half_w = 0;
-  int half_h = 0;
-  int full_w = 0;
-  int full_h = 0;
+// Draws item `item` of category `c` on the princess of `look`, in design space. Paired features
+// draw the sides in `sides` (bit 0 left, bit 1 right). Skin colour and background draw nothing.
+void paint_feature(cairo_t* cr, const Look& look, dressup::Category c, int item, int sides = 3);
+
+// What a thumbnail of item `item` of category `c` in room `level` shows, drawn in design space,
+// and the part of it to frame. Backgrounds are not drawn this way.
+struct Showcase {
+  DesignPaint paint;
+  Box frame;
 };
-
-// Layer image sizes: only as large as the feature. The half view is a close-up of a body about
-// 500 × 800, the full view a whole figure about 420 × 960. Skin colour and background have none.
-LayerSize layer_size(dressup::Category c);
-
-// Draws the feature of category `c` in `colour` into the box (0, 0, w, h). `variant` (1-based,
-// usually the item number) changes the shape where the feature has shapes to choose from.
-// Skin colour draws a face in that tone; the background has no feature and draws nothing.
-void draw_feature(cairo_t* cr, dressup::Category c, Rgb colour, double w, double h, int variant);
+Showcase showcase(int level, dressup::Category c, int item);
 
 }  // namespace assetgen

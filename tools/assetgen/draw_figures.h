@@ -1,23 +1,25 @@
-// The six princesses: half-view and full-view bodies in a skin tone, each princess with her own
-// build, pose, tiara and slip; the carousel cards and the main menu's princess dress them up.
+// The six princesses dressed in their starting outfits, as the full view shows them, for the
+// carousel cards, the main menu's artwork and the splash screens.
 #pragma once
 
 #include <cairo.h>
 
-#include "tools/assetgen/palette.h"
+#include "tools/assetgen/design_canvas.h"
 
 namespace assetgen {
 
-// A bare princess body (no hair, no make-up, no clothes beyond her slip) filling (0, 0, w, h).
-void draw_half_body(cairo_t* cr, int princess, Rgb skin, double w, double h);
-void draw_full_body(cairo_t* cr, int princess, Rgb skin, double w, double h);
+// Princess `princess` (1..6) in her room's starting outfit, layers in the room's z-order, drawn in
+// design space where the full view shows her.
+void paint_dressed(cairo_t* cr, int princess);
+// Her whole figure (crown to soles) in design units.
+Box dressed_box(int princess);
 
-// Princess `princess` (1..6) in full figure, dressed in her colours, filling (0, 0, w, h).
+// The same, shrunk to fit (0, 0, w, h) of `cr`'s user space.
 void draw_dressed_figure(cairo_t* cr, int princess, double w, double h);
 
 // The carousel card of princess `princess`.
 void draw_card(cairo_t* cr, int princess, double w, double h);
-// The main menu's princess: a dressed close-up with sparkles.
+// The main menu's princess: princess 1 in a glow, with sparkles.
 void draw_artwork(cairo_t* cr, double w, double h);
 
 }  // namespace assetgen

@@ -10,7 +10,7 @@
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/draw_features.h"
 #include "tools/assetgen/draw_icons.h"
-#include "tools/assetgen/draw_scenes.h"
+#include "tools/assetgen/room_scenes.h"
 #include "tools/assetgen/palette.h"
 
 namespace assetgen {
@@ -165,17 +165,11 @@ void draw_pictogram(cairo_t* cr, Category c, int level, double cx, double cy, do
   if (c == Category::Background) {
     cairo_translate(cr, cx - r, cy - r * 1.33);
     draw_room_scene(cr, level, 3, r * 2, r * 2.67);
-  } else if (c == Category::SkinColour) {
-    cairo_translate(cr, cx - r * 0.8, cy - r * 0.75);
-    draw_feature(cr, c, skin_tone(2), r * 1.6, r * 1.75, 1);
   } else {
-    // The feature at its layer's proportions, as large as fits inside the disc.
-    const LayerSize ls = layer_size(c);
-    const double aspect = static_cast<double>(ls.half_w) / ls.half_h;
-    const double fw = aspect >= 1 ? r * 1.6 : r * 1.6 * aspect;
-    const double fh = fw / aspect;
-    cairo_translate(cr, cx - fw / 2, cy - fh / 2);
-    draw_feature(cr, c, item_colour(c, level), fw, fh, level);
+    // The room's first item of the category, as large as fits inside the disc.
+    const Showcase show = showcase(level, c, 1);
+    const double side = r * 1.45;
+    draw_fitted(cr, show.paint, show.frame, cx - side / 2, cy - side / 2, side, side);
   }
   cairo_restore(cr);
 }

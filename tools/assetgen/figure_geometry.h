@@ -69,12 +69,12 @@ inline constexpr std::array<FigureSpec, 6> kHalfSpecs = {{
     {262, 557, 124, 34, 66, 130, 192, 0, Pose::ArmsDown},
 }};
 inline constexpr std::array<FigureSpec, 6> kFullSpecs = {{
-    {343, 888, 45, 12, 17, 33, 60, 22, Pose::ArmsDown},
-    {376, 871, 44, 12, 14, 33, 62, 70, Pose::HandsOnHips},
-    {378, 842, 44, 13, 19, 31, 58, 52, Pose::ArmsDown},
-    {357, 871, 46, 13, 15, 32, 60, 56, Pose::HandsOnHips},
-    {352, 872, 43, 11.5, 18, 30, 58, 84, Pose::ArmsOut},
-    {380, 870, 45, 12.5, 20, 30, 62, 63, Pose::ArmsOut},
+    {343, 888, 49, 13, 17, 33, 70, 22, Pose::ArmsDown},
+    {376, 871, 48, 13, 15, 33, 72, 70, Pose::HandsOnHips},
+    {378, 842, 48, 14, 19, 31, 68, 52, Pose::ArmsDown},
+    {357, 871, 50, 14, 16, 32, 70, 56, Pose::HandsOnHips},
+    {352, 872, 47, 12.5, 18, 30, 68, 84, Pose::ArmsOut},
+    {380, 870, 49, 13.5, 20, 31, 72, 63, Pose::ArmsOut},
 }};
 
 // [figure] ----------------------------------------------------------------------------------------
@@ -110,7 +110,8 @@ struct Figure {
   std::array<Limb, 2> arms;  // left (smaller x) first
   std::array<Limb, 2> legs;
   double hand_len;
-  double foot_rx, foot_ry;  // feet centred under the ankles, standing on floor_y
+  // Feet point outwards from under the ankles, soles on floor_y: foot_len from heel to toe.
+  double foot_len, foot_h;
 };
 
 constexpr double side_sign(int side) {
@@ -128,7 +129,7 @@ constexpr Figure make_figure(int princess, View view) {
   f.pose = sp.pose;
   f.eye_y = sp.eye_y;
   f.crown_y = sp.eye_y + (half ? 150 : 60);
-  f.chin_y = sp.eye_y - (half ? 175 : 58);
+  f.chin_y = sp.eye_y - (half ? 175 : 62);
   f.head_cy = (f.crown_y + f.chin_y) / 2;
   f.face_ry = (f.crown_y - f.chin_y) / 2;
   f.face_rx = sp.face_rx;
@@ -148,10 +149,10 @@ constexpr Figure make_figure(int princess, View view) {
   f.lobe_y = f.ear_y - f.ear_ry * 0.8;
   f.neck_rx = sp.face_rx * (half ? 0.34 : 0.3);
   f.shoulder_dx = sp.shoulder_dx;
-  f.arm_r = sp.shoulder_dx * (half ? 0.14 : 0.15);
+  f.arm_r = sp.shoulder_dx * (half ? 0.14 : 0.17);
   if (half) {
-    f.neck_base_y = f.chin_y - 55;
-    f.shoulder_y = f.chin_y - 85;
+    f.neck_base_y = f.chin_y - 45;
+    f.shoulder_y = f.chin_y - 72;
     f.bust_y = f.chin_y - 235;
     f.waist_y = f.chin_y - 420;
     f.waist_rx = sp.shoulder_dx * 0.62;
@@ -161,8 +162,8 @@ constexpr Figure make_figure(int princess, View view) {
   }
   const double l = f.chin_y - sp.floor_y;  // chin to floor
   f.floor_y = sp.floor_y;
-  f.neck_base_y = f.chin_y - 0.035 * l;
-  f.shoulder_y = f.chin_y - 0.058 * l;
+  f.neck_base_y = f.chin_y - 0.026 * l;
+  f.shoulder_y = f.chin_y - 0.047 * l;
   f.bust_y = f.chin_y - 0.15 * l;
   f.waist_y = f.chin_y - 0.265 * l;
   f.hip_y = f.chin_y - 0.35 * l;
@@ -170,14 +171,14 @@ constexpr Figure make_figure(int princess, View view) {
   f.knee_y = f.chin_y - 0.69 * l;
   f.ankle_y = sp.floor_y + 0.04 * l;
   f.waist_rx = sp.shoulder_dx * 0.5;
-  f.hip_rx = sp.shoulder_dx * 0.74;
+  f.hip_rx = sp.shoulder_dx * 0.72;
   f.thigh_r = f.hip_rx * 0.44;
-  f.calf_r = f.hip_rx * 0.27;
+  f.calf_r = f.hip_rx * 0.3;
   f.ankle_r = f.hip_rx * 0.17;
-  f.forearm_r = f.arm_r * 0.8;
+  f.forearm_r = f.arm_r * 0.78;
   f.hand_len = 0.055 * l;
-  f.foot_rx = f.hip_rx * 0.3;
-  f.foot_ry = 0.016 * l;
+  f.foot_len = f.hip_rx * 0.78;
+  f.foot_h = 0.024 * l;
   const double upper = 0.19 * l, fore = 0.165 * l;
   for (int side = 0; side < 2; ++side) {
     const double d = side_sign(side);
@@ -193,8 +194,8 @@ constexpr Figure make_figure(int princess, View view) {
         wrist = {sp.cx + d * (f.hip_rx + f.forearm_r * 0.6), f.hip_y + 0.02 * l};
         break;
       case Pose::ArmsOut:
-        elbow = {shoulder.x + d * upper * 0.2, shoulder.y - upper * 0.97};
-        wrist = {elbow.x + d * fore * 0.42, elbow.y - fore * 0.9};
+        elbow = {shoulder.x + d * upper * 0.16, shoulder.y - upper * 0.98};
+        wrist = {elbow.x + d * fore * 0.3, elbow.y - fore * 0.95};
         break;
     }
     f.arms[static_cast<std::size_t>(side)] = {shoulder, elbow, wrist};
@@ -219,7 +220,7 @@ constexpr Box eyes_box(const Figure& f) {
 // The lids and lashes: the eyes and a little above and beside them.
 constexpr Box lids_box(const Figure& f) {
   const Box e = eyes_box(f);
-  return {e.x0 - f.eye_rx * 0.5, f.eye_y - f.eye_ry * 1.6, e.x1 + f.eye_rx * 0.5,
+  return {e.x0 - f.eye_rx * 0.7, f.eye_y - f.eye_ry * 1.6, e.x1 + f.eye_rx * 0.7,
           f.eye_y + f.eye_ry * 2.4};
 }
 // The band the brows lie in, above the eyes.
@@ -253,12 +254,17 @@ constexpr Box wrist_box(const Figure& f, int side) {
   return box_around(f.arms[static_cast<std::size_t>(side)].end, f.forearm_r * 2.6,
                     f.forearm_r * 2.6);
 }
-// Both feet, from the ankles to the floor.
+// Both feet, toes pointing outwards, from the floor to just above the ankles.
 constexpr Box feet_box(const Figure& f) {
   const Limb& l = f.legs[0];
   const Limb& r = f.legs[1];
-  return {l.end.x - f.foot_rx * 2.2, f.floor_y - f.foot_ry, r.end.x + f.foot_rx * 2.2,
+  return {l.end.x - f.foot_len * 1.15, f.floor_y - f.foot_h * 0.3, r.end.x + f.foot_len * 1.15,
           f.ankle_y + f.calf_r * 1.5};
+}
+// The lower legs and feet, where boots reach.
+constexpr Box shins_box(const Figure& f) {
+  const Box feet = feet_box(f);
+  return {feet.x0, feet.y0, feet.x1, f.knee_y};
 }
 // The top of the head: hair always covers the crown.
 constexpr Box crown_box(const Figure& f) {

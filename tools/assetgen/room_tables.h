@@ -88,6 +88,15 @@ constexpr std::optional<Point> switch_place(int level, dressup::Category c, View
   return std::nullopt;
 }
 
+// A top of room `level` long enough to be worn without a skirt: the rooms' own coupling rule.
+constexpr bool full_length_top(int level, int item) {
+  namespace l2 = dressup::layout::room2;
+  namespace l4 = dressup::layout::room4;
+  if (level == 2) return item >= l2::kLongTopFirst && item <= l2::kLongTopLast;
+  if (level == 4) return item == l4::kLongTop;
+  return false;
+}
+
 // True when the layer of `over` is drawn above the layer of `under` in view `v`.
 constexpr bool drawn_above(int level, View v, dressup::Category over, dressup::Category under) {
   const std::optional<LayerSlot> a = layer_slot(level, over, v), b = layer_slot(level, under, v);

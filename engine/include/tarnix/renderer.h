@@ -1,6 +1,6 @@
 // The software compositor: draws the running scene (or a transition's two scenes) into an RGBA8
 // frame of the frame size, mapping design space to the frame by the exact-fit policy. It redraws
-// only when something changed.
+// only when something changed, and then only the rectangles where the frame differs from the last.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@ class Director;
 class Scene;
 namespace detail {
 struct DrawScratch;
+struct DisplayList;
 class ResampleCache;
 }  // namespace detail
 
@@ -38,12 +39,19 @@ class Renderer {
   // Something drawn changed since the last frame.
   void mark_dirty() { dirty_ = true; }
   bool dirty() const { return dirty_; }
+  // The next frame is drawn whole, every pixel, as if nothing had been drawn before.
+  void redraw_all() {
+    frame_valid_ = false;
+    dirty_ = true;
+  }
 
   // Draws the director's running scene if anything changed; returns true when it drew.
   bool render(const Director& director);
   // The last drawn frame: premultiplied RGBA8, row 0 at the top, frame size.
   const Image& frame() const { return frame_; }
   std::uint64_t frames_drawn() const { return frames_drawn_; }
+  // How many pixels the last drawn frame redrew.
+  std::int64_t pixels_redrawn() const { return pixels_redrawn_; }
 
   // Draws `root` (and its visible descendants) into `target` (premultiplied RGBA8, row 0 at the
   // top) with `design_to_pixels` mapping world space to target pixels (origin bottom left).
@@ -64,6 +72,7 @@ class Renderer {
     std::uint32_t clear_colour = 0xFF000000u;
   };
   void allocate_frame(int width, int height);
+  void build_list(const Director& director, detail::DisplayList& list);
 
   Image frame_;
   DrawDefaults defaults_;
@@ -71,8 +80,12 @@ class Renderer {
   // The compositor's sampling state, kept from frame to frame: row buffers, resampled sprites.
   std::unique_ptr<detail::DrawScratch> scratch_;
   std::unique_ptr<detail::ResampleCache> resampled_;
+  // What the frame shows (valid while frame_valid_), and the next frame's list being built.
+  std::unique_ptr<detail::DisplayList> shown_, next_;
+  bool frame_valid_ = false;
   bool dirty_ = true;
   std::uint64_t frames_drawn_ = 0;
+  std::int64_t pixels_redrawn_ = 0;
   Presenter* presenter_ = nullptr;  // non-owning
 };
 
