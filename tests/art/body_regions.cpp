@@ -75,9 +75,9 @@ Region region_of(const Figure& f, Category c) {
     case Category::Shoes: {
       std::vector<Point> feet;
       for (int side = 0; side < 2; ++side)
-        feet.push_back({f.legs[static_cast<std::size_t>(side)].end.x +
-                            side_sign(side) * f.foot_len * 0.3,
-                        f.floor_y + f.foot_h * 0.3});
+        feet.push_back(
+            {f.legs[static_cast<std::size_t>(side)].end.x + side_sign(side) * f.foot_len * 0.3,
+             f.floor_y + f.foot_h * 0.3});
       return {{assetgen::shins_box(f)}, feet, {}};
     }
     case Category::Bracelet:

@@ -16,9 +16,9 @@ using assetgen::Figure;
 using assetgen::Point;
 
 struct Region {
-  std::vector<Box> within;       // every opaque pixel lies in one of these
-  std::vector<Point> cover;      // each has an opaque pixel close by
-  std::vector<Box> keep_clear;   // no opaque pixel lies in these
+  std::vector<Box> within;      // every opaque pixel lies in one of these
+  std::vector<Point> cover;     // each has an opaque pixel close by
+  std::vector<Box> keep_clear;  // no opaque pixel lies in these
 };
 
 Region region_of(const Figure& f, dressup::Category c);

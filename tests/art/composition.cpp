@@ -45,7 +45,8 @@ bool Placed::opaque_at(Point p) const {
 }
 
 std::optional<Placed> place_image(const std::string& name, Point place) {
-  std::optional<resources_test::Image> im = resources_test::decode_png(resources_test::pack_path(name));
+  std::optional<resources_test::Image> im =
+      resources_test::decode_png(resources_test::pack_path(name));
   if (!im) return std::nullopt;
   return Placed{std::move(*im), place};
 }

@@ -63,6 +63,9 @@ Expectation expected(Category c) {
   }
 }
 
+// A view switch may put a layer this far from where the room built it (the feature moves along).
+constexpr double kFewUnits = 12;
+
 enum class Places { Built, Switched };
 
 struct ViewCase {
@@ -147,6 +150,7 @@ TEST_P(ComposedView, EveryItemOneShowsOnTheBodyWhereItBelongs) {
       EXPECT_LT(fraction, 0.02) << "a full-length top hides the skirt";
       continue;
     }
+    EXPECT_LE(l.shift, kFewUnits) << "the view switch puts the layer far from where it was built";
     const Expectation e = expected(l.category);
     EXPECT_GE(fraction, e.shows) << "covered by the layers above it";
     if (e.over_body > 0) {
@@ -166,12 +170,11 @@ TEST_P(ComposedView, EveryItemOneShowsOnTheBodyWhereItBelongs) {
     EXPECT_EQ(astray, 0) << "shows away from its part of the body";
   }
   // Her face stays free: the eyes and the mouth show the face's own layers.
-  for (const Point p : {Point{fig.cx - fig.eye_dx, fig.eye_y}, Point{fig.cx + fig.eye_dx, fig.eye_y},
-                        Point{fig.cx, fig.mouth_y}}) {
+  for (const Point p : {Point{fig.cx - fig.eye_dx, fig.eye_y},
+                        Point{fig.cx + fig.eye_dx, fig.eye_y}, Point{fig.cx, fig.mouth_y}}) {
     const int top = comp.top_at(p);
-    const auto on = std::find_if(layers.begin(), layers.end(), [&](const Layer& l) {
-      return l.id == top;
-    });
+    const auto on =
+        std::find_if(layers.begin(), layers.end(), [&](const Layer& l) { return l.id == top; });
     ASSERT_NE(on, layers.end()) << "nothing but the body at (" << p.x << ", " << p.y << ")";
     EXPECT_TRUE(on->category == Category::EyeColour || on->category == Category::Eyelash ||
                 on->category == Category::Lipstick)

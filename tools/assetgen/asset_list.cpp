@@ -82,8 +82,7 @@ Asset layer(const char* name, int level, Category c, View view, int item) {
                  view == View::Half ? "half" : "full", name);
   const Point place = slot ? slot->place : character_place(level, view);
   const Look look = make_look(level, view);
-  const CutSize size =
-      cut_size([&](cairo_t* cr) { paint_feature(cr, look, c, item); }, place);
+  const CutSize size = cut_size([&](cairo_t* cr) { paint_feature(cr, look, c, item); }, place);
   return {.name = name,
           .kind = AssetKind::Layer,
           .width = size.width,
@@ -142,7 +141,7 @@ void add_thumbnails(Collector& out, int level, const CategoryCatalogue& cat) {
   const PixelSize size = px.value_or(PixelSize{100, 100});
   for (std::size_t i = 0; i < cat.thumbnails.size(); ++i) {
     const int k = static_cast<int>(i) + 1;
-    // Thumbnails no panel shows (beyond `tested`) have no item; they show their own number.
+    // Thumbnails no panel shows (beyond `tested`) have no item; they show the item of their number.
     const int item = k <= cat.tested ? cat.item_for_thumbnail(k) : k;
     out.add({.name = cat.thumbnails[i],
              .kind = AssetKind::Thumbnail,
@@ -150,8 +149,7 @@ void add_thumbnails(Collector& out, int level, const CategoryCatalogue& cat) {
              .height = size.height,
              .level = level,
              .category = cat.category,
-             .item = item,
-             .number = k});
+             .item = item});
   }
 }
 

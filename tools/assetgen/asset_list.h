@@ -31,9 +31,8 @@ struct Asset {
   int level = 0;  // room 1..6 (0 front screens)
   dressup::Category category = dressup::Category::EyeColour;
   View view = View::Half;
-  int item = 1;    // palette index: item number, skin tone or background scene
-  int number = 0;  // thumbnails: position on the panel
-  Point place{};   // layers and bodies: the sprite's design place, the image's centre
+  int item = 1;   // palette index: item number, skin tone or background scene
+  Point place{};  // layers and bodies: the sprite's design place, the image's centre
   const FrameAsset* frame = nullptr;
 
   bool is_jpeg() const;

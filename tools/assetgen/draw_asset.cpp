@@ -109,9 +109,8 @@ cairo_surface_t* render_asset(const Asset& a) {
       break;
     case AssetKind::Layer: {
       const Look look = make_look(a.level, a.view);
-      draw_cut(
-          cr, [&](cairo_t* g) { paint_feature(g, look, a.category, a.item); }, a.place,
-          {a.width, a.height});
+      draw_cut(cr, [&](cairo_t* g) { paint_feature(g, look, a.category, a.item); }, a.place,
+               {a.width, a.height});
       break;
     }
     case AssetKind::Body: {

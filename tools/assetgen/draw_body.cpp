@@ -122,10 +122,10 @@ void nose(cairo_t* cr, const Look& look, Rgb skin) {
       cairo_stroke(cr);
       break;
     case Nose::Curve:
-      cairo_arc(cr, f.cx + w * 0.15, y + w * 0.35, w * 0.75, -M_PI * 0.35, M_PI * 0.45);
+      cairo_move_to(cr, f.cx + w * 0.15, y + w * 1.1);
+      cairo_curve_to(cr, f.cx + w * 0.6, y + w * 0.4, f.cx + w * 0.45, y - w * 0.1, f.cx - w * 0.2,
+                     y);
       cairo_stroke(cr);
-      cairo_arc(cr, f.cx - w * 0.45, y, w * 0.2, 0, 2 * M_PI);
-      cairo_fill(cr);
       break;
     case Nose::Dot:
       for (int side = 0; side < 2; ++side) {
@@ -170,8 +170,8 @@ void head(cairo_t* cr, const Look& look, Rgb skin) {
   ears(cr, look, skin);
   cairo_new_path(cr);
   face_path(cr, look);
-  fill_radial(cr, skin, f.cx - f.face_rx * 0.2, f.head_cy + f.face_ry * 0.2, f.face_ry * 1.25,
-              0.16, 0.08);
+  fill_radial(cr, skin, f.cx - f.face_rx * 0.2, f.head_cy + f.face_ry * 0.2, f.face_ry * 1.25, 0.16,
+              0.08);
   outline(cr, skin, 2.5, f.s);
   cheeks(cr, f);
   nose(cr, look, skin);
@@ -281,7 +281,6 @@ std::vector<ShapeFn> leg_shapes(const Figure& f, double grow) {
   std::vector<ShapeFn> out;
   for (int side = 0; side < 2; ++side) {
     const Limb leg = f.legs[static_cast<std::size_t>(side)];
-    const double d = side_sign(side);
     out.push_back([=](cairo_t* cr) {
       tapered(cr, leg.top, leg.middle, f.thigh_r + grow, f.calf_r * 1.05 + grow);
     });
@@ -289,7 +288,6 @@ std::vector<ShapeFn> leg_shapes(const Figure& f, double grow) {
       tapered(cr, leg.middle, leg.end, f.calf_r * 1.05 + grow, f.ankle_r + grow);
     });
     out.push_back([=](cairo_t* cr) { foot_path(cr, f, side, grow); });
-    (void)d;
   }
   return out;
 }
@@ -412,7 +410,9 @@ std::vector<ShapeFn> arm_shapes(const Look& look, int side, double g) {
   const Limb arm = f.arms[static_cast<std::size_t>(side)];
   return {
       [=](cairo_t* cr) { tapered(cr, arm.top, arm.middle, f.arm_r + g, f.forearm_r * 1.1 + g); },
-      [=](cairo_t* cr) { tapered(cr, arm.middle, arm.end, f.forearm_r * 1.1 + g, f.forearm_r + g); },
+      [=](cairo_t* cr) {
+        tapered(cr, arm.middle, arm.end, f.forearm_r * 1.1 + g, f.forearm_r + g);
+      },
       [=](cairo_t* cr) { hand_path(cr, f, side, g); },
   };
 }

@@ -101,8 +101,8 @@ constexpr std::array<SkirtCut, 8> kSkirts = {{
 constexpr std::array<Pattern, 6> kKnits = {Plain, Stripes, Hearts, Dots, Stars, Flowers};
 
 constexpr std::array<ShoeType, 7> kShoes = {
-    ShoeType::Pumps,    ShoeType::Flats,    ShoeType::MaryJanes, ShoeType::AnkleBoots,
-    ShoeType::Sandals,  ShoeType::Sneakers, ShoeType::TallBoots,
+    ShoeType::Pumps,   ShoeType::Flats,    ShoeType::MaryJanes, ShoeType::AnkleBoots,
+    ShoeType::Sandals, ShoeType::Sneakers, ShoeType::TallBoots,
 };
 
 template <typename T, std::size_t N>
@@ -157,8 +157,8 @@ void motifs(cairo_t* cr, const Look& look, Rgb c, Pattern p, Box area) {
         for (int k = 0; k < 5; ++k) {
           const double a = k * 2 * M_PI / 5;
           cairo_new_sub_path(cr);
-          cairo_arc(cr, x + std::cos(a) * step * 0.14, y + std::sin(a) * step * 0.14, step * 0.1,
-                    0, 2 * M_PI);
+          cairo_arc(cr, x + std::cos(a) * step * 0.14, y + std::sin(a) * step * 0.14, step * 0.1, 0,
+                    2 * M_PI);
         }
       });
       cairo_fill(cr);
@@ -203,7 +203,7 @@ void cloth(cairo_t* cr, const Look& look, Rgb c, Pattern p, const ShapeFn& shape
   cairo_save(cr);
   cairo_clip(cr);
   motifs(cr, look, c, p, {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)});
-  // Soft folds: a darker wash on each side.
+  // Inside the cloth, the outline of the body edge it was cut along.
   cairo_new_path(cr);
   if (edge) {
     (*edge)(cr);
@@ -277,8 +277,8 @@ void upper_path(cairo_t* cr, const Look& look, Neck neck, double hem_y) {
       cairo_line_to(cr, cx - sd * 0.6, bt - bump * 0.5);
       cairo_curve_to(cr, cx - sd * 0.5, bt + bump, cx - sd * 0.12, bt + bump * 1.1, cx,
                      bt - bump * 0.6);
-      cairo_curve_to(cr, cx + sd * 0.12, bt + bump * 1.1, cx + sd * 0.5, bt + bump,
-                     cx + sd * 0.6, bt - bump * 0.5);
+      cairo_curve_to(cr, cx + sd * 0.12, bt + bump * 1.1, cx + sd * 0.5, bt + bump, cx + sd * 0.6,
+                     bt - bump * 0.5);
       cairo_line_to(cr, cx + wide, bt - bump);
       break;
     }
@@ -450,7 +450,8 @@ void upper_body(cairo_t* cr, const Look& look, Neck neck, Sleeve sl, double hem_
   const std::vector<ShapeFn> arms = arms_in_front(look);
   clip_outside(cr, arms);
   if (look.half() && (sl == None && neck != OffShoulder)) half_armholes(cr, look);
-  cloth(cr, look, c, p, [&](cairo_t* t) { upper_path(t, look, neck, hem_y); }, &torso);
+  cloth(
+      cr, look, c, p, [&](cairo_t* t) { upper_path(t, look, neck, hem_y); }, &torso);
   cairo_restore(cr);
   if (neck == Halter) halter_band(cr, look, c);
   if (neck == OffShoulder && !look.half()) sleeves(cr, look, Cap, c, p);
@@ -486,8 +487,7 @@ double hem_width(const Figure& f, Cut cut) {
 }
 
 // The skirt's outline from the waist (top_y, half-width top_rx) to the hem.
-void skirt_path(cairo_t* cr, const Look& look, Cut cut, double top_y, double hem_y,
-                double top_rx) {
+void skirt_path(cairo_t* cr, const Look& look, Cut cut, double top_y, double hem_y, double top_rx) {
   const Figure& f = look.fig;
   const double cx = f.cx, hw = hem_width(f, cut), span = top_y - hem_y;
   const double hip = std::max(f.hip_rx * 1.1, top_rx);
@@ -496,24 +496,24 @@ void skirt_path(cairo_t* cr, const Look& look, Cut cut, double top_y, double hem
   cairo_line_to(cr, cx + top_rx, top_y);
   switch (cut) {
     case Ballgown:
-      cairo_curve_to(cr, cx + hip * 1.5, top_y - span * 0.15, cx + hw, hem_y + span * 0.35,
-                     cx + hw, hem_y);
+      cairo_curve_to(cr, cx + hip * 1.5, top_y - span * 0.15, cx + hw, hem_y + span * 0.35, cx + hw,
+                     hem_y);
       break;
     case Mermaid:
-      cairo_curve_to(cr, cx + hip, top_y - span * 0.3, cx + hip * 0.82, hem_y + span * 0.3,
-                     cx + hw, hem_y);
+      cairo_curve_to(cr, cx + hip, top_y - span * 0.3, cx + hip * 0.82, hem_y + span * 0.3, cx + hw,
+                     hem_y);
       break;
     case Bubble:
       cairo_curve_to(cr, cx + hw * 1.25, top_y - span * 0.2, cx + hw * 1.2, hem_y + span * 0.1,
                      cx + hw * 0.85, hem_y);
       break;
     case Tutu:
-      cairo_curve_to(cr, cx + hw * 0.8, top_y - span * 0.05, cx + hw, top_y - span * 0.5,
-                     cx + hw, hem_y);
+      cairo_curve_to(cr, cx + hw * 0.8, top_y - span * 0.05, cx + hw, top_y - span * 0.5, cx + hw,
+                     hem_y);
       break;
     default:
-      cairo_curve_to(cr, cx + hip, top_y - span * 0.25, cx + hw * 0.95, hem_y + span * 0.3,
-                     cx + hw, hem_y);
+      cairo_curve_to(cr, cx + hip, top_y - span * 0.25, cx + hw * 0.95, hem_y + span * 0.3, cx + hw,
+                     hem_y);
       break;
   }
   // The hem: ruffled for the full cuts, a gentle curve for the others.
@@ -527,8 +527,8 @@ void skirt_path(cairo_t* cr, const Look& look, Cut cut, double top_y, double hem
       cairo_curve_to(cr, cx + x0, hem_y - sag, cx + x1, hem_y - sag, cx + x1, hem_y);
     }
   } else {
-    cairo_curve_to(cr, cx + right * 0.5, hem_y - span * 0.04, cx - right * 0.5,
-                   hem_y - span * 0.04, cx - right, hem_y);
+    cairo_curve_to(cr, cx + right * 0.5, hem_y - span * 0.04, cx - right * 0.5, hem_y - span * 0.04,
+                   cx - right, hem_y);
   }
   switch (cut) {
     case Ballgown:
@@ -591,8 +591,8 @@ void skirt_details(cairo_t* cr, const Look& look, Cut cut, double top_y, double 
   }
 }
 
-void skirt(cairo_t* cr, const Look& look, Cut cut, double top_y, double hem_y, double top_rx,
-           Rgb c, Pattern p) {
+void skirt(cairo_t* cr, const Look& look, Cut cut, double top_y, double hem_y, double top_rx, Rgb c,
+           Pattern p) {
   if (look.half()) return;  // below the close-up's window
   cairo_save(cr);
   clip_outside(cr, arms_in_front(look));
@@ -692,8 +692,10 @@ void one_shoe(cairo_t* cr, const Look& look, int side, Rgb c, ShoeType type) {
   const double g = 1.8 * s;
   const bool low = type == ShoeType::Pumps || type == ShoeType::Flats ||
                    type == ShoeType::MaryJanes || type == ShoeType::Sandals;
-  if (type == ShoeType::AnkleBoots) boot_shaft(cr, f, leg, f.ankle_y + (f.knee_y - f.ankle_y) * 0.22, c);
-  if (type == ShoeType::TallBoots) boot_shaft(cr, f, leg, f.knee_y - (f.knee_y - f.ankle_y) * 0.1, c);
+  if (type == ShoeType::AnkleBoots)
+    boot_shaft(cr, f, leg, f.ankle_y + (f.knee_y - f.ankle_y) * 0.22, c);
+  if (type == ShoeType::TallBoots)
+    boot_shaft(cr, f, leg, f.knee_y - (f.knee_y - f.ankle_y) * 0.1, c);
   // A heel under the back of the foot.
   if (type == ShoeType::Pumps || type == ShoeType::Sandals) {
     cairo_new_path(cr);
@@ -857,7 +859,8 @@ void paint_sweater(cairo_t* cr, const Look& look, Rgb colour, int variant) {
   const Figure& f = look.fig;
   const double hem = look.half() ? -40 : f.waist_y - (f.waist_y - f.crotch_y) * 0.85;
   const double nb = f.neck_base_y, open_top = f.neck_rx * (look.sweater_over_necklace ? 2.1 : 1.5);
-  const double open_low = look.half() ? f.neck_base_y - 230 : f.bust_y - (f.bust_y - f.waist_y) * 0.3;
+  const double open_low =
+      look.half() ? f.neck_base_y - 230 : f.bust_y - (f.bust_y - f.waist_y) * 0.3;
   cairo_save(cr);
   if (look.half()) clip_to_window(cr);
   // An open front: a V from the neck down, and straight below it, shows what she wears under it.
@@ -900,8 +903,8 @@ void paint_sweater(cairo_t* cr, const Look& look, Rgb colour, int variant) {
   for (int i = 0; i < 4; ++i) {
     const double t = (i + 0.5) / 4;
     const double y = open_low + (hem - open_low) * t * 0.9 + (look.half() ? 60 : 0);
-    gem(cr, f.cx - f.neck_rx * 0.3 - band * 1.6, y, band * 0.75, lighter(theme(look.level).accent, 0.2),
-        f.s);
+    gem(cr, f.cx - f.neck_rx * 0.3 - band * 1.6, y, band * 0.75,
+        lighter(theme(look.level).accent, 0.2), f.s);
   }
   cairo_restore(cr);
   cairo_restore(cr);

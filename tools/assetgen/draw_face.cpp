@@ -148,7 +148,7 @@ constexpr std::array<LashStyle, 6> kLashStyles = {{
     {8, 1.05, 0.3, false, 0.9},
 }};
 
-void one_lash(cairo_t* cr, const Eye& e, Rgb c, double s, int variant) {
+void one_lash(cairo_t* cr, const Eye& e, Rgb c, int variant) {
   const LashStyle& st = kLashStyles[static_cast<std::size_t>(variant - 1) % kLashStyles.size()];
   // The liner along the upper lid, thicker towards the outer corner, with its wing.
   const Point o = e.outer();
@@ -185,7 +185,6 @@ void one_lash(cairo_t* cr, const Eye& e, Rgb c, double s, int variant) {
     }
     cairo_stroke(cr);
   }
-  (void)s;
 }
 
 // [brows] -----------------------------------------------------------------------------------------
@@ -216,12 +215,12 @@ void one_brow(cairo_t* cr, const Look& look, int side, Rgb c, int variant) {
   cairo_move_to(cr, x_in, y - th * 0.3);
   cairo_curve_to(cr, x_in + (x_peak - x_in) * 0.4, y + arch * 0.7, x_peak - (x_peak - x_in) * 0.2,
                  y + arch + th * 0.5, x_peak, y + arch + th * 0.5);
-  cairo_curve_to(cr, x_peak + (x_out - x_peak) * 0.4, y + arch + th * 0.45, x_out,
-                 y + arch * 0.3, x_out, y - arch * 0.35);
+  cairo_curve_to(cr, x_peak + (x_out - x_peak) * 0.4, y + arch + th * 0.45, x_out, y + arch * 0.3,
+                 x_out, y - arch * 0.35);
   cairo_curve_to(cr, x_out - (x_out - x_peak) * 0.3, y + arch * 0.2, x_peak, y + arch - th * 0.5,
                  x_peak - (x_peak - x_in) * 0.3, y + arch - th * 0.55);
-  cairo_curve_to(cr, x_in + (x_peak - x_in) * 0.3, y + arch * 0.4 - th * 0.7, x_in,
-                 y - th * 0.6, x_in, y - th * 0.3);
+  cairo_curve_to(cr, x_in + (x_peak - x_in) * 0.3, y + arch * 0.4 - th * 0.7, x_in, y - th * 0.6,
+                 x_in, y - th * 0.3);
   cairo_close_path(cr);
   fill_rounded(cr, c, x_in, x_out, 0.15, 0.05);
   cairo_new_path(cr);
@@ -229,7 +228,7 @@ void one_brow(cairo_t* cr, const Look& look, int side, Rgb c, int variant) {
 
 // [shadow] ----------------------------------------------------------------------------------------
 
-void one_shadow(cairo_t* cr, const Eye& e, Rgb c, double s, int variant) {
+void one_shadow(cairo_t* cr, const Eye& e, Rgb c, int variant) {
   const Point a = e.inner(), o = e.outer();
   const double top = e.y + e.ry * (1.6 + 0.25 * (variant % 3));
   // The lid: from the inner corner over the upper lid to past the outer corner, then back along a
@@ -237,8 +236,8 @@ void one_shadow(cairo_t* cr, const Eye& e, Rgb c, double s, int variant) {
   auto lid = [&] {
     cairo_new_path(cr);
     cairo_move_to(cr, a.x - e.d * e.rx * 0.1, a.y);
-    cairo_curve_to(cr, a.x, top, o.x - e.d * e.rx * 0.2, top + e.ry * 0.1,
-                   o.x + e.d * e.rx * 0.35, o.y + e.ry * 0.3);
+    cairo_curve_to(cr, a.x, top, o.x - e.d * e.rx * 0.2, top + e.ry * 0.1, o.x + e.d * e.rx * 0.35,
+                   o.y + e.ry * 0.3);
     cairo_curve_to(cr, o.x + e.d * e.rx * 0.1, o.y - e.ry * 0.1, o.x, o.y, o.x, o.y);
     const Point c2 = e.top2(), c1 = e.top1();
     cairo_curve_to(cr, c2.x, c2.y, c1.x, c1.y, a.x, a.y);
@@ -261,8 +260,8 @@ void one_shadow(cairo_t* cr, const Eye& e, Rgb c, double s, int variant) {
   // Deeper at the outer corner in some items, shimmer in others.
   if (variant % 2 == 0) {
     lid();
-    cairo_pattern_t* q = cairo_pattern_create_radial(o.x, o.y + e.ry * 0.4, 0, o.x,
-                                                     o.y + e.ry * 0.4, e.rx * 0.8);
+    cairo_pattern_t* q =
+        cairo_pattern_create_radial(o.x, o.y + e.ry * 0.4, 0, o.x, o.y + e.ry * 0.4, e.rx * 0.8);
     const Rgb deep = darker(c, 0.35);
     cairo_pattern_add_color_stop_rgba(q, 0, deep.r, deep.g, deep.b, 0.7);
     cairo_pattern_add_color_stop_rgba(q, 1, deep.r, deep.g, deep.b, 0);
@@ -278,7 +277,6 @@ void one_shadow(cairo_t* cr, const Eye& e, Rgb c, double s, int variant) {
     cairo_fill(cr);
   }
   cairo_restore(cr);
-  (void)s;
 }
 
 // [lips] ------------------------------------------------------------------------------------------
@@ -332,8 +330,7 @@ void paint_eyes(cairo_t* cr, const Look& look, Rgb iris, int variant) {
 }
 
 void paint_lashes(cairo_t* cr, const Look& look, Rgb colour, int variant) {
-  for (int side = 0; side < 2; ++side)
-    one_lash(cr, eye_of(look, side), colour, look.s(), variant);
+  for (int side = 0; side < 2; ++side) one_lash(cr, eye_of(look, side), colour, variant);
 }
 
 void paint_brows(cairo_t* cr, const Look& look, Rgb colour, int variant) {
@@ -341,8 +338,7 @@ void paint_brows(cairo_t* cr, const Look& look, Rgb colour, int variant) {
 }
 
 void paint_shadow(cairo_t* cr, const Look& look, Rgb colour, int variant) {
-  for (int side = 0; side < 2; ++side)
-    one_shadow(cr, eye_of(look, side), colour, look.s(), variant);
+  for (int side = 0; side < 2; ++side) one_shadow(cr, eye_of(look, side), colour, variant);
 }
 
 void paint_lips(cairo_t* cr, const Look& look, Rgb colour, int variant) {

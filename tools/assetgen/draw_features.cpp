@@ -112,8 +112,7 @@ Showcase showcase(int level, Category c, int item) {
                                    Category::Lipstick})
                   paint_feature(cr, look, c, 1);
               },
-              {f.cx - f.face_rx * 1.5, f.shoulder_y - 60, f.cx + f.face_rx * 1.5,
-               f.crown_y + 10}};
+              {f.cx - f.face_rx * 1.5, f.shoulder_y - 60, f.cx + f.face_rx * 1.5, f.crown_y + 10}};
     }
     case Category::Hair: {
       const Look look = make_look(level, View::Full);

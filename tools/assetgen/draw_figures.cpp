@@ -1,5 +1,5 @@
-// A dressed princess is the full view composed the way the room composes it: the body, then each
-// starting layer in the room's (z, order added) order, so the pictures agree with the game.
+// A dressed princess is a view composed the way the room composes it: the body, then each starting
+// layer in the room's (z, order added) order, so the pictures agree with the game.
 #include "tools/assetgen/draw_figures.h"
 
 #include <algorithm>
@@ -25,14 +25,15 @@ struct Worn {
   LayerSlot slot;
 };
 
-std::vector<Worn> starting_outfit(int princess) {
+std::vector<Worn> starting_outfit(int princess, View view) {
   const dressup::Catalogue& room = dressup::catalogue(princess);
   std::vector<Worn> out;
   for (const dressup::CategoryCatalogue& cat : room.categories) {
-    if (!cat.initial_full) continue;
-    const std::optional<LayerSlot> slot = layer_slot(princess, cat.category, View::Full);
+    const char* texture = view == View::Half ? cat.initial_half : cat.initial_full;
+    if (!texture) continue;
+    const std::optional<LayerSlot> slot = layer_slot(princess, cat.category, view);
     if (!slot) continue;
-    out.push_back({cat.category, item_of_texture(cat, cat.initial_full), *slot});
+    out.push_back({cat.category, item_of_texture(cat, texture), *slot});
   }
   std::sort(out.begin(), out.end(), [](const Worn& a, const Worn& b) {
     return a.slot.z != b.slot.z ? a.slot.z < b.slot.z : a.slot.order < b.slot.order;
@@ -40,27 +41,45 @@ std::vector<Worn> starting_outfit(int princess) {
   return out;
 }
 
-int full_tone(int princess) {
+int starting_tone(int princess, View view) {
   const dressup::Catalogue& room = dressup::catalogue(princess);
   const dressup::CategoryCatalogue* skin = room.find(Category::SkinColour);
-  return skin ? item_of_texture(*skin, room.full_character) : 1;
+  const char* body = view == View::Half ? room.half_character : room.full_character;
+  return skin ? item_of_texture(*skin, body) : 1;
+}
+
+// Princess 1's close-up from the top of her hair to her chest, faded out at the bottom.
+void portrait(cairo_t* cr, double w, double h) {
+  const Figure f = make_figure(1, View::Half);
+  const Box frame{f.cx - f.face_rx * 1.6, f.shoulder_y - 250, f.cx + f.face_rx * 1.6,
+                  f.crown_y + f.face_ry * 0.45};
+  cairo_push_group(cr);
+  draw_fitted(
+      cr, [](cairo_t* g) { paint_dressed(g, 1, View::Half); }, frame, 0, 0, w, h);
+  cairo_pop_group_to_source(cr);
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, h * 0.7, 0, h);
+  cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+  cairo_mask(cr, fade);
+  cairo_pattern_destroy(fade);
 }
 
 }  // namespace
 
-void paint_dressed(cairo_t* cr, int princess) {
-  const Look look = make_look(princess, View::Full);
-  paint_body(cr, look, skin_of(princess, full_tone(princess)));
-  for (const Worn& w : starting_outfit(princess)) paint_feature(cr, look, w.category, w.item);
+void paint_dressed(cairo_t* cr, int princess, View view) {
+  const Look look = make_look(princess, view);
+  paint_body(cr, look, skin_of(princess, starting_tone(princess, view)));
+  for (const Worn& w : starting_outfit(princess, view)) paint_feature(cr, look, w.category, w.item);
 }
 
 Box dressed_box(int princess) {
-  return ink_box([princess](cairo_t* cr) { paint_dressed(cr, princess); });
+  return ink_box([princess](cairo_t* cr) { paint_dressed(cr, princess, View::Full); });
 }
 
 void draw_dressed_figure(cairo_t* cr, int princess, double w, double h) {
-  draw_fitted(cr, [princess](cairo_t* g) { paint_dressed(g, princess); }, dressed_box(princess), 0,
-              0, w, h);
+  draw_fitted(
+      cr, [princess](cairo_t* g) { paint_dressed(g, princess, View::Full); }, dressed_box(princess),
+      0, 0, w, h);
 }
 
 void draw_card(cairo_t* cr, int princess, double w, double h) {
@@ -120,14 +139,15 @@ void draw_artwork(cairo_t* cr, double w, double h) {
   cairo_set_source(cr, glow);
   cairo_fill(cr);
   cairo_pattern_destroy(glow);
-  cairo_save(cr);
-  cairo_translate(cr, w * 0.1, h * 0.02);
-  draw_dressed_figure(cr, 1, w * 0.8, h * 0.96);
-  cairo_restore(cr);
+  portrait(cr, w, h);
+  // Sparkles round her, never over her face.
   Random rnd(seed_of("princess.png"));
   for (int i = 0; i < 16; ++i) {
+    const double x = rnd.uniform(10, w - 10), y = rnd.uniform(10, h - 10);
+    const double dx = (x - w / 2) / (w * 0.36), dy = (y - h * 0.42) / (h * 0.4);
+    if (dx * dx + dy * dy < 1) continue;
     set_colour(cr, i % 2 ? th.accent : lighter(th.main, 0.4));
-    star(cr, rnd.uniform(10, w - 10), rnd.uniform(10, h - 10), rnd.uniform(6, 14), 3, 4);
+    star(cr, x, y, rnd.uniform(6, 14), 3, 4);
     cairo_fill(cr);
   }
 }

@@ -9,9 +9,9 @@
 namespace assetgen {
 
 // Princess `princess` (1..6) in her room's starting outfit, layers in the room's z-order, drawn in
-// design space where the full view shows her.
-void paint_dressed(cairo_t* cr, int princess);
-// Her whole figure (crown to soles) in design units.
+// design space where view `view` shows her.
+void paint_dressed(cairo_t* cr, int princess, View view);
+// Her whole figure in the full view (crown to soles), in design units.
 Box dressed_box(int princess);
 
 // The same, shrunk to fit (0, 0, w, h) of `cr`'s user space.
@@ -19,7 +19,7 @@ void draw_dressed_figure(cairo_t* cr, int princess, double w, double h);
 
 // The carousel card of princess `princess`.
 void draw_card(cairo_t* cr, int princess, double w, double h);
-// The main menu's princess: princess 1 in a glow, with sparkles.
+// The main menu's princess: princess 1's close-up in a glow, with sparkles.
 void draw_artwork(cairo_t* cr, double w, double h);
 
 }  // namespace assetgen

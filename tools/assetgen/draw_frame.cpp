@@ -10,8 +10,8 @@
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/draw_features.h"
 #include "tools/assetgen/draw_icons.h"
-#include "tools/assetgen/room_scenes.h"
 #include "tools/assetgen/palette.h"
+#include "tools/assetgen/room_scenes.h"
 
 namespace assetgen {
 namespace {

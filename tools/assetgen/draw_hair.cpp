@@ -36,18 +36,18 @@ struct HairSpec {
 
 // In the order of `HairStyle`.
 constexpr std::array<HairSpec, 12> kSpecs = {{
-    {1.24, Length::Long, Fringe::Side, true, 0.07, false, Extra::None},            // LongWavy
-    {1.16, Length::Long, Fringe::Centre, true, 0.0, false, Extra::None},           // LongStraight
-    {1.45, Length::Chest, Fringe::Curly, false, 0.0, true, Extra::None},           // Curls
-    {1.06, Length::Ear, Fringe::Back, false, 0.0, false, Extra::Ponytail},         // HighPonytail
-    {1.1, Length::Nape, Fringe::Centre, false, 0.0, false, Extra::Pigtails},       // Pigtails
-    {1.05, Length::Ear, Fringe::Back, false, 0.0, false, Extra::Bun},              // Bun
-    {1.28, Length::Chin, Fringe::Blunt, false, 0.0, false, Extra::None},           // Bob
-    {1.12, Length::Shoulder, Fringe::Side, false, 0.0, false, Extra::Braid},       // SideBraid
-    {1.18, Length::Long, Fringe::Blunt, true, 0.02, false, Extra::None},           // Bangs
+    {1.24, Length::Long, Fringe::Side, true, 0.07, false, Extra::None},              // LongWavy
+    {1.16, Length::Long, Fringe::Centre, true, 0.0, false, Extra::None},             // LongStraight
+    {1.45, Length::Chest, Fringe::Curly, false, 0.0, true, Extra::None},             // Curls
+    {1.06, Length::Ear, Fringe::Back, false, 0.0, false, Extra::Ponytail},           // HighPonytail
+    {1.1, Length::Nape, Fringe::Centre, false, 0.0, false, Extra::Pigtails},         // Pigtails
+    {1.05, Length::Ear, Fringe::Back, false, 0.0, false, Extra::Bun},                // Bun
+    {1.28, Length::Chin, Fringe::Blunt, false, 0.0, false, Extra::None},             // Bob
+    {1.12, Length::Shoulder, Fringe::Side, false, 0.0, false, Extra::Braid},         // SideBraid
+    {1.18, Length::Long, Fringe::Blunt, true, 0.02, false, Extra::None},             // Bangs
     {1.08, Length::Shoulder, Fringe::Centre, false, 0.03, false, Extra::SpaceBuns},  // SpaceBuns
-    {1.2, Length::Long, Fringe::Centre, true, 0.04, false, Extra::Bow},            // HalfUp
-    {1.07, Length::Ear, Fringe::Side, false, 0.0, false, Extra::None},             // Pixie
+    {1.2, Length::Long, Fringe::Centre, true, 0.04, false, Extra::Bow},              // HalfUp
+    {1.07, Length::Ear, Fringe::Side, false, 0.0, false, Extra::None},               // Pixie
 }};
 
 const HairSpec& spec_of(HairStyle h) {
@@ -61,10 +61,10 @@ struct Hair {
   const Figure& f;
   HairSpec spec;
   Rgb c;
-  double w, r;       // face half-width and half-height
-  double fringe_y;   // the lowest the hair may come over the forehead
-  double temple_y;   // where the hairline meets the side of the face, just above the ear
-  double volume;     // how far the hair stands off the head
+  double w, r;      // face half-width and half-height
+  double fringe_y;  // the lowest the hair may come over the forehead
+  double temple_y;  // where the hairline meets the side of the face, just above the ear
+  double volume;    // how far the hair stands off the head
 };
 
 Hair make_hair(const Look& look, HairStyle style, Rgb c) {
@@ -108,8 +108,8 @@ void shine(cairo_t* cr, const Hair& h, double y, double half_width) {
   cairo_move_to(cr, h.f.cx - half_width, y - h.r * 0.05);
   cairo_curve_to(cr, h.f.cx - half_width * 0.4, y + h.r * 0.06, h.f.cx + half_width * 0.4,
                  y + h.r * 0.06, h.f.cx + half_width, y - h.r * 0.05);
-  set_colour(cr, lighter(h.c, 0.55), 0.3);
-  cairo_set_line_width(cr, h.r * 0.09);
+  set_colour(cr, lighter(h.c, 0.55), 0.2);
+  cairo_set_line_width(cr, h.r * 0.06);
   cairo_stroke(cr);
 }
 
@@ -239,12 +239,12 @@ void pigtails(cairo_t* cr, const Hair& h) {
     const Point tie{f.cx + d * w * 0.98, f.head_cy + r * 0.45};
     cairo_new_path(cr);
     cairo_move_to(cr, tie.x, tie.y + r * 0.1);
-    cairo_curve_to(cr, tie.x + d * w * 0.6, tie.y + r * 0.2, tie.x + d * w * 0.85,
-                   tie.y - r * 0.3, tie.x + d * w * 0.72, tip_y + r * 0.25);
+    cairo_curve_to(cr, tie.x + d * w * 0.6, tie.y + r * 0.2, tie.x + d * w * 0.85, tie.y - r * 0.3,
+                   tie.x + d * w * 0.72, tip_y + r * 0.25);
     cairo_curve_to(cr, tie.x + d * w * 0.68, tip_y + r * 0.05, tie.x + d * w * 0.55, tip_y,
                    tie.x + d * w * 0.42, tip_y);
-    cairo_curve_to(cr, tie.x + d * w * 0.45, tip_y + r * 0.4, tie.x + d * w * 0.15,
-                   tie.y - r * 0.5, tie.x, tie.y - r * 0.1);
+    cairo_curve_to(cr, tie.x + d * w * 0.45, tip_y + r * 0.4, tie.x + d * w * 0.15, tie.y - r * 0.5,
+                   tie.x, tie.y - r * 0.1);
     cairo_close_path(cr);
     shade(cr, h, tie.y, tip_y);
     cairo_save(cr);
@@ -296,7 +296,8 @@ void hairline(cairo_t* cr, const Hair& h) {
                      cx - w * 0.82, fy + span * 0.1);
       const int n = 6;
       for (int i = 0; i < n; ++i) {
-        const double x0 = cx - w * 0.82 + w * 1.64 * i / n, x1 = cx - w * 0.82 + w * 1.64 * (i + 1) / n;
+        const double x0 = cx - w * 0.82 + w * 1.64 * i / n,
+                     x1 = cx - w * 0.82 + w * 1.64 * (i + 1) / n;
         cairo_curve_to(cr, x0, fy - span * 0.02, x1, fy - span * 0.02, x1, fy + span * 0.12);
       }
       cairo_curve_to(cr, cx + w * 0.9, fy + span * 0.1, cx + w * 0.97, fy + span * 0.2,
@@ -334,18 +335,26 @@ void hairline(cairo_t* cr, const Hair& h) {
   }
 }
 
-// Over the top of the head from the right temple to the left, then the hairline back.
+// Over the top of the head from the right temple to the left, the hairline back, and a soft turn
+// into each temple so the hair wraps round the head instead of ending in a ledge.
 void cap_path(cairo_t* cr, const Hair& h) {
   const Figure& f = h.f;
   const double rx = h.w + h.volume, ry = h.r + h.volume;
-  const double a = std::asin(std::clamp((h.temple_y - f.head_cy) / ry, -1.0, 1.0));
+  const double a = std::asin(std::clamp((h.temple_y - f.head_cy) / ry, -1.0, 1.0)) + 0.3;
+  const Point right{f.cx + rx * std::cos(a), f.head_cy + ry * std::sin(a)};
+  const Point left{f.cx - rx * std::cos(a), right.y};
+  const double drop = right.y - h.temple_y;
   cairo_new_sub_path(cr);
   cairo_save(cr);
   cairo_translate(cr, f.cx, f.head_cy);
   cairo_scale(cr, rx, ry);
   cairo_arc(cr, 0, 0, 1, a, M_PI - a);
   cairo_restore(cr);
+  cairo_curve_to(cr, left.x - h.volume * 0.3, left.y - drop * 0.5, f.cx - h.w * 0.99,
+                 h.temple_y + drop * 0.2, f.cx - h.w * 0.97, h.temple_y);
   hairline(cr, h);
+  cairo_curve_to(cr, f.cx + h.w * 0.99, h.temple_y + drop * 0.2, right.x + h.volume * 0.3,
+                 right.y - drop * 0.5, right.x, right.y);
   cairo_close_path(cr);
 }
 
@@ -390,8 +399,8 @@ void lock(cairo_t* cr, const Hair& h, double d) {
   // It starts under the earrings' drop and below the jaw, so it never lies over her face.
   const double top = std::min(f.lobe_y - f.ear_ry * 3.3, f.chin_y + h.r * 0.04);
   const double sd = f.shoulder_dx;
-  const double tip_y = h.look.half() ? f.shoulder_y - h.r * 1.05
-                                     : f.bust_y - (f.bust_y - f.waist_y) * 0.35;
+  const double tip_y =
+      h.look.half() ? f.shoulder_y - h.r * 1.05 : f.bust_y - (f.bust_y - f.waist_y) * 0.35;
   const double in0 = f.neck_rx + h.w * 0.05, out0 = h.w * h.spec.width * 0.96;
   const double wave = std::max(h.spec.waves, 0.025) * h.w;
   std::vector<Point> inner, outer;
@@ -532,8 +541,7 @@ void paint_front(cairo_t* cr, const Hair& h) {
             theme(h.look.level).accent, f.s);
       break;
     case Extra::Ponytail:
-      gem(cr, f.cx + h.w * 0.3, f.crown_y - h.r * 0.02, h.w * 0.1, theme(h.look.level).accent,
-          f.s);
+      gem(cr, f.cx + h.w * 0.3, f.crown_y - h.r * 0.02, h.w * 0.1, theme(h.look.level).accent, f.s);
       break;
     case Extra::None:
       break;
@@ -554,7 +562,8 @@ void crown(cairo_t* cr, double x, double y, double k, const Theme& th, double s)
   cairo_close_path(cr);
   fill_vertical(cr, lighter(gold, 0.35), darker(gold, 0.15), y + k, y);
   outline(cr, gold, 2, s, 0.5);
-  for (int i = 0; i <= 4; i += 2) gem(cr, x - k + i * k * 0.5, y + k * 0.85, k * 0.12, th.accent, s);
+  for (int i = 0; i <= 4; i += 2)
+    gem(cr, x - k + i * k * 0.5, y + k * 0.85, k * 0.12, th.accent, s);
   gem(cr, x, y + k * 0.25, k * 0.16, th.main, s);
 }
 

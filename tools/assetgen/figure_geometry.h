@@ -1,5 +1,6 @@
 // Where each part of every princess's body lies in design space (768 × 1024, y up), per view. The
-// generator draws the bodies and every layer on these parts; tests/art checks the pack against them.
+// generator draws the bodies and every layer on these parts; tests/art checks the pack against
+// them.
 //
 // Sections: [types] points and boxes; [specs] the numbers each figure is drawn from; [figure] the
 // derived parts; [boxes] where each kind of layer belongs.
@@ -29,7 +30,9 @@ struct Box {
 
   constexpr double width() const { return x1 - x0; }
   constexpr double height() const { return y1 - y0; }
-  constexpr bool contains(Point p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+  constexpr bool contains(Point p) const {
+    return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
+  }
   constexpr Box grown(double d) const { return {x0 - d, y0 - d, x1 + d, y1 + d}; }
   constexpr Box united(const Box& o) const {
     return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
@@ -225,11 +228,11 @@ constexpr Box lids_box(const Figure& f) {
 }
 // The band the brows lie in, above the eyes.
 constexpr Box brows_box(const Figure& f) {
-  return {f.cx - f.eye_dx - f.brow_rx * 1.15, f.eye_y + f.eye_ry,
-          f.cx + f.eye_dx + f.brow_rx * 1.15, f.brow_y + f.eye_ry * 0.9};
+  return {f.cx - f.eye_dx - f.brow_rx * 1.15, f.brow_y - f.eye_ry * 0.5,
+          f.cx + f.eye_dx + f.brow_rx * 1.15, f.brow_y + f.eye_ry * 0.85};
 }
 constexpr Box mouth_box(const Figure& f) {
-  return box_around({f.cx, f.mouth_y}, f.mouth_rx * 1.3, f.mouth_ry * 1.9);
+  return box_around({f.cx, f.mouth_y}, f.mouth_rx * 1.3, f.mouth_ry * 1.4);
 }
 // One ear, side 0 left, with the room an earring takes below its lobe.
 constexpr Box ear_box(const Figure& f, int side) {
@@ -268,8 +271,7 @@ constexpr Box shins_box(const Figure& f) {
 }
 // The top of the head: hair always covers the crown.
 constexpr Box crown_box(const Figure& f) {
-  return {f.cx - f.face_rx * 0.6, f.crown_y - f.face_ry * 0.25, f.cx + f.face_rx * 0.6,
-          f.crown_y};
+  return {f.cx - f.face_rx * 0.6, f.crown_y - f.face_ry * 0.25, f.cx + f.face_rx * 0.6, f.crown_y};
 }
 
 }  // namespace assetgen

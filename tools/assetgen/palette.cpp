@@ -1,36 +1,17 @@
-// Palettes and room themes as tables; item numbers wrap so no item is ever without a colour.
+// The scenery's bright colours and the room themes as tables; numbers wrap so every one has a
+// colour.
 #include "tools/assetgen/palette.h"
 
 #include <array>
 #include <cassert>
-#include <span>
 
 namespace assetgen {
 namespace {
 
-using dressup::Category;
-
-constexpr std::array kGeneral = {
+constexpr std::array kBright = {
     hex(0xE85D75), hex(0xF2994A), hex(0xF2C94C), hex(0x6FCF97), hex(0x2BB3A8), hex(0x56CCF2),
     hex(0x5B7FE0), hex(0x9B51E0), hex(0xD66BD2), hex(0xFF7F6B), hex(0x8FB996), hex(0xB83280),
 };
-constexpr std::array kEyes = {
-    hex(0x6B4226), hex(0x3F8F4F), hex(0x3A76C4), hex(0x8E7618), hex(0x7E57C2),
-    hex(0x7D8C99), hex(0xD08A1E), hex(0x1E9C9C), hex(0x2E2A4A),
-};
-constexpr std::array kLips = {
-    hex(0xD7263D), hex(0xF06292), hex(0xFF7F6B), hex(0xA4245C), hex(0xC98B7A),
-    hex(0x7B2D5B), hex(0xF4A07A), hex(0xD0339B), hex(0xB0102C),
-};
-constexpr std::array kLashes = {
-    hex(0x1F1A24), hex(0x4A2C1D), hex(0x28407A), hex(0x5B2A6E), hex(0x1E5A4A),
-    hex(0x7A2340), hex(0x3B3B3B), hex(0x6A4A8C), hex(0x2A5C8C),
-};
-constexpr std::array kHair = {
-    hex(0xE8C468), hex(0x7A4B2A), hex(0x2B2320), hex(0xA0452A), hex(0xF29AC0),
-    hex(0xE9E4D4), hex(0xB59BD9), hex(0xC2652A), hex(0x8ED1B9),
-};
-constexpr std::array kSkin = {hex(0xF9DCC4), hex(0xEAC09A), hex(0xC68B59), hex(0x8D5A3B)};
 
 constexpr std::array kThemes = {
     Theme{hex(0x7B5BC7), hex(0xEFE8FF), hex(0xF4C95D), "Wardrova"},
@@ -41,29 +22,6 @@ constexpr std::array kThemes = {
     Theme{hex(0x2F8F9D), hex(0xDDF3F1), hex(0xF28C6B), "Keep It Simple"},
     Theme{hex(0x5C8A4F), hex(0xEEF3E2), hex(0xC08A4E), "Knit Cardigans"},
 };
-
-std::span<const Rgb> palette_for(Category c) {
-  switch (c) {
-    case Category::EyeColour:
-      return kEyes;
-    case Category::Lipstick:
-      return kLips;
-    case Category::Eyelash:
-    case Category::Eyebrow:
-      return kLashes;
-    case Category::Hair:
-      return kHair;
-    case Category::SkinColour:
-      return kSkin;
-    default:
-      return kGeneral;
-  }
-}
-
-Rgb wrap(std::span<const Rgb> colours, int index) {
-  assert(index >= 1 && "palette: item numbers start at 1");
-  return colours[static_cast<std::size_t>(index - 1) % colours.size()];
-}
 
 }  // namespace
 
@@ -77,11 +35,9 @@ Rgb darker(Rgb c, double t) {
   return mix(c, {0, 0, 0}, t);
 }
 
-Rgb item_colour(Category c, int item) {
-  return wrap(palette_for(c), item);
-}
-Rgb skin_tone(int tone) {
-  return wrap(kSkin, tone);
+Rgb bright_colour(int i) {
+  assert(i >= 1 && "palette: colours are numbered from 1");
+  return kBright[static_cast<std::size_t>(i - 1) % kBright.size()];
 }
 
 const Theme& theme(int level) {

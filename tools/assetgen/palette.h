@@ -1,8 +1,6 @@
-// The colours of the pack: one palette per kind of item, indexed by item number, and each room's
-// theme. The same item number always gives the same colour, so a thumbnail matches its layers.
+// The colours of the pack's frame and scenery: each room's theme and a bright palette. The
+// wardrobe's colours live with each princess's style.
 #pragma once
-
-#include "dressup/category.h"
 
 namespace assetgen {
 
@@ -22,10 +20,9 @@ Rgb mix(Rgb a, Rgb b, double t);
 Rgb lighter(Rgb c, double t);  // towards white
 Rgb darker(Rgb c, double t);   // towards black
 
-// The colour of item `item` (1-based; any positive number wraps round its palette).
-Rgb item_colour(dressup::Category c, int item);
-// Skin tone `tone` (1-based, wraps round four tones).
-Rgb skin_tone(int tone);
+// Cheerful colour `i` (1-based, wraps) for flowers, sweets and stars in the scenery. Wardrobe
+// colours are each princess's own (princess_style.h).
+Rgb bright_colour(int i);
 
 struct Theme {
   Rgb main;    // buttons, strip, frame

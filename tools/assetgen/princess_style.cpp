@@ -23,7 +23,7 @@ constexpr std::array<PrincessStyle, 6> kStyles = {{
      {hex(0xE9C16B), hex(0xB07A3C), hex(0xF2E6C2), hex(0x7A4526), hex(0xE8A29A)},
      {hex(0x8E2C48), hex(0xD9A441), hex(0x2E3F73), hex(0x2E8B63), hex(0xD86A8A), hex(0xF2E8D5),
       hex(0x6B3A6E), hex(0x3A3344), hex(0x2F8F9D), hex(0xE5735E)},
-     {hex(0xD2334E), hex(0xE0B84A), hex(0x3B6FD4), hex(0xF5EEE2), hex(0x2FA36B), hex(0xB05BD6)},
+     {hex(0xD2334E), hex(0xE0B84A), hex(0x3B6FD4), hex(0xF28CB8), hex(0x2FA36B), hex(0xB05BD6)},
      0},
     // 2: Citrus Hues, copper hair always worn up, freckles.
     {EyeShape::Cat,
@@ -68,7 +68,7 @@ constexpr std::array<PrincessStyle, 6> kStyles = {{
      {hex(0xF29AC0), hex(0xB89BE0), hex(0xF0D28A), hex(0xF5B08C), hex(0x8FD3BE)},
      {hex(0xF48FB1), hex(0xB39DDB), hex(0x8FD1BC), hex(0xFFB38A), hex(0x9CC9F0), hex(0xFFF1D6),
       hex(0xD9577E), hex(0xF7E27E), hex(0xCE93D8), hex(0xFF8A80)},
-     {hex(0xF48FB1), hex(0xB39DDB), hex(0xF5EEE2), hex(0x9CC9F0), hex(0xFF8A80), hex(0xE0B84A)},
+     {hex(0xF48FB1), hex(0xB39DDB), hex(0x8FD1BC), hex(0x9CC9F0), hex(0xFF8A80), hex(0xE0B84A)},
      1},
     // 5: Keep It Simple, a dark sleek ponytail and a plain band.
     {EyeShape::Narrow,
@@ -83,7 +83,7 @@ constexpr std::array<PrincessStyle, 6> kStyles = {{
      {hex(0x3A2820), hex(0x1F1A19), hex(0x9B6535), hex(0x7E3A24), hex(0x8A7565)},
      {hex(0x2F3E5C), hex(0xF3F1EC), hex(0x9AA3AD), hex(0x2F8F9D), hex(0x34343A), hex(0xC1915B),
       hex(0x5577A6), hex(0x7A8450), hex(0xE8B4B0), hex(0xC8383E)},
-     {hex(0xC9D2DC), hex(0xE0B84A), hex(0x2F8F9D), hex(0xC8383E), hex(0xF5EEE2), hex(0x5577A6)},
+     {hex(0xC9D2DC), hex(0xE0B84A), hex(0x2F8F9D), hex(0xC8383E), hex(0xE8A0A8), hex(0x5577A6)},
      4},
     // 6: Knit Cardigans, a chestnut braid and a flower crown.
     {EyeShape::Soft,
@@ -98,7 +98,7 @@ constexpr std::array<PrincessStyle, 6> kStyles = {{
      {hex(0x8A4A2A), hex(0x5C3A24), hex(0xC0642E), hex(0xB8904E), hex(0x9E5530)},
      {hex(0xD9A23A), hex(0x7E8B4A), hex(0xB5532E), hex(0xF1E6CF), hex(0x9DB59A), hex(0x7C2E3E),
       hex(0x4F6C94), hex(0x4A4A50), hex(0xA28FB4), hex(0x3F8A85)},
-     {hex(0xE0B84A), hex(0xB5532E), hex(0x7E8B4A), hex(0xF5EEE2), hex(0x7C2E3E), hex(0x3F8A85)},
+     {hex(0xE0B84A), hex(0xB5532E), hex(0x7E8B4A), hex(0xD9A23A), hex(0x7C2E3E), hex(0x3F8A85)},
      7},
 }};
 

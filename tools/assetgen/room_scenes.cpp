@@ -91,7 +91,7 @@ void garden(cairo_t* cr, const Theme& th, Random& rnd) {
   hill(cr, 760, 50, 2.0, tint(hex(0x6CBF5A), th));
   for (int i = 0; i < 60; ++i) {
     const double x = rnd.uniform(0, kW), y = rnd.uniform(780, kH);
-    flower(cr, x, y, rnd.uniform(8, 16), item_colour(dressup::Category::Dress, 1 + i % 12));
+    flower(cr, x, y, rnd.uniform(8, 16), bright_colour(1 + i % 12));
   }
 }
 
@@ -114,7 +114,7 @@ void beach(cairo_t* cr, const Theme& th, Random& rnd) {
   cairo_stroke(cr);
   hill(cr, 810, 14, 0.3, tint(hex(0xF3D9A4), th));
   for (int i = 0; i < 12; ++i) {
-    set_colour(cr, item_colour(dressup::Category::Earring, i + 1));
+    set_colour(cr, bright_colour(i + 1));
     star(cr, rnd.uniform(20, kW - 20), rnd.uniform(860, kH - 20), 14, 6, 5);
     cairo_fill(cr);
   }
@@ -170,7 +170,8 @@ void night(cairo_t* cr, const Theme& th, Random& rnd) {
   set_colour(cr, tint(hex(0x1A2158), th, 0.2));
   cairo_fill(cr);
   set_colour(cr, {1, 1, 1}, 0.18);
-  for (const auto& c : std::array<std::array<double, 3>, 3>{{{80, 420, 90}, {450, 330, 70}, {300, 560, 60}}}) {
+  for (const auto& c :
+       std::array<std::array<double, 3>, 3>{{{80, 420, 90}, {450, 330, 70}, {300, 560, 60}}}) {
     ellipse(cr, c[0], c[1], c[2] * 1.8, c[2] * 0.35);
     cairo_fill(cr);
   }
@@ -208,7 +209,7 @@ void castle_day(cairo_t* cr, const Theme& th, Random& rnd) {
   cairo_fill(cr);
   for (int i = 0; i < 40; ++i)
     flower(cr, rnd.uniform(0, kW), rnd.uniform(820, kH), rnd.uniform(6, 11),
-           item_colour(dressup::Category::Dress, 1 + i % 12));
+           bright_colour(1 + i % 12));
   tree(cr, 70, 800, 55, tint(hex(0x5DAE4B), th), hex(0x8A5A3B));
   tree(cr, 700, 790, 48, tint(hex(0x5DAE4B), th), hex(0x8A5A3B));
 }
@@ -296,7 +297,7 @@ void candy(cairo_t* cr, const Theme& th, Random& rnd) {
     set_colour(cr, {1, 1, 1});
     cairo_fill(cr);
     cairo_arc(cr, x, top, r, 0, 2 * M_PI);
-    set_colour(cr, item_colour(dressup::Category::Dress, 1 + i * 2));
+    set_colour(cr, bright_colour(1 + i * 2));
     cairo_fill(cr);
     set_colour(cr, {1, 1, 1}, 0.8);
     cairo_set_line_width(cr, 7);
@@ -310,7 +311,7 @@ void candy(cairo_t* cr, const Theme& th, Random& rnd) {
   cairo_rectangle(cr, 0, 790, kW, kH - 790);
   cairo_fill(cr);
   for (int i = 0; i < 40; ++i) {  // sprinkles
-    set_colour(cr, item_colour(dressup::Category::Dress, 1 + i % 12));
+    set_colour(cr, bright_colour(1 + i % 12));
     const double x = rnd.uniform(0, kW), y = rnd.uniform(800, kH), a = rnd.uniform(0, M_PI);
     cairo_move_to(cr, x, y);
     cairo_line_to(cr, x + std::cos(a) * 12, y + std::sin(a) * 12);
@@ -360,7 +361,7 @@ void park(cairo_t* cr, const Theme& th, Random& rnd) {
   cairo_fill(cr);
   for (int i = 0; i < 25; ++i)
     flower(cr, rnd.uniform(0, 230), rnd.uniform(860, kH), rnd.uniform(6, 10),
-           item_colour(dressup::Category::Dress, 1 + i % 12));
+           bright_colour(1 + i % 12));
 }
 
 void cosy(cairo_t* cr, const Theme& th, Random& rnd) {
