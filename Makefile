@@ -17,13 +17,51 @@ test: deps
 	  cmake --build --preset $$p -j$(JOBS) && \
 	  ctest --preset $$p -j$(JOBS) --output-on-failure --no-tests=error || exit 1; \
 	done
+	@$(MAKE) --no-print-directory fuzz
 
 play: build
 	@if [ -x build/default/host/wardrova ]; then build/default/host/wardrova; \
 	else printf 'tap 398 236\nwait 1\nscreenshot build/default/play.png\ndump -\n' | build/default/host/wardrova-headless --script -; fi
 
 bench: build
-	@for b in build/default/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
+	@for b in build/default/bench/*/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@bench/memory/peak_rss.sh build/default/host/wardrova-headless build/default/resources
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+# The README's gallery: the headless driver plays docs/screenshots/scripts/*.txt, which write their
+# pictures next to the scripts' folder.
+SHOTS_BUILD ?= build/default
+.PHONY: screenshots
+screenshots: deps
+	cmake -S . -B $(SHOTS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(SHOTS_BUILD) -j$(JOBS) --target wardrova-headless resources
+	@cd docs/screenshots && for s in scripts/*.txt; do \
+	  $(CURDIR)/$(SHOTS_BUILD)/host/wardrova-headless --resources $(CURDIR)/$(SHOTS_BUILD)/resources \
+	    --script $$s > /dev/null 2>&1 || { echo "screenshots: $$s failed"; exit 1; }; \
+	done
+	@ls docs/screenshots/*.png | wc -l | xargs echo "screenshots: pictures in docs/screenshots:"
+
+# Reliability (docs/reliability.md). `make monkey SEED=1 EVENTS=100000 RUNS=1`: the monkey plays
+# seeds SEED .. SEED+RUNS-1 for EVENTS events each, in child processes side by side; a broken rule
+# is shrunk, printed and written to build/<preset>/monkey-seed-N.txt.
+MONKEY_PRESET ?= default
+SEED ?= 1
+EVENTS ?= 100000
+RUNS ?= 1
+# `make fuzz FUZZ_SECONDS=600`: each libFuzzer target (clang, ASan + UBSan, build/fuzz) runs that
+# long, all side by side; `make test` runs them a few seconds each.
+FUZZ_SECONDS ?= 3
+.PHONY: monkey fuzz
+monkey: deps
+	cmake --preset $(MONKEY_PRESET)
+	cmake --build --preset $(MONKEY_PRESET) -j$(JOBS) --target wardrova-monkey
+	cd build/$(MONKEY_PRESET) && tests/monkey/wardrova-monkey --seed $(SEED) --events $(EVENTS) \
+	  --runs $(RUNS) --jobs $(JOBS)
+
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DWARDROVA_SANITIZE=ON -DWARDROVA_FUZZ=ON -DWARDROVA_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build build/fuzz -j$(JOBS) --target fuzz_targets
+	ctest --test-dir build/fuzz -L fuzz -j$(JOBS) --output-on-failure --no-tests=error

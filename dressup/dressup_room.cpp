@@ -96,6 +96,12 @@ bool DressupRoom::init() {
   set_touch_enabled(true);
   scaleX = W / panels::kDesignWidth;
   scaleY = H / panels::kDesignHeight;
+  // The room's images are decoded on all cores first; the nodes are then made in order from the
+  // cache, which reports any image that could not be loaded as it is asked for.
+  std::vector<const char*> images;
+  frame_images(images);
+  wardrobe_images(images);
+  e.texture_cache().prefetch({images.begin(), images.end()});
   build_frame();
   allsprite();
   schedule_once("setkey_back_enable", kBackKeyDelay, [this] { setkey_back_enable(); });
@@ -154,6 +160,15 @@ void DressupRoom::build_frame() {
   nodes_.full_character = add_sprite(wardrobe_->full_character, kPark, 0);
   nodes_.body_menu->set_position(place(layout::kBodyMenuPark));
   add_child(nodes_.body_menu, f.body_menu_z);
+}
+
+void DressupRoom::frame_images(std::vector<const char*>& out) const {
+  const layout::Frame& f = *layout_.frame;
+  out.insert(out.end(), {wardrobe_->background, f.home_image, f.sound_image, f.menu_image,
+                         f.half_view_image, f.full_view_image, f.close_image, f.strip_image,
+                         f.panel_image, wardrobe_->full_character});
+  for (const layout::MenuButton& b : f.face_buttons) out.push_back(b.image);
+  for (const layout::MenuButton& b : f.body_buttons) out.push_back(b.image);
 }
 
 // The home button has zero size, so it is never seen nor touched; the sound button is parked with
@@ -230,6 +245,26 @@ void DressupRoom::allsprite() {
         for (tarnix::Sprite*& none : nodes_.none_thumbnails) {
           none = add_sprite(kNoneThumbnail, kPark, w.thumbnail_z);
         }
+        break;
+    }
+  }
+}
+
+void DressupRoom::wardrobe_images(std::vector<const char*>& out) const {
+  const layout::Wardrobe& w = layout_.wardrobe;
+  out.push_back(wardrobe_->half_character);
+  for (const layout::LayerPlace& lp : w.half_layers) out.push_back(entry(lp.category).initial_half);
+  for (const layout::MakeStep& step : w.rest) {
+    switch (step.what) {
+      case layout::Make::Thumbnails:
+        out.insert(out.end(), entry(step.category).thumbnails.begin(),
+                   entry(step.category).thumbnails.end());
+        break;
+      case layout::Make::FullLayer:
+        out.push_back(entry(step.category).initial_full);
+        break;
+      case layout::Make::NoneThumbnails:
+        out.push_back(kNoneThumbnail);
         break;
     }
   }

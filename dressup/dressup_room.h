@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "dressup/catalogue/catalogue.h"
 #include "dressup/category.h"
@@ -91,6 +92,8 @@ class DressupRoom : public tarnix::Layer {
 
   // The frame before allsprite (levels 2-6 from the frame table; level1 has its own).
   virtual void build_frame();
+  // Every image build_frame loads, so that construction can decode them all at once beforehand.
+  virtual void frame_images(std::vector<const char*>& out) const;
   // Puts item k of category c on (touch view), storing the selected index where c keeps one.
   virtual void put_on(Category c, int item);
   // Places an entering view's layer sprite (level2 and level4 couple the full-view skirt to the
@@ -125,6 +128,8 @@ class DressupRoom : public tarnix::Layer {
   // The nodes the moves address (strip, panel, close button, button menus, category menus, none
   // thumbnails, thumbnail ranges), moved there.
   void move(std::span<const panels::Move> moves);
+  // Every image allsprite loads.
+  void wardrobe_images(std::vector<const char*>& out) const;
   void build_top_menus(const layout::Frame& frame);
   void build_category_menus(const layout::Frame& frame);
   void make_thumbnails(Category c);

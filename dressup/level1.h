@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "dressup/dressup_room.h"
 #include "dressup/room_layout.h"
@@ -21,6 +22,7 @@ class level1 : public dressup::DressupRoom {
   friend T* create_screen();
 
   void build_frame() override;
+  void frame_images(std::vector<const char*>& out) const override;
 
  private:
   void add_own_buttons(std::span<const dressup::layout::OwnMenuButton> buttons);

@@ -1,7 +1,11 @@
 // The side-by-side: one scene (compose_scene.h) composed per iteration by our compositor, by cairo
-// and by SDL2's software renderer, with a memcpy of the frame as the bound. "full" redraws every
-// pixel, as the rivals do; "damaged" is what the game does, redrawing only where something moved.
-// Each drawer's picture is compared with ours (counter diff_vs_ours, mean per channel, 0..255).
+// and by SDL2's software renderer, with a memcpy of the frame as the bound. Every "full" frame
+// redraws every pixel, as the rivals do. The scene stands still ("still": our compositor blends its
+// scaled sprites from the resampling cache it keeps for still sprites) or its 20 small sprites move
+// by sub-pixel steps ("moving": nothing can be reused, every one is resampled); "damaged" is what
+// the game draws when they move, only the rectangles they leave and enter. The rivals keep nothing
+// from frame to frame, so they draw the moving frames (at the same cost as still ones). Each
+// drawer's picture of frame 0 is compared with ours (counter diff_vs_ours, mean per channel).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -72,9 +76,10 @@ class Ours {
     engine_.renderer().render(engine_.director());
   }
   const tarnix::Image& frame() { return engine_.renderer().frame(); }
+  std::int64_t redrawn() const { return engine_.renderer().pixels_redrawn(); }
 
  private:
-  tarnix::Engine engine_;
+  mutable tarnix::Engine engine_;
   std::vector<tarnix::Sprite*> sprites_;
 };
 
@@ -93,13 +98,15 @@ void report(benchmark::State& state, const tarnix::Image& frame) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// Every pixel of every frame drawn; still or moving by the argument.
 void ours_full(benchmark::State& state) {
   reference();
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  const bool moving = state.range(2) != 0;
   Ours ours(w, h);
   int f = 0;
   for (auto _ : state) {
-    ours.place(cycle()[++f % 8]);
+    if (moving) ours.place(cycle()[++f % 8]);
     ours.draw(true);
     benchmark::ClobberMemory();
   }
@@ -107,18 +114,26 @@ void ours_full(benchmark::State& state) {
   ours.draw(true);
   if (w == compose::kWidth && h == compose::kHeight) report(state, ours.frame());
 }
-BENCHMARK(ours_full)->Args({768, 1024})->Args({1536, 2048})->Unit(benchmark::kMicrosecond);
+BENCHMARK(ours_full)
+    ->ArgNames({"w", "h", "moving"})
+    ->Args({768, 1024, 0})
+    ->Args({768, 1024, 1})
+    ->Args({1536, 2048, 0})
+    ->Unit(benchmark::kMicrosecond);
 
-// The frames the game draws: only the rectangles the moving sprites leave and enter.
+// The frames the game draws while the small sprites move: only the rectangles they leave and enter.
 void ours_damaged(benchmark::State& state) {
   reference();
   Ours ours(compose::kWidth, compose::kHeight);
   int f = 0;
+  double redrawn = 0;
   for (auto _ : state) {
     ours.place(cycle()[++f % 8]);
     ours.draw(false);
+    redrawn += static_cast<double>(ours.redrawn());
     benchmark::ClobberMemory();
   }
+  state.counters["redrawn_px"] = redrawn / static_cast<double>(state.iterations());
   ours.place(cycle()[0]);
   ours.draw(false);
   report(state, ours.frame());
@@ -168,9 +183,12 @@ void memcpy_frame(benchmark::State& state) {
 BENCHMARK(memcpy_frame)->Unit(benchmark::kMicrosecond);
 
 constexpr bench::Ratio kRatios[] = {
-    {"cairo", "ours_full/768/1024", ">= 2"},
-    {"sdl2_software", "ours_full/768/1024", ">= 5"},
-    {"ours_full/768/1024", "memcpy_frame", "<= 2"},
+    {"cairo", "ours_full/w:768/h:1024/moving:0", ">= 2"},
+    {"sdl2_software", "ours_full/w:768/h:1024/moving:0", ">= 5"},
+    {"ours_full/w:768/h:1024/moving:0", "memcpy_frame", "<= 2"},
+    {"cairo", "ours_full/w:768/h:1024/moving:1", ">= 2"},
+    {"sdl2_software", "ours_full/w:768/h:1024/moving:1", ">= 5"},
+    {"ours_full/w:768/h:1024/moving:1", "memcpy_frame", "<= 2"},
     {"ours_damaged", "memcpy_frame", "<= 2"},
 };
 

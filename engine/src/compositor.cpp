@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "compositor_avx2.h"
 #include "tarnix/texture.h"
 
 #if defined(__SSE2__)
@@ -32,12 +33,36 @@ PixelBox PixelBox::unite(const PixelBox& o) const {
   return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
 }
 
-// Tiles not used for this many frames are forgotten.
-constexpr std::uint64_t kTileFrames = 120;
+std::vector<RowSpan> row_spans(const std::uint8_t* pixels, int width, int height) {
+  std::vector<RowSpan> rows(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * width * 4;
+    auto clear = [&](int x) { return (row[x * 4] | row[x * 4 + 1] | row[x * 4 + 2] | row[x * 4 + 3]) == 0; };
+    RowSpan& span = rows[static_cast<std::size_t>(y)];
+    int left = 0, right = width;
+    while (left < width && clear(left)) ++left;
+    while (right > left && clear(right - 1)) --right;
+    span.left = left, span.right = right;
+    for (int x = left; x < right;) {
+      if (row[x * 4 + 3] != 255) {
+        ++x;
+        continue;
+      }
+      int end = x + 1;
+      while (end < right && row[end * 4 + 3] == 255) ++end;
+      if (end - x > span.solid_right - span.solid_left) span.solid_left = x, span.solid_right = end;
+      x = end;
+    }
+  }
+  return rows;
+}
+
+// Facts of textures not drawn for this many frames are forgotten.
+constexpr std::uint64_t kFactFrames = 120;
 
 void DrawScratch::end_frame() {
   ++frame;
-  std::erase_if(tiles, [&](const auto& e) { return e.second.last_frame + kTileFrames < frame; });
+  std::erase_if(facts, [&](const auto& e) { return e.second.last_frame + kFactFrames < frame; });
 }
 
 namespace {
@@ -165,7 +190,7 @@ inline BlockKind classify(const std::uint8_t* src) {
 
 // Plain source-over of n pixels.
 void blend_run(std::uint8_t* dst, const std::uint8_t* src, int n) {
-  int i = 0;
+  int i = avx2::available() ? avx2::blend_run(dst, src, n) : 0;
 #if TARNIX_SSE2
   for (; i + 4 <= n; i += 4) store4(dst + i * 4, over4(load4(src + i * 4), load4(dst + i * 4)));
 #endif
@@ -191,7 +216,7 @@ void blend_span(std::uint8_t* dst, const std::uint8_t* src, int n) {
 }
 
 void blend_span_faded(std::uint8_t* dst, const std::uint8_t* src, int n, std::uint32_t opacity) {
-  int i = 0;
+  int i = avx2::available() ? avx2::blend_run_faded(dst, src, n, opacity) : 0;
 #if TARNIX_SSE2
   const __m128i f16 = _mm_set1_epi16(static_cast<short>(opacity));
   for (; i + 4 <= n; i += 4) {
@@ -228,8 +253,15 @@ void write_span(std::uint8_t* dst, const std::uint8_t* src, int n, bool opaque,
 using Fixed = std::int64_t;
 constexpr double kFixedOne = 65536.0;
 
+// Rounded half away from zero, as llround, without a library call: below 2^52 the truncation and
+// the fraction left over are exact.
 inline Fixed to_fixed(double v) {
-  return static_cast<Fixed>(std::llround(std::clamp(v * kFixedOne, -0x1p52, 0x1p52)));
+  const double x = std::clamp(v * kFixedOne, -0x1p52, 0x1p52);
+  auto whole = static_cast<Fixed>(x);
+  const double fraction = x - static_cast<double>(whole);
+  if (fraction >= 0.5) ++whole;
+  if (fraction <= -0.5) --whole;
+  return whole;
 }
 
 // The texel `offset` (0 or 1) after the position's floor, clamped to the edge texels.
@@ -278,68 +310,162 @@ inline std::uint32_t sample(const TexelSource& t, Fixed su, Fixed sv) {
   return (((rb + 0x00800080u) >> 8) & kLanes) | ((ag + 0x00800080u) & ~kLanes);
 }
 
+// The sample at (u, v) when its texels are two pairs inside the texture (no edge clamping).
+inline std::uint32_t sample_inside(const TexelSource& t, Fixed u, Fixed v) {
+  const std::uint32_t fx = weight_of(u), fy = weight_of(v);
+  const std::uint64_t w00 = ((256 - fx) * (256 - fy)) >> 8, w01 = (fx * (256 - fy)) >> 8;
+  const std::uint64_t w10 = ((256 - fx) * fy) >> 8, w11 = 256 - w00 - w01 - w10;
+  const std::uint8_t* top =
+      t.pixels + (static_cast<std::size_t>(v >> 16) * t.width + static_cast<std::size_t>(u >> 16)) * 4;
+  const std::uint8_t* bottom = top + static_cast<std::size_t>(t.width) * 4;
 #if TARNIX_SSE2
-// Two texels (one per pixel) widened to 16-bit lanes.
-inline __m128i pair16(std::uint32_t first, std::uint32_t second) {
-  return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(first)),
-                                              _mm_cvtsi32_si128(static_cast<int>(second))),
-                           _mm_setzero_si128());
-}
-
-// A weight of each of two pixels in that pixel's four lanes.
-inline __m128i weights16(std::uint32_t first, std::uint32_t second) {
-  return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(first)),
-                            _mm_set1_epi16(static_cast<short>(second)));
-}
-
-// Two samples, the same bits as `sample` for each.
-inline std::uint64_t sample2(const Footprint& a, const Footprint& b) {
-  __m128i sum = _mm_mullo_epi16(pair16(a.p00, b.p00), weights16(a.w00, b.w00));
-  sum = _mm_add_epi16(sum, _mm_mullo_epi16(pair16(a.p01, b.p01), weights16(a.w01, b.w01)));
-  sum = _mm_add_epi16(sum, _mm_mullo_epi16(pair16(a.p10, b.p10), weights16(a.w10, b.w10)));
-  sum = _mm_add_epi16(sum, _mm_mullo_epi16(pair16(a.p11, b.p11), weights16(a.w11, b.w11)));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+  const __m128i lower =
+      _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
+  const std::uint64_t packed = w00 | w01 << 16 | w10 << 32 | w11 << 48;
+  const __m128i w = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&packed));
+  const __m128i doubled = _mm_unpacklo_epi16(w, w);
+  const __m128i upper_w = _mm_unpacklo_epi32(doubled, doubled);  // w00 x4, w01 x4
+  const __m128i lower_w = _mm_unpackhi_epi32(doubled, doubled);  // w10 x4, w11 x4
+  __m128i sum = _mm_add_epi16(_mm_mullo_epi16(upper, upper_w), _mm_mullo_epi16(lower, lower_w));
+  sum = _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
   sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(0x80)), 8);
-  std::uint64_t out;
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(&out), _mm_packus_epi16(sum, sum));
-  return out;
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+#else
+  const Footprint f{load(top),    load(top + 4), load(bottom), load(bottom + 4),
+                    std::uint32_t(w00), std::uint32_t(w01), std::uint32_t(w10), std::uint32_t(w11)};
+  const std::uint32_t rb = (f.p00 & kLanes) * f.w00 + (f.p01 & kLanes) * f.w01 +
+                           (f.p10 & kLanes) * f.w10 + (f.p11 & kLanes) * f.w11;
+  const std::uint32_t ag = ((f.p00 >> 8) & kLanes) * f.w00 + ((f.p01 >> 8) & kLanes) * f.w01 +
+                           ((f.p10 >> 8) & kLanes) * f.w10 + ((f.p11 >> 8) & kLanes) * f.w11;
+  return (((rb + 0x00800080u) >> 8) & kLanes) | ((ag + 0x00800080u) & ~kLanes);
+#endif
+}
+
+#if TARNIX_SSE2
+// Sample k of a group of four: its two texel pairs times its weights (lanes 0-3 hold the sum).
+template <int k>
+inline __m128i weighted4(const std::uint8_t* top, std::size_t stride, __m128i upper_weights,
+                         __m128i lower_weights) {
+  constexpr int pick = k * 0x55;
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i upper =
+      _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+  const __m128i lower =
+      _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + stride)), zero);
+  const __m128i uw = _mm_shufflehi_epi16(_mm_shufflelo_epi16(upper_weights, pick), pick);
+  const __m128i lw = _mm_shufflehi_epi16(_mm_shufflelo_epi16(lower_weights, pick), pick);
+  const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(upper, uw), _mm_mullo_epi16(lower, lw));
+  return _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
+}
+
+// Four samples at u + k * du, v + k * dv (k = 0..3) whose texels are all pairs inside the texture,
+// the same bits as sample_inside for each.
+void sample4_inside(const TexelSource& t, Fixed u, Fixed v, Fixed du, Fixed dv,
+                    std::uint32_t* out) {
+  // Inside, positions are below 2^29: they fit 32-bit lanes, and texel indices 16-bit pairs.
+  const __m128i us = _mm_setr_epi32(int(u), int(u + du), int(u + 2 * du), int(u + 3 * du));
+  const __m128i vs = _mm_setr_epi32(int(v), int(v + dv), int(v + 2 * dv), int(v + 3 * dv));
+  const __m128i xy = _mm_or_si128(_mm_srai_epi32(us, 16), _mm_slli_epi32(_mm_srai_epi32(vs, 16), 16));
+  // Texel indices y * width + x, taken out lane by lane (a store and reloads would stall).
+  const __m128i index = _mm_madd_epi16(xy, _mm_set1_epi32(1 | t.width << 16));
+  const __m128i byte = _mm_set1_epi32(0xFF), whole = _mm_set1_epi32(256);
+  const __m128i fx = _mm_and_si128(_mm_srli_epi32(us, 8), byte);
+  const __m128i fy = _mm_and_si128(_mm_srli_epi32(vs, 8), byte);
+  const __m128i gx = _mm_sub_epi32(whole, fx), gy = _mm_sub_epi32(whole, fy);
+  // Products of values up to 256 held in the low halves of 32-bit lanes (the high halves are 0).
+  const __m128i w00 = _mm_srli_epi32(_mm_madd_epi16(gx, gy), 8);
+  const __m128i w01 = _mm_srli_epi32(_mm_madd_epi16(fx, gy), 8);
+  const __m128i w10 = _mm_srli_epi32(_mm_madd_epi16(gx, fy), 8);
+  const __m128i w11 = _mm_sub_epi32(_mm_sub_epi32(_mm_sub_epi32(whole, w00), w01), w10);
+  const __m128i upper_w = _mm_packs_epi32(w00, w01), lower_w = _mm_packs_epi32(w10, w11);
+  const std::size_t stride = static_cast<std::size_t>(t.width) * 4;
+  auto at = [&](__m128i lane) {
+    return t.pixels + static_cast<std::size_t>(_mm_cvtsi128_si32(lane)) * 4;
+  };
+  const __m128i s0 = weighted4<0>(at(index), stride, upper_w, lower_w);
+  const __m128i s1 = weighted4<1>(at(_mm_shuffle_epi32(index, 1)), stride, upper_w, lower_w);
+  const __m128i s2 = weighted4<2>(at(_mm_shuffle_epi32(index, 2)), stride, upper_w, lower_w);
+  const __m128i s3 = weighted4<3>(at(_mm_shuffle_epi32(index, 3)), stride, upper_w, lower_w);
+  const __m128i half = _mm_set1_epi16(0x80);
+  const __m128i first = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(s0, s1), half), 8);
+  const __m128i second = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(s2, s3), half), 8);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(first, second));
 }
 #endif
 
-// Whether the sample at (su, sv) is exactly zero by the texture's clear tiles.
-inline bool in_clear_tile(const ClearTiles& tiles, const TexelSource& t, Fixed su, Fixed sv) {
-  const int x = texel_index(su, 0, t.width) >> ClearTiles::kShift;
-  const int y = texel_index(sv, 0, t.height) >> ClearTiles::kShift;
-  return tiles.clear[static_cast<std::size_t>(y) * tiles.columns + x] != 0;
-}
+// Walks one row of samples. Samples whose texels are all inside the texture are taken in groups
+// that move less than a tile along each axis, so that a group's samples have their first texels in
+// the 2 x 2 tiles at the smaller corner of its first and last: when those are clear the group is
+// zero. Samples at the texture's edge are clamped and taken one by one.
+class RowSampler {
+ public:
+  RowSampler(const TexelSource& t, const ClearTiles& tiles, Fixed du, Fixed dv)
+      : t_(t), tiles_(tiles), du_(du), dv_(dv) {
+    constexpr Fixed kTileSpan = Fixed{1} << (16 + ClearTiles::kShift);
+    const Fixed step = std::max<Fixed>({std::abs(du), std::abs(dv), 1});
+    group_ = static_cast<int>(std::clamp<Fixed>((kTileSpan - 1) / step + 1, 1, kGroup));
+  }
 
-// n samples along a row starting at (su, sv), stepping (du, dv) per pixel; samples in clear tiles
-// are zero without reading a texel.
-void sample_row(const TexelSource& t, const ClearTiles& tiles, std::uint32_t* out, int n, Fixed su,
-                Fixed sv, Fixed du, Fixed dv) {
-  int i = 0;
-  while (i < n) {
-    const Fixed u = su + i * du, v = sv + i * dv;
-    if (in_clear_tile(tiles, t, u, v)) {
-      out[i++] = 0;
-      continue;
+  // n samples from (u, v) into out.
+  void row(std::uint32_t* out, int n, Fixed u, Fixed v) const {
+    int i = 0;
+    while (i < n) {
+      const Fixed lu = u + (group_ - 1) * du_, lv = v + (group_ - 1) * dv_;
+      if (i + group_ <= n && inside(u, v) && inside(lu, lv)) {
+        group(out + i, u, v, lu, lv);
+        i += group_, u += group_ * du_, v += group_ * dv_;
+      } else {
+        out[i++] = clamped(u, v);
+        u += du_, v += dv_;
+      }
+    }
+  }
+
+ private:
+  static constexpr Fixed kGroup = 8;
+
+  bool inside(Fixed u, Fixed v) const {
+    return static_cast<std::uint64_t>(u >> 16) < static_cast<std::uint64_t>(t_.width - 1) &&
+           static_cast<std::uint64_t>(v >> 16) < static_cast<std::uint64_t>(t_.height - 1);
+  }
+
+  void group(std::uint32_t* out, Fixed u, Fixed v, Fixed lu, Fixed lv) const {
+    const auto tx = static_cast<std::size_t>(std::min(u, lu) >> (16 + ClearTiles::kShift));
+    const auto ty = static_cast<std::size_t>(std::min(v, lv) >> (16 + ClearTiles::kShift));
+    if (tiles_.clear_blocks[ty * tiles_.columns + tx]) {
+      std::fill(out, out + group_, 0u);
+      return;
+    }
+    int k = 0;
+    if (group_ == 8 && avx2::available()) {
+      avx2::sample8_inside(t_.pixels, t_.width, u, v, du_, dv_, out);
+      return;
     }
 #if TARNIX_SSE2
-    if (i + 1 < n) {
-      const std::uint64_t two = sample2(footprint(t, u, v), footprint(t, u + du, v + dv));
-      std::memcpy(out + i, &two, 8);
-      i += 2;
-      continue;
-    }
+    for (; k + 4 <= group_; k += 4) sample4_inside(t_, u + k * du_, v + k * dv_, du_, dv_, out + k);
 #endif
-    out[i++] = sample(t, u, v);
+    for (; k < group_; ++k) out[k] = sample_inside(t_, u + k * du_, v + k * dv_);
   }
-}
+
+  std::uint32_t clamped(Fixed u, Fixed v) const {
+    const int tx = texel_index(u, 0, t_.width) >> ClearTiles::kShift;
+    const int ty = texel_index(v, 0, t_.height) >> ClearTiles::kShift;
+    return tiles_.clear[static_cast<std::size_t>(ty) * tiles_.columns + tx] ? 0 : sample(t_, u, v);
+  }
+
+  const TexelSource& t_;
+  const ClearTiles& tiles_;
+  Fixed du_, dv_;
+  int group_;
+};
 
 // Byte-wise a * (256 - f) / 256 + b * f / 256 over n bytes: one texel row blended into the next.
 void blend_rows(std::uint8_t* out, const std::uint8_t* a, const std::uint8_t* b, std::size_t n,
                 std::uint32_t f) {
   const std::uint32_t g = 256 - f;
-  std::size_t k = 0;
+  std::size_t k = avx2::available() ? avx2::blend_rows(out, a, b, n, f) : 0;
 #if TARNIX_SSE2
   const __m128i zero = _mm_setzero_si128();
   const __m128i g16 = _mm_set1_epi16(static_cast<short>(g)), f16 = _mm_set1_epi16(short(f));
@@ -440,6 +566,72 @@ PixelBox stretched_pixels(const StretchPlan& p, int tw, int th, const PixelBox& 
           static_cast<int>(last + p.x0), static_cast<int>(bottom + p.y0)};
 }
 
+TextureFacts& facts_of(const Texture& texture, DrawScratch& scratch) {
+  TextureFacts& facts = scratch.facts[texture.id()];
+  facts.last_frame = scratch.frame;
+  if (facts.rows.empty()) {
+    facts.rows = row_spans(texture.pixels().data(), texture.width(), texture.height());
+  }
+  return facts;
+}
+
+// --- [translated] ---
+// Exact integer placements copy texel rows: opaque textures whole, others by their row spans
+// (nothing where the row is clear, a copy over its opaque run, a blend elsewhere).
+
+inline std::uint8_t* pixel(Surface& s, int x, int y) {
+  return s.pixels + (static_cast<std::size_t>(y) * s.width + x) * 4;
+}
+
+inline const std::uint8_t* texel(const Texture& t, int x, int y) {
+  return t.pixels().data() + (static_cast<std::size_t>(y) * t.width() + x) * 4;
+}
+
+// The pixels of surface row y that `cover` copies from its row's opaque run, within `box`.
+std::pair<int, int> covered(const PreparedQuad& cover, const std::vector<RowSpan>& spans,
+                            const PixelBox& box, int y) {
+  if (y < cover.bounds.y0 || y >= cover.bounds.y1) return {0, 0};
+  const RowSpan& span = spans[static_cast<std::size_t>(y + cover.oy)];
+  const PixelBox within = cover.bounds.intersect(box);
+  return {std::max(span.solid_left - cover.ox, within.x0),
+          std::min(span.solid_right - cover.ox, within.x1)};
+}
+
+// An opaque texture copied row by row; the part of a row that `cover` paints over opaquely later is
+// left alone.
+void draw_copied(Surface& s, const PreparedQuad& q, const PixelBox& box, const PreparedQuad* cover,
+                 const std::vector<RowSpan>* cover_spans) {
+  for (int y = box.y0; y < box.y1; ++y) {
+    auto [skip0, skip1] = cover ? covered(*cover, *cover_spans, box, y) : std::pair{0, 0};
+    if (skip0 >= skip1) skip0 = skip1 = box.x1;
+    const int first = box.x0, first_end = std::max(first, skip0), second = std::max(first, skip1);
+    write_span(pixel(s, first, y), texel(*q.texture, first + q.ox, y + q.oy), first_end - first,
+               true, q.opacity);
+    write_span(pixel(s, second, y), texel(*q.texture, second + q.ox, y + q.oy), box.x1 - second,
+               true, q.opacity);
+  }
+}
+
+void draw_translated(Surface& s, const PreparedQuad& q, const PixelBox& box,
+                     const std::vector<RowSpan>& spans) {
+  for (int y = box.y0; y < box.y1; ++y) {
+    const RowSpan& span = spans[static_cast<std::size_t>(y + q.oy)];
+    const int x0 = std::max(box.x0, span.left - q.ox), x1 = std::min(box.x1, span.right - q.ox);
+    if (x0 >= x1) continue;
+    std::uint8_t* dst = pixel(s, x0, y);
+    const std::uint8_t* src = texel(*q.texture, x0 + q.ox, y + q.oy);
+    if (q.opacity != 255) {
+      blend_span_faded(dst, src, x1 - x0, q.opacity);
+      continue;
+    }
+    const int s0 = std::clamp(span.solid_left - q.ox, x0, x1);
+    const int s1 = std::clamp(span.solid_right - q.ox, s0, x1);
+    blend_span(dst, src, s0 - x0);
+    copy_span(dst + (s0 - x0) * 4, src + (s0 - x0) * 4, s1 - s0);
+    blend_span(dst + (s1 - x0) * 4, src + (s1 - x0) * 4, x1 - s1);
+  }
+}
+
 // --- [turned] ---
 // Any other affine map: every row is sampled along a line through the texture. The row's span and
 // its first sample come from the quad alone; the clip only picks which of them are written.
@@ -447,9 +639,8 @@ PixelBox stretched_pixels(const StretchPlan& p, int tw, int th, const PixelBox& 
 // The clear tiles of a texture, made the first time it is drawn turned. A texel is read by the
 // samples whose first texel is itself or the one to the left or above, so it clears the tiles of
 // both.
-const ClearTiles& clear_tiles(const Texture& texture, DrawScratch& scratch) {
-  ClearTiles& tiles = scratch.tiles[texture.id()];
-  tiles.last_frame = scratch.frame;
+const ClearTiles& clear_tiles(const Texture& texture, TextureFacts& facts) {
+  ClearTiles& tiles = facts.tiles;
   if (tiles.columns != 0) return tiles;
   const int w = texture.width(), h = texture.height(), shift = ClearTiles::kShift;
   tiles.columns = ((w - 1) >> shift) + 1;
@@ -468,17 +659,35 @@ const ClearTiles& clear_tiles(const Texture& texture, DrawScratch& scratch) {
       for (int tx = 0; tx < tiles.columns; ++tx) clear[tx] &= static_cast<std::uint8_t>(!read[tx]);
     }
   }
+  // Tiles past the last row or column hold no first texel: they count as clear.
+  const int columns = tiles.columns, rows = static_cast<int>(tiles.clear.size()) / columns;
+  auto clear_at = [&](int tx, int ty) {
+    return tx >= columns || ty >= rows || tiles.clear[static_cast<std::size_t>(ty) * columns + tx];
+  };
+  tiles.clear_blocks.resize(tiles.clear.size());
+  for (int ty = 0; ty < rows; ++ty) {
+    for (int tx = 0; tx < columns; ++tx) {
+      tiles.clear_blocks[static_cast<std::size_t>(ty) * columns + tx] =
+          clear_at(tx, ty) && clear_at(tx + 1, ty) && clear_at(tx, ty + 1) && clear_at(tx + 1, ty + 1);
+    }
+  }
   return tiles;
 }
 
-void draw_turned(Surface& s, const PreparedQuad& q, const PixelBox& clip, DrawScratch& scratch) {
+// Samples the rows of `rows` (within the quad's bounds) between clip_x0 and clip_x1 and hands each
+// to write(y, x, n, samples).
+template <typename Write>
+void turned_rows(const PreparedQuad& q, const PixelBox& rows, int clip_x0, int clip_x1,
+                 TextureFacts& facts, DrawScratch& scratch, Write&& write) {
   const Texture& texture = *q.texture;
   const TexelSource t{texture.pixels().data(), texture.width(), texture.height()};
-  const ClearTiles& tiles = clear_tiles(texture, scratch);
-  const PixelBox rows = q.bounds.intersect(clip);
-  if (scratch.row.size() < static_cast<std::size_t>(s.width)) scratch.row.resize(s.width);
+  const ClearTiles& tiles = clear_tiles(texture, facts);
+  if (scratch.row.size() < static_cast<std::size_t>(q.bounds.x1 - q.bounds.x0)) {
+    scratch.row.resize(static_cast<std::size_t>(q.bounds.x1 - q.bounds.x0));
+  }
   const TexelMap& map = q.map;
   const Fixed du = to_fixed(map.a), dv = to_fixed(map.b);
+  const RowSampler sampler(t, tiles, du, dv);
   for (int y = rows.y0; y < rows.y1; ++y) {
     const double cy = y + 0.5;
     const double u_off = map.c * cy + map.e, v_off = map.d * cy + map.f;
@@ -487,17 +696,23 @@ void draw_turned(Surface& s, const PreparedQuad& q, const PixelBox& clip, DrawSc
     narrow(map.b, v_off, 0, t.height, first, last);
     if (first >= last) continue;
     const int start = static_cast<int>(first);
-    const int x0 = std::max(start, clip.x0), x1 = std::min(static_cast<int>(last), clip.x1);
+    const int x0 = std::max(start, clip_x0), x1 = std::min(static_cast<int>(last), clip_x1);
     if (x0 >= x1) continue;
     const double cx = start + 0.5;
     // Sample positions are offset by half a texel so that texel centres sit on integers.
     const Fixed su = to_fixed(map.a * cx + u_off - 0.5), sv = to_fixed(map.b * cx + v_off - 0.5);
     const Fixed skip = x0 - start;
-    sample_row(t, tiles, scratch.row.data(), x1 - x0, su + skip * du, sv + skip * dv, du, dv);
-    std::uint8_t* dst = s.pixels + (static_cast<std::size_t>(y) * s.width + x0) * 4;
-    write_span(dst, reinterpret_cast<const std::uint8_t*>(scratch.row.data()), x1 - x0,
-               texture.opaque(), q.opacity);
+    sampler.row(scratch.row.data(), x1 - x0, su + skip * du, sv + skip * dv);
+    write(y, x0, x1 - x0, reinterpret_cast<const std::uint8_t*>(scratch.row.data()));
   }
+}
+
+void draw_turned(Surface& s, const PreparedQuad& q, const PixelBox& clip, TextureFacts& facts,
+                 DrawScratch& scratch) {
+  turned_rows(q, q.bounds.intersect(clip), clip.x0, clip.x1, facts, scratch,
+              [&](int y, int x, int n, const std::uint8_t* samples) {
+                write_span(pixel(s, x, y), samples, n, q.texture->opaque(), q.opacity);
+              });
 }
 
 // --- [stretched] ---
@@ -505,42 +720,75 @@ void draw_turned(Surface& s, const PreparedQuad& q, const PixelBox& clip, DrawSc
 // out relative to the quad's integer origin, so that a quad drawn directly and one resampled into
 // the cache and blitted give the same bits.
 
-// Columns of a span starting at plan column `first`: for each pixel the two texel columns
-// (relative to the first one used) and the weight of the second. Returns the texel columns used.
+// Columns of a span starting at plan column `first`: each pixel blends the texel pair starting at
+// its column (relative to the first texel used) by the weight of the second, 0..256. A sample
+// clamped to an edge reads one texel twice; it is given as a pair with all the weight on that
+// texel, which is the same value. Returns the texels used (the pairs lie inside the texture).
 std::pair<int, int> plan_columns(const TexelSource& t, const StretchPlan& p, std::int64_t first,
                                  int n, DrawScratch& scratch) {
-  scratch.column_a.resize(n), scratch.column_b.resize(n), scratch.weight.resize(n);
+  scratch.column.resize(n), scratch.weight.resize(n);
   int lo = t.width, hi = 0;
   for (int i = 0; i < n; ++i) {
     const Fixed u = to_fixed(p.a * (static_cast<double>(first + i) + 0.5) + p.e - 0.5);
-    scratch.column_a[i] = texel_index(u, 0, t.width);
-    scratch.column_b[i] = texel_index(u, 1, t.width);
-    scratch.weight[i] = weight_of(u);
-    lo = std::min(lo, scratch.column_a[i]);
-    hi = std::max(hi, scratch.column_b[i]);
+    int column = texel_index(u, 0, t.width);
+    std::uint32_t weight = weight_of(u);
+    if (texel_index(u, 1, t.width) == column) {
+      weight = column + 1 < t.width ? 0 : 256;
+      column = std::max(0, column - (column + 1 < t.width ? 0 : 1));
+    }
+    scratch.column[i] = column;
+    scratch.weight[i] = weight;
+    lo = std::min(lo, column);
+    hi = std::max(hi, std::min(column + 1, t.width - 1));
   }
-  for (int i = 0; i < n; ++i) scratch.column_a[i] -= lo, scratch.column_b[i] -= lo;
+  for (int i = 0; i < n; ++i) scratch.column[i] -= lo;
+#if TARNIX_SSE2
+  // Each pixel's 256 - f (lanes 0-3) and f (lanes 4-7), ready to multiply its widened pair.
+  scratch.pair_weights.resize(static_cast<std::size_t>(n) * 8);
+  for (int i = 0; i < n; ++i) {
+    std::uint16_t* w = scratch.pair_weights.data() + static_cast<std::size_t>(i) * 8;
+    std::fill(w, w + 4, static_cast<std::uint16_t>(256 - scratch.weight[i]));
+    std::fill(w + 4, w + 8, static_cast<std::uint16_t>(scratch.weight[i]));
+  }
+#endif
   return {lo, hi};
 }
 
-// One texel row (from the first column used) resampled horizontally to the n pixels of the span.
-void resample_row(const std::uint8_t* texels, int n, const DrawScratch& scratch,
-                  std::uint32_t* out) {
-  const std::int32_t* ca = scratch.column_a.data();
-  const std::int32_t* cb = scratch.column_b.data();
+// One texel row (from the first texel used) resampled horizontally to pixels [first, end) of the
+// span. A texture one texel wide has no pairs: every pixel is that texel.
+void resample_row(const std::uint8_t* texels, int width, int first, int end,
+                  const DrawScratch& scratch, std::uint32_t* out) {
+  if (width == 1) {
+    std::fill(out + first, out + end, load(texels));
+    return;
+  }
+  const std::int32_t* column = scratch.column.data();
   const std::uint32_t* w = scratch.weight.data();
-  int i = 0;
+  int i = first;
 #if TARNIX_SSE2
-  for (; i + 2 <= n; i += 2) {
-    const __m128i f = weights16(w[i], w[i + 1]);
-    const __m128i g = _mm_sub_epi16(_mm_set1_epi16(256), f);
-    const __m128i a = pair16(load(texels + ca[i] * 4), load(texels + ca[i + 1] * 4));
-    const __m128i b = pair16(load(texels + cb[i] * 4), load(texels + cb[i + 1] * 4));
-    const __m128i mixed = mix16(a, b, g, f);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(mixed, mixed));
+  if (avx2::available()) {
+    i = avx2::resample_pairs(texels, column, scratch.pair_weights.data(), first, end, out);
+  }
+  const __m128i zero = _mm_setzero_si128();
+  // A pixel's pair widened: the first texel's channels in lanes 0-3, the second's in 4-7, times
+  // 256 - f and f; the two halves added give the blend.
+  const std::uint16_t* pair_weights = scratch.pair_weights.data();
+  auto pair = [&](int k) {
+    const __m128i texels16 = _mm_unpacklo_epi8(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + column[k] * 4)), zero);
+    return _mm_mullo_epi16(texels16, load4(reinterpret_cast<const std::uint8_t*>(pair_weights + k * 8)));
+  };
+  const __m128i half = _mm_set1_epi16(0x80);
+  for (; i + 2 <= end; i += 2) {
+    const __m128i a = pair(i), b = pair(i + 1);
+    __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b));
+    sum = _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(sum, sum));
   }
 #endif
-  for (; i < n; ++i) out[i] = lerp(load(texels + ca[i] * 4), load(texels + cb[i] * 4), w[i]);
+  for (; i < end; ++i) {
+    out[i] = lerp(load(texels + column[i] * 4), load(texels + column[i] * 4 + 4), w[i]);
+  }
 }
 
 // The two texel rows and the weight of the second for plan row y'.
@@ -568,8 +816,8 @@ class ResampledRows {
       if (key_[slot] == r) return bytes(slot);
     }
     const int slot = key_[0] == keep ? 1 : 0;
-    resample_row(t_.pixels + (static_cast<std::size_t>(r) * t_.width + lo_) * 4, n_, scratch_,
-                 scratch_.resampled.data() + slot * n_);
+    resample_row(t_.pixels + (static_cast<std::size_t>(r) * t_.width + lo_) * 4, t_.width, 0, n_,
+                 scratch_, scratch_.resampled.data() + slot * n_);
     key_[slot] = r;
     return bytes(slot);
   }
@@ -584,12 +832,42 @@ class ResampledRows {
   int key_[2] = {-1, -1};
 };
 
+// The pixels [first, end) of a span whose texel pairs meet the texels [left, right) (the rest read
+// only zero texels and are zero). Columns run forwards, or backwards when mirrored, so the pixels
+// meeting them are one run, found by bisection.
+std::pair<int, int> pixels_meeting(const DrawScratch& scratch, int lo, int n, int left, int right) {
+  const std::int32_t* begin = scratch.column.data();
+  const std::int32_t* end = begin + n;
+  const int l = left - lo, r = right - lo;  // in the columns' terms
+  auto meets = [&](int c) { return c + 1 >= l && c < r; };
+  if (n == 0 || (meets(begin[0]) && meets(begin[n - 1]))) return {0, n};
+  if (begin[0] <= begin[n - 1]) {
+    const std::int32_t* first = std::partition_point(begin, end, [&](int c) { return c + 1 < l; });
+    const std::int32_t* last = std::partition_point(first, end, [&](int c) { return c < r; });
+    return {static_cast<int>(first - begin), static_cast<int>(last - begin)};
+  }
+  const std::int32_t* first = std::partition_point(begin, end, [&](int c) { return c >= r; });
+  const std::int32_t* last = std::partition_point(first, end, [&](int c) { return c + 1 >= l; });
+  return {static_cast<int>(first - begin), static_cast<int>(last - begin)};
+}
+
+// The texels of rows a and b (b only when it is blended in) that are not zero.
+std::pair<int, int> live_texels(const std::vector<RowSpan>& spans, int a, int b, bool both) {
+  const RowSpan& ra = spans[static_cast<std::size_t>(a)];
+  if (!both || b == a) return {ra.left, ra.right};
+  const RowSpan& rb = spans[static_cast<std::size_t>(b)];
+  if (ra.left >= ra.right) return {rb.left, rb.right};
+  if (rb.left >= rb.right) return {ra.left, ra.right};
+  return {std::min(ra.left, rb.left), std::max(ra.right, rb.right)};
+}
+
 // Bilinear in two passes, the vertical one over bytes, into the pixels of `clip`; surface pixel
 // (x, y) is plan pixel (x - ox, y - oy). Stretched vertically, texel rows are resampled
 // horizontally once and blended per pixel row; shrunk, each pixel row blends two texel rows first.
+// Pixels that read only zero texels (by the rows' spans) are left alone, as blending zero would.
 void stretch_rows(Surface& s, const TexelSource& t, const StretchPlan& p, std::int64_t ox,
                   std::int64_t oy, const PixelBox& clip, bool opaque, std::uint32_t opacity,
-                  DrawScratch& scratch) {
+                  const std::vector<RowSpan>& spans, DrawScratch& scratch) {
   double first = clip.x0 - ox, last = clip.x1 - ox, top = clip.y0 - oy, bottom = clip.y1 - oy;
   narrow(p.a, p.e, 0, t.width, first, last);
   narrow(p.d, p.f, 0, t.height, top, bottom);
@@ -597,64 +875,119 @@ void stretch_rows(Surface& s, const TexelSource& t, const StretchPlan& p, std::i
   const auto x0 = static_cast<std::int64_t>(first);
   const int n = static_cast<int>(static_cast<std::int64_t>(last) - x0);
   const auto [lo, hi] = plan_columns(t, p, x0, n, scratch);
-  const std::size_t texel_bytes = static_cast<std::size_t>(hi - lo + 1) * 4;
-  scratch.blended.resize(texel_bytes);
+  scratch.blended.resize(static_cast<std::size_t>(hi - lo + 1) * 4);
   if (scratch.row.size() < static_cast<std::size_t>(n)) scratch.row.resize(n);
   const bool stretched_vertically = std::abs(p.d) < 1.0;
   ResampledRows resampled(t, lo, n, scratch);
   auto* row = reinterpret_cast<std::uint8_t*>(scratch.row.data());
   for (auto y = static_cast<std::int64_t>(top); y < static_cast<std::int64_t>(bottom); ++y) {
     const RowPair rows = rows_for(p, t, y);
+    const auto [left, right] = live_texels(spans, rows.a, rows.b, rows.weight != 0);
+    if (left >= right) continue;
+    const auto [i0, i1] = pixels_meeting(scratch, lo, n, left, right);
+    if (i0 >= i1) continue;
     const std::uint8_t* pixels = row;
     if (stretched_vertically) {
       pixels = resampled.get(rows.a, rows.b);
       if (rows.weight != 0) {
-        blend_rows(row, pixels, resampled.get(rows.b, rows.a), static_cast<std::size_t>(n) * 4,
-                   rows.weight);
+        blend_rows(row + i0 * 4, pixels + i0 * 4, resampled.get(rows.b, rows.a) + i0 * 4,
+                   static_cast<std::size_t>(i1 - i0) * 4, rows.weight);
         pixels = row;
       }
     } else {
       const std::uint8_t* a = t.pixels + (static_cast<std::size_t>(rows.a) * t.width + lo) * 4;
       const std::uint8_t* b = t.pixels + (static_cast<std::size_t>(rows.b) * t.width + lo) * 4;
-      if (rows.weight != 0) blend_rows(scratch.blended.data(), a, b, texel_bytes, rows.weight);
-      resample_row(rows.weight != 0 ? scratch.blended.data() : a, n, scratch, scratch.row.data());
+      const std::uint8_t* texels = a;
+      if (rows.weight != 0) {
+        // Only the texels the pixels [i0, i1) read (columns run backwards when mirrored).
+        const int c0 = std::min(scratch.column[i0], scratch.column[i1 - 1]);
+        const int c1 = std::max(scratch.column[i0], scratch.column[i1 - 1]) + 1;
+        blend_rows(scratch.blended.data() + c0 * 4, a + c0 * 4, b + c0 * 4,
+                   static_cast<std::size_t>(std::min(c1, hi - lo) - c0 + 1) * 4, rows.weight);
+        texels = scratch.blended.data();
+      }
+      resample_row(texels, t.width, i0, i1, scratch, scratch.row.data());
     }
     std::uint8_t* dst = s.pixels + (static_cast<std::size_t>(y + oy) * s.width + (x0 + ox)) * 4;
-    write_span(dst, pixels, n, opaque, opacity);
+    write_span(dst + i0 * 4, pixels + i0 * 4, i1 - i0, opaque, opacity);
   }
 }
 
 // Blends the cached image of the quad over the pixels of `box`; transparent pixels of the image
 // leave the surface as it is, so the result equals drawing the quad directly.
-void blit(Surface& s, const Resampled& image, const StretchPlan& p, const PixelBox& box,
+void blit(Surface& s, const Resampled& image, const ResampleKey& p, const PixelBox& box,
           std::uint32_t opacity) {
-  const std::int64_t x0 = std::max<std::int64_t>(box.x0, p.x0);
-  const std::int64_t x1 = std::min<std::int64_t>(box.x1, p.x0 + p.width);
   const std::int64_t y0 = std::max<std::int64_t>(box.y0, p.y0);
   const std::int64_t y1 = std::min<std::int64_t>(box.y1, p.y0 + p.height);
   for (std::int64_t y = y0; y < y1; ++y) {
+    const RowSpan& span = image.rows[static_cast<std::size_t>(y - p.y0)];
+    const std::int64_t x0 = std::max<std::int64_t>(box.x0, p.x0 + span.left);
+    const std::int64_t x1 = std::min<std::int64_t>(box.x1, p.x0 + span.right);
+    if (x0 >= x1) continue;
     std::uint8_t* dst = s.pixels + (static_cast<std::size_t>(y) * s.width + x0) * 4;
     const std::uint8_t* src =
         image.pixels.data() + (static_cast<std::size_t>(y - p.y0) * p.width + (x0 - p.x0)) * 4;
-    write_span(dst, src, static_cast<int>(x1 - x0), false, opacity);
+    const int n = static_cast<int>(x1 - x0);
+    if (opacity != 255) {
+      blend_span_faded(dst, src, n, opacity);
+      continue;
+    }
+    // Blend up to the opaque run, copy it, blend after it.
+    const int s0 = static_cast<int>(std::clamp<std::int64_t>(p.x0 + span.solid_left, x0, x1) - x0);
+    const int s1 = std::max(s0, static_cast<int>(std::clamp<std::int64_t>(p.x0 + span.solid_right, x0, x1) - x0));
+    blend_span(dst, src, s0);
+    copy_span(dst + s0 * 4, src + s0 * 4, s1 - s0);
+    blend_span(dst + s1 * 4, src + s1 * 4, n - s1);
   }
 }
 
-// The cache's key for a stretched quad, or false when it is too large to cache.
+// Where a cached image lies on the surface.
+ResampleKey placed(const ResampleKey& key, const PreparedQuad& q) {
+  ResampleKey at = key;
+  if (q.kind == QuadKind::Stretched) at.x0 = q.plan.x0, at.y0 = q.plan.y0;
+  return at;
+}
+
+// The cache's key for a stretched or turned quad, or false when it is too large to cache.
 bool cache_key(const Surface& s, const PreparedQuad& q, ResampleKey& key, std::size_t& bytes) {
-  const StretchPlan& p = q.plan;
-  bytes = static_cast<std::size_t>(p.width) * p.height * 4;
-  if (p.width <= 0 || p.height <= 0 || bytes > static_cast<std::size_t>(s.width) * s.height * 8) {
+  if (q.kind == QuadKind::Stretched) {
+    const StretchPlan& p = q.plan;
+    key = {q.texture->id(), p.a, 0, 0, p.d, p.e, p.f, 0, 0, p.width, p.height};
+  } else if (q.kind == QuadKind::Turned) {
+    const TexelMap& m = q.map;
+    key = {q.texture->id(),  m.a, m.b, m.c, m.d, m.e, m.f, q.bounds.x0, q.bounds.y0,
+           q.bounds.x1 - q.bounds.x0, q.bounds.y1 - q.bounds.y0};
+  } else {
     return false;
   }
-  key = {q.texture->id(), p.a, p.d, p.e, p.f, p.width, p.height};
-  return true;
+  bytes = static_cast<std::size_t>(key.width) * key.height * 4;
+  return key.width > 0 && key.height > 0 &&
+         bytes <= static_cast<std::size_t>(s.width) * s.height * 8;
+}
+
+// The quad's samples, unblended, into a cached image of its key's size.
+void resample_into(Resampled& image, const ResampleKey& key, const PreparedQuad& q,
+                   const TexelSource& t, TextureFacts& facts, DrawScratch& scratch) {
+  image.pixels.assign(static_cast<std::size_t>(key.width) * key.height * 4, 0);
+  if (q.kind == QuadKind::Stretched) {
+    Surface target{image.pixels.data(), key.width, key.height};
+    stretch_rows(target, t, q.plan, 0, 0, {0, 0, key.width, key.height}, true, 255, facts.rows,
+                 scratch);
+  } else {
+    turned_rows(q, q.bounds, q.bounds.x0, q.bounds.x1, facts, scratch,
+                [&](int y, int x, int n, const std::uint8_t* samples) {
+                  const std::size_t at =
+                      (static_cast<std::size_t>(y - key.y0) * key.width + (x - key.x0)) * 4;
+                  std::memcpy(image.pixels.data() + at, samples, static_cast<std::size_t>(n) * 4);
+                });
+  }
+  image.rows = row_spans(image.pixels.data(), key.width, key.height);
 }
 
 // Draws from the cache when the quad was drawn the same way in the frame before (resampling it
 // into the cache now if needed); false when it must be drawn directly.
 bool draw_cached(Surface& s, const PreparedQuad& q, const TexelSource& t, const PixelBox& box,
-                 DrawScratch& scratch, ResampleCache& cache) {
+                 TextureFacts& facts, DrawScratch& scratch, ResampleCache& cache) {
   ResampleKey key;
   std::size_t bytes = 0;
   if (!cache_key(s, q, key, bytes)) return false;
@@ -662,13 +995,10 @@ bool draw_cached(Surface& s, const PreparedQuad& q, const TexelSource& t, const 
   Resampled& image = cache.use(key, fresh);
   if (image.pixels.empty()) {
     if (fresh || !cache.has_room(bytes)) return false;
-    image.pixels.assign(bytes, 0);
-    const StretchPlan& p = q.plan;
-    Surface target{image.pixels.data(), p.width, p.height};
-    stretch_rows(target, t, p, 0, 0, {0, 0, p.width, p.height}, true, 255, scratch);
+    resample_into(image, key, q, t, facts, scratch);
     cache.add_bytes(bytes);
   }
-  blit(s, image, q.plan, box, q.opacity);
+  blit(s, image, placed(key, q), box, q.opacity);
   return true;
 }
 
@@ -704,39 +1034,46 @@ PreparedQuad prepare_quad(const Surface& surface, const Texture& texture, double
 }
 
 void draw_textured_quad(Surface& surface, const PreparedQuad& q, const PixelBox& clip,
-                        DrawScratch& scratch, ResampleCache* cache) {
+                        DrawScratch& scratch, ResampleCache* cache, const PreparedQuad* cover) {
   const PixelBox box = q.bounds.intersect(clip);
   if (q.kind == QuadKind::None || box.empty()) return;
   const Texture& texture = *q.texture;
   const TexelSource source{texture.pixels().data(), texture.width(), texture.height()};
+  if (q.kind == QuadKind::Translated && texture.opaque()) {
+    const bool use_cover = cover && q.opacity == 255 && !cover->bounds.intersect(box).empty();
+    draw_copied(surface, q, box, use_cover ? cover : nullptr,
+                use_cover ? &facts_of(*cover->texture, scratch).rows : nullptr);
+    return;
+  }
+  TextureFacts& facts = facts_of(texture, scratch);
   switch (q.kind) {
     case QuadKind::Translated:
-      for (int y = box.y0; y < box.y1; ++y) {
-        std::uint8_t* dst = surface.pixels + (static_cast<std::size_t>(y) * surface.width + box.x0) * 4;
-        const std::uint8_t* src =
-            source.pixels + (static_cast<std::size_t>(y + q.oy) * source.width + box.x0 + q.ox) * 4;
-        write_span(dst, src, box.x1 - box.x0, texture.opaque(), q.opacity);
-      }
+      draw_translated(surface, q, box, facts.rows);
       break;
     case QuadKind::Stretched:
-      if (!cache || !draw_cached(surface, q, source, box, scratch, *cache)) {
+      if (!cache || !draw_cached(surface, q, source, box, facts, scratch, *cache)) {
         stretch_rows(surface, source, q.plan, q.plan.x0, q.plan.y0, box, texture.opaque(),
-                     q.opacity, scratch);
+                     q.opacity, facts.rows, scratch);
       }
       break;
     case QuadKind::Turned:
-      draw_turned(surface, q, box, scratch);
+      if (!cache || !draw_cached(surface, q, source, box, facts, scratch, *cache)) {
+        draw_turned(surface, q, box, facts, scratch);
+      }
       break;
     case QuadKind::None:
       break;
   }
 }
 
-void keep_cached(const PreparedQuad& q, ResampleCache& cache) {
-  if (q.kind != QuadKind::Stretched) return;
-  ResampleKey key{q.texture->id(), q.plan.a, q.plan.d, q.plan.e, q.plan.f, q.plan.width,
-                  q.plan.height};
-  cache.keep(key);
+bool can_cover(const PreparedQuad& q) {
+  return q.kind == QuadKind::Translated && q.opacity == 255;
+}
+
+void keep_cached(const Surface& surface, const PreparedQuad& q, ResampleCache& cache) {
+  ResampleKey key;
+  std::size_t bytes = 0;
+  if (cache_key(surface, q, key, bytes)) cache.keep(key);
 }
 
 // Decided exactly as draw_textured_quad draws, so that "Full" never leaves a pixel unpainted.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "resample_cache.h"
+#include "row_span.h"
 #include "tarnix/geometry.h"
 
 namespace tarnix {
@@ -49,28 +50,36 @@ struct Xform {
   bool operator==(const Xform&) const = default;
 };
 
-// Which texels of a texture are all zero, in tiles of kTile x kTile texels (plus one texel to the
-// right and below, the second texel a bilinear sample reads): a sample whose first texel lies in a
-// clear tile is exactly zero.
+// Which texels of a texture are all zero, in tiles of 2^kShift texels square: a sample whose first
+// texel lies in a clear tile is exactly zero (the tile counts the texel to its right and below,
+// the second texel a bilinear sample reads).
 struct ClearTiles {
-  static constexpr int kShift = 4;
+  static constexpr int kShift = 3;
   int columns = 0;
-  std::vector<std::uint8_t> clear;  // row-major, 1 = every texel zero
+  std::vector<std::uint8_t> clear;         // row-major, 1 = every texel zero
+  std::vector<std::uint8_t> clear_blocks;  // 1 = the tile and its right, lower and corner ones clear
+};
+
+// What the compositor learns about a texture the first time it draws it.
+struct TextureFacts {
+  std::vector<RowSpan> rows;  // one per texel row
+  ClearTiles tiles;           // made the first time the texture is drawn turned
   std::uint64_t last_frame = 0;
 };
 
 // Scratch memory reused by every draw of one pass: one row of samples, and for stretched quads the
-// per-column texel indices and weights and one vertically blended texel row; the clear tiles of the
-// textures drawn turned, by texture id.
+// per-column texel pairs and weights and one vertically blended texel row; the facts of the
+// textures drawn, by texture id.
 struct DrawScratch {
   std::vector<std::uint32_t> row;
-  std::vector<std::int32_t> column_a, column_b;
+  std::vector<std::int32_t> column;
   std::vector<std::uint32_t> weight;
+  std::vector<std::uint16_t> pair_weights;  // per pixel: 256 - weight four times, weight four times
   std::vector<std::uint8_t> blended;
   std::vector<std::uint32_t> resampled;  // two horizontally resampled texel rows
-  std::map<std::uint64_t, ClearTiles> tiles;
+  std::map<std::uint64_t, TextureFacts> facts;
   std::uint64_t frame = 0;
-  // Forgets the tiles of textures not drawn turned for a while.
+  // Forgets the facts of textures not drawn for a while.
   void end_frame();
 };
 
@@ -109,13 +118,20 @@ struct PreparedQuad {
 PreparedQuad prepare_quad(const Surface& surface, const Texture& texture, double content_w,
                           double content_h, const Xform& local_to_pixels, std::uint8_t opacity);
 
-// Draws a prepared quad's pixels inside `clip`. With a `cache`, a stretched quad drawn the same way
-// two frames running is resampled once and blended from the cache, bit for bit the same.
+// Draws a prepared quad's pixels inside `clip`. With a `cache`, a stretched or turned quad drawn the
+// same way two frames running is resampled once and blended from the cache, bit for bit the same. `cover`
+// is a quad that will be drawn later in the same clip: where it copies opaque texels, this quad
+// may leave the pixels alone (their value is decided by the cover alone).
 void draw_textured_quad(Surface& surface, const PreparedQuad& quad, const PixelBox& clip,
-                        DrawScratch& scratch, ResampleCache* cache = nullptr);
+                        DrawScratch& scratch, ResampleCache* cache = nullptr,
+                        const PreparedQuad* cover = nullptr);
 
-// Keeps the cached resampling of a stretched quad that was not drawn this frame.
-void keep_cached(const PreparedQuad& quad, ResampleCache& cache);
+// Whether a quad copies the opaque runs of its texel rows (placed exactly, not faded), so that it
+// can cover for the quads drawn before it.
+bool can_cover(const PreparedQuad& quad);
+
+// Keeps the cached resampling of a stretched or turned quad that was not drawn this frame.
+void keep_cached(const Surface& surface, const PreparedQuad& quad, ResampleCache& cache);
 
 // How much of the surface a quad would paint: nothing (culled), some, or every pixel opaquely.
 enum class Coverage { None, Partial, Full };

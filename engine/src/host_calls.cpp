@@ -7,6 +7,12 @@
 #include "tarnix/log.h"
 
 namespace tarnix {
+namespace {
+
+// The registry's own key type: clang cannot order a tuple of strings against one of views.
+using Key = std::tuple<std::string, std::string, std::string>;
+
+}  // namespace
 
 // --- Registry ---
 
@@ -18,14 +24,14 @@ void HostRegistry::register_method(std::string class_path, std::string method,
 
 void HostRegistry::unregister_method(std::string_view class_path, std::string_view method,
                                      std::string_view signature) {
-  const auto it = methods_.find(std::make_tuple(class_path, method, signature));
+  const auto it = methods_.find(Key(class_path, method, signature));
   if (it != methods_.end()) methods_.erase(it);
 }
 
 // The callable is copied first: it may unregister itself while it runs.
 bool HostRegistry::call_static(std::string_view class_path, std::string_view method,
                                std::string_view signature, std::span<const std::string> args) {
-  const auto it = methods_.find(std::make_tuple(class_path, method, signature));
+  const auto it = methods_.find(Key(class_path, method, signature));
   if (it == methods_.end()) return false;
   const Callable callable = it->second;
   if (callable) callable(args);

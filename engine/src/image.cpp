@@ -150,11 +150,10 @@ std::optional<std::vector<std::uint8_t>> encode_png(const Image& image) {
   png.width = static_cast<png_uint_32>(image.width);
   png.height = static_cast<png_uint_32>(image.height);
   png.format = PNG_FORMAT_RGBA;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.rgba.data(), 0, nullptr)) {
-    log(std::string("image: cannot encode PNG: ") + png.message);
-    return std::nullopt;
-  }
+  // Speed over size (a shared picture is written while the player waits), encoded once into a
+  // buffer as large as any PNG of the image can be.
+  png.flags = PNG_IMAGE_FLAG_FAST;
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
   std::vector<std::uint8_t> out(size);
   if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.rgba.data(), 0, nullptr)) {
     log(std::string("image: cannot encode PNG: ") + png.message);

@@ -112,16 +112,33 @@ bool first_item_covers(const detail::DisplayList& list, const detail::Surface& s
   return false;
 }
 
+// The item (after the first) that covers the most of `box` with exactly placed texels: the ones
+// drawn before it need not paint where it copies opaque texels. Its index, or 0 for none.
+std::size_t best_cover(const detail::DisplayList& list, const detail::PixelBox& box) {
+  std::size_t best = 0;
+  std::int64_t most = 0;
+  for (std::size_t i = 1; i < list.items.size(); ++i) {
+    const detail::DrawItem& item = list.items[i];
+    if (item.kind != detail::DrawItem::Kind::Quad || !detail::can_cover(item.quad)) continue;
+    const std::int64_t area = item.bounds.intersect(box).area();
+    if (area > most) best = i, most = area;
+  }
+  return best;
+}
+
 // Redraws the pixels of `box`: cleared if the list says so, then every item that touches it.
 void draw_box(detail::Surface& surface, const detail::DisplayList& list, const detail::PixelBox& box,
               detail::DrawScratch& scratch, detail::ResampleCache* cache) {
   if (list.clear) detail::fill(surface, list.clear_colour, box);
-  for (const detail::DrawItem& item : list.items) {
+  const std::size_t cover = best_cover(list, box);
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    const detail::DrawItem& item = list.items[i];
     if (item.bounds.intersect(box).empty()) continue;
     if (item.kind == detail::DrawItem::Kind::Colour) {
       detail::blend_colour(surface, item.colour, box);
     } else {
-      detail::draw_textured_quad(surface, item.quad, box, scratch, cache);
+      detail::draw_textured_quad(surface, item.quad, box, scratch, cache,
+                                 i < cover ? &list.items[cover].quad : nullptr);
     }
   }
 }
@@ -189,7 +206,9 @@ bool Renderer::render(const Director& director) {
   for (const detail::PixelBox& box : damage.boxes()) {
     draw_box(surface, *shown_, box, *scratch_, resampled_.get());
   }
-  for (const detail::DrawItem& item : shown_->items) detail::keep_cached(item.quad, *resampled_);
+  for (const detail::DrawItem& item : shown_->items) {
+    detail::keep_cached(surface, item.quad, *resampled_);
+  }
   resampled_->end_frame();
   scratch_->end_frame();
   pixels_redrawn_ = damage.area();

@@ -17,9 +17,22 @@ constexpr std::uint8_t premultiply(std::uint32_t c, std::uint32_t a) {
 // Textures may be made on preloading threads.
 std::atomic<std::uint64_t> next_texture_id{1};
 
+// Premultiplies RGBA pixels where they are; true when every alpha is 255.
+bool premultiply_in_place(std::vector<std::uint8_t>& rgba) {
+  std::uint32_t all_alpha = 255;
+  for (std::size_t i = 0; i < rgba.size(); i += 4) {
+    const std::uint32_t a = rgba[i + 3];
+    rgba[i + 0] = premultiply(rgba[i + 0], a);
+    rgba[i + 1] = premultiply(rgba[i + 1], a);
+    rgba[i + 2] = premultiply(rgba[i + 2], a);
+    all_alpha &= a;
+  }
+  return all_alpha == 255;
+}
+
 }  // namespace
 
-Texture* Texture::create_retained(const Image& image, std::string name) {
+Texture* Texture::create_retained(Image&& image, std::string name) {
   assert(image.width >= 0 && image.height >= 0 &&
          image.rgba.size() == static_cast<std::size_t>(image.width) * image.height * 4 &&
          "Texture::create: pixel buffer does not match the size");
@@ -28,20 +41,13 @@ Texture* Texture::create_retained(const Image& image, std::string name) {
   texture->height_ = image.height;
   texture->id_ = next_texture_id++;
   texture->name_ = std::move(name);
-  texture->pixels_.resize(image.rgba.size());
-  const std::uint8_t* src = image.rgba.data();
-  std::uint8_t* dst = texture->pixels_.data();
-  std::uint32_t all_alpha = 255;
-  for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
-    const std::uint32_t a = src[i + 3];
-    dst[i + 0] = premultiply(src[i + 0], a);
-    dst[i + 1] = premultiply(src[i + 1], a);
-    dst[i + 2] = premultiply(src[i + 2], a);
-    dst[i + 3] = static_cast<std::uint8_t>(a);
-    all_alpha &= a;
-  }
-  texture->opaque_ = all_alpha == 255;
+  texture->opaque_ = premultiply_in_place(image.rgba);
+  texture->pixels_ = std::move(image.rgba);
   return texture;
+}
+
+Texture* Texture::create_retained(const Image& image, std::string name) {
+  return create_retained(Image{image}, std::move(name));
 }
 
 Texture* Texture::create(const Image& image, std::string name) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "files_internal.h"
@@ -14,18 +15,24 @@
 namespace tarnix {
 namespace {
 
-// One preload job: filled by a worker thread, logged and turned into a texture on the caller's.
+// One load job: filled by a worker thread (read, decoded and premultiplied into a texture that the
+// job holds), then logged and cached on the caller's thread.
+struct Release {
+  void operator()(Texture* t) const { t->release(); }
+};
+
 struct Decoded {
+  explicit Decoded(std::string n) : name(std::move(n)) {}
   std::string name;
-  detail::DecodeResult result;
-  std::string read_error;
-  bool read = false;
+  std::unique_ptr<Texture, Release> texture;  // the job's reference until the cache takes it
+  std::string read_error, decode_error;
+  bool read = false;  // the name was valid, so the disk was asked
 };
 
 using TextureMap = std::map<std::string, Texture*, std::less<>>;
 using CountMap = std::map<std::string, std::size_t, std::less<>>;
 
-// Runs on any thread: no logging, no reference counting.
+// Runs on any thread: no logging, no shared state (a texture is only made, never shared, here).
 void decode_one(const FileSystem& files, Decoded& job) {
   job.read = FileSystem::is_valid_name(job.name);
   detail::ReadResult bytes = detail::read_resource_quiet(files, job.name);
@@ -33,7 +40,12 @@ void decode_one(const FileSystem& files, Decoded& job) {
     job.read_error = bytes.error;
     return;
   }
-  job.result = detail::decode_image_quiet(*bytes.bytes);
+  detail::DecodeResult result = detail::decode_image_quiet(*bytes.bytes);
+  if (!result.image) {
+    job.decode_error = result.error;
+    return;
+  }
+  job.texture.reset(Texture::create_retained(std::move(*result.image), job.name));
 }
 
 // On the cache's thread: logs the outcome and caches the texture; null when the load failed.
@@ -47,13 +59,38 @@ Texture* adopt(Decoded& job, TextureMap& textures, CountMap& reads) {
     log("texture: cannot read \"" + job.name + "\": " + job.read_error);
     return nullptr;
   }
-  if (!job.result.image) {
-    log("texture: cannot decode \"" + job.name + "\": " + job.result.error);
+  if (!job.texture) {
+    log("texture: cannot decode \"" + job.name + "\": " + job.decode_error);
     return nullptr;
   }
-  Texture* texture = Texture::create_retained(*job.result.image, job.name);
+  Texture* texture = job.texture.release();
   textures.emplace(job.name, texture);
   return texture;
+}
+
+// The jobs for the names not cached yet, each name once.
+std::vector<Decoded> jobs_for(const std::vector<std::string>& names, const TextureMap& textures) {
+  std::vector<Decoded> jobs;
+  for (const std::string& name : names) {
+    const bool queued =
+        std::any_of(jobs.begin(), jobs.end(), [&](const Decoded& d) { return d.name == name; });
+    if (!textures.contains(name) && !queued) jobs.emplace_back(name);
+  }
+  return jobs;
+}
+
+// Every job decoded, on as many threads as there are cores (the calling one among them).
+void decode_all(const FileSystem& files, std::vector<Decoded>& jobs) {
+  std::atomic<std::size_t> next{0};
+  auto worker = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) decode_one(files, jobs[i]);
+  };
+  const std::size_t thread_count =
+      std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> threads;
+  for (std::size_t t = 1; t < thread_count; ++t) threads.emplace_back(worker);
+  worker();
+  for (std::thread& t : threads) t.join();
 }
 
 }  // namespace
@@ -66,7 +103,7 @@ TextureCache::~TextureCache() {
 
 Texture* TextureCache::add_image(std::string_view name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-  Decoded job{std::string(name), {}, {}, false};
+  Decoded job{std::string(name)};
   decode_one(files_, job);
   return adopt(job, textures_, reads_);
 }
@@ -100,27 +137,21 @@ std::size_t TextureCache::read_count(std::string_view name) const {
   return it == reads_.end() ? 0 : it->second;
 }
 
-// Reading and decoding run on worker threads; logging, texture creation and the cache itself stay
+// Reading, decoding and premultiplying run on worker threads; logging and the cache itself stay
 // on the calling thread.
 void TextureCache::preload(const std::vector<std::string>& names) {
-  std::vector<Decoded> jobs;
-  for (const std::string& name : names) {
-    const bool queued =
-        std::any_of(jobs.begin(), jobs.end(), [&](const Decoded& d) { return d.name == name; });
-    if (!contains(name) && !queued) jobs.push_back({name, {}, {}, false});
-  }
-  std::atomic<std::size_t> next{0};
-  auto worker = [&] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++) decode_one(files_, jobs[i]);
-  };
-  const std::size_t thread_count =
-      std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> threads;
-  for (std::size_t t = 1; t < thread_count; ++t) threads.emplace_back(worker);
-  worker();
-  for (std::thread& t : threads) t.join();
-
+  std::vector<Decoded> jobs = jobs_for(names, textures_);
+  decode_all(files_, jobs);
   for (Decoded& job : jobs) adopt(job, textures_, reads_);
+}
+
+// What could not be loaded is forgotten without a trace, as if never asked for.
+void TextureCache::prefetch(const std::vector<std::string>& names) {
+  std::vector<Decoded> jobs = jobs_for(names, textures_);
+  decode_all(files_, jobs);
+  for (Decoded& job : jobs) {
+    if (job.texture) adopt(job, textures_, reads_);
+  }
 }
 
 }  // namespace tarnix

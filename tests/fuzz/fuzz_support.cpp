@@ -21,9 +21,9 @@ constexpr float kFrameSide = 32.0f;
 std::string make_scratch_dir() {
   std::error_code ec;
   const bool shm = std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0;
-  std::string pattern = shm ? "/dev/shm/wardrova-fuzz-XXXXXX"
-                            : (std::filesystem::temp_directory_path(ec) / "wardrova-fuzz-XXXXXX")
-                                  .string();
+  std::string pattern =
+      shm ? "/dev/shm/wardrova-fuzz-XXXXXX"
+          : (std::filesystem::temp_directory_path(ec) / "wardrova-fuzz-XXXXXX").string();
   require(::mkdtemp(pattern.data()) != nullptr, "cannot make a scratch directory");
   return pattern;
 }
@@ -74,7 +74,8 @@ void require(bool ok, std::string_view what) {
 
 void write_file(const std::string& path, std::span<const std::uint8_t> bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   file.close();
   require(static_cast<bool>(file), "cannot write " + path);
 }

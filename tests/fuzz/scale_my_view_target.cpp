@@ -53,9 +53,9 @@ int scale_my_view(const std::uint8_t* data, std::size_t size) {
   tarnix::Engine& e = engine();
   // The first byte places the banner; the rest is the text.
   const bool bottom = size > 0 && (data[0] & 1) != 0;
-  const std::string_view text = size > 0 ? std::string_view(reinterpret_cast<const char*>(data + 1),
-                                                            size - 1)
-                                         : std::string_view();
+  const std::string_view text =
+      size > 0 ? std::string_view(reinterpret_cast<const char*>(data + 1), size - 1)
+               : std::string_view();
   const int n = leading_decimal_integer(text);
   require(n == reference_integer(text), "leading_decimal_integer disagrees with the reference");
 
@@ -70,7 +70,8 @@ int scale_my_view(const std::uint8_t* data, std::size_t size) {
   // The squeeze takes 0.5 s; afterwards the scene stands exactly at the target.
   frame(0.6f);
   const float f = target_scale(n, bottom);
-  require(std::isfinite(scene->scale_y()) && scene->scale_y() == f, "the squeeze missed its target");
+  require(std::isfinite(scene->scale_y()) && scene->scale_y() == f,
+          "the squeeze missed its target");
   require(scene->scale_x() == 1.0f, "the squeeze changed the width");
   if (f != 1.0f) require(e.settings().get_float("Scale_Ratio") == f, "Scale_Ratio not stored");
   return 0;

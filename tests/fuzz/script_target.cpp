@@ -30,23 +30,38 @@ std::string point(const Command& c) {
 // The command as a script line.
 std::string line_of(const Command& c) {
   switch (c.kind) {
-    case CommandKind::Tap: return "tap" + point(c);
-    case CommandKind::Down: return "down" + point(c);
-    case CommandKind::Move: return "move" + point(c);
-    case CommandKind::Up: return "up" + point(c);
-    case CommandKind::Back: return "back";
-    case CommandKind::Wait: return "wait " + number(c.seconds, 17);
-    case CommandKind::Frames: return "frames " + std::to_string(c.count);
-    case CommandKind::Background: return "background";
-    case CommandKind::Foreground: return "foreground";
+    case CommandKind::Tap:
+      return "tap" + point(c);
+    case CommandKind::Down:
+      return "down" + point(c);
+    case CommandKind::Move:
+      return "move" + point(c);
+    case CommandKind::Up:
+      return "up" + point(c);
+    case CommandKind::Back:
+      return "back";
+    case CommandKind::Wait:
+      return "wait " + number(c.seconds, 17);
+    case CommandKind::Frames:
+      return "frames " + std::to_string(c.count);
+    case CommandKind::Background:
+      return "background";
+    case CommandKind::Foreground:
+      return "foreground";
     case CommandKind::SurfaceInit:
       return "surface-init " + std::to_string(c.width) + " " + std::to_string(c.height);
-    case CommandKind::HostScaleMyView: return "host ScaleMyView " + c.text;
-    case CommandKind::HostAdAvailable: return "host isAdColonyAdAvailable";
-    case CommandKind::HostVideoShown: return "host AdColonyVideoShown";
-    case CommandKind::HostShareCallback: return "host saveShareCallback";
-    case CommandKind::Screenshot: return "screenshot " + c.text;
-    case CommandKind::Dump: return "dump " + c.text;
+    case CommandKind::HostScaleMyView:
+      return "host ScaleMyView " + c.text;
+    case CommandKind::HostAdAvailable:
+      return "host isAdColonyAdAvailable";
+    case CommandKind::HostVideoShown:
+      return "host AdColonyVideoShown";
+    case CommandKind::HostShareCallback:
+      return "host saveShareCallback";
+    case CommandKind::Screenshot:
+      return "screenshot " + c.text;
+    case CommandKind::Dump:
+      return "dump " + c.text;
   }
   return {};
 }

@@ -51,7 +51,8 @@ int settings(const std::uint8_t* data, std::size_t size) {
     require(e.log().lines().size() == 1, "a bad file is not exactly one log line");
   }
   for (const auto& [key, value] : store.values()) {
-    if (const float* f = std::get_if<float>(&value)) require(std::isfinite(*f), "a value is not finite");
+    if (const float* f = std::get_if<float>(&value))
+      require(std::isfinite(*f), "a value is not finite");
   }
   require(store.flush(), "flush failed");
   tarnix::Settings reloaded;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,7 @@
 #include "screens/splash_activity.h"
 #include "tarnix/audio.h"
 #include "tarnix/engine.h"
+#include "tarnix/menu.h"
 #include "tarnix/scene.h"
 #include "tarnix/settings.h"
 #include "tests/monkey/scene_probe.h"
@@ -43,6 +45,9 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
 // [screens] -----------------------------------------------------------------------------------
 
 constexpr float kSoundOnVolume = 10.0f;
+// The carousel's pictures: "dressup1.png" ... "dressup6.png", and the arrow (mirrored for next).
+constexpr const char* kCardImage = "dressup";
+constexpr const char* kArrowImage = "levelselection_back.png";
 
 struct ScreenClass {
   std::string_view name;
@@ -122,10 +127,39 @@ std::optional<Violation> Checker::check_screen(driver::GameRunner& runner) {
   ++coverage_.events_on[layer->name()];
   if (known->name == "HelloWorld") menu_seen_ = true;
   if (const auto* carousel = dynamic_cast<const levelselection*>(layer)) {
-    const int n = carousel->current_princess();
-    if (n < 1 || n > levelselection::kPrincessCount) {
-      return violation("carousel", "current princess " + std::to_string(n));
+    return check_carousel(*carousel);
+  }
+  return std::nullopt;
+}
+
+// The card in the middle is the current princess's and no other; each arrow is there unless its
+// end is reached.
+std::optional<Violation> Checker::check_carousel(const levelselection& carousel) {
+  const int n = carousel.current_princess();
+  if (n < 1 || n > levelselection::kPrincessCount) {
+    return violation("carousel", "current princess " + std::to_string(n));
+  }
+  std::vector<int> cards;
+  bool next = false, previous = false;
+  for (const tarnix::Node* child : carousel.children()) {
+    const auto* menu = dynamic_cast<const tarnix::Menu*>(child);
+    if (menu == nullptr || menu->children().size() != 1 || !in_window(*menu)) continue;
+    const auto* item = dynamic_cast<const tarnix::MenuItemImage*>(menu->children().front());
+    if (item == nullptr) continue;
+    const std::string& image = item->normal_image_name();
+    if (image == kArrowImage) {
+      (item->scale_x() < 0.0f ? next : previous) = true;
+    } else if (image.starts_with(kCardImage) && image.size() == std::strlen(kCardImage) + 5) {
+      cards.push_back(image[std::strlen(kCardImage)] - '0');
     }
+  }
+  if (cards != std::vector<int>{n} || next != (n < levelselection::kPrincessCount) ||
+      previous != (n > 1)) {
+    std::string shown;
+    for (const int c : cards) shown += " " + std::to_string(c);
+    return violation("carousel", "princess " + std::to_string(n) + " with cards" + shown +
+                                     " shown, next arrow " + (next ? "in" : "out") +
+                                     ", previous arrow " + (previous ? "in" : "out"));
   }
   return std::nullopt;
 }
@@ -148,11 +182,11 @@ std::optional<Violation> Checker::check_room(const dressup::DressupRoom& room) {
   // Shown but dead, or live but hidden: either is a button the player is misled by.
   const auto mixed = [](const tarnix::Menu* m) { return m->visible() != m->enabled(); };
   if (offered(half) == offered(full) || mixed(half) || mixed(full)) {
-    return violation("view-buttons",
-                     "half view button visible " + std::to_string(half->visible()) + " enabled " +
-                         std::to_string(half->enabled()) + ", full view button visible " +
-                         std::to_string(full->visible()) + " enabled " +
-                         std::to_string(full->enabled()));
+    return violation("view-buttons", "half view button visible " + std::to_string(half->visible()) +
+                                         " enabled " + std::to_string(half->enabled()) +
+                                         ", full view button visible " +
+                                         std::to_string(full->visible()) + " enabled " +
+                                         std::to_string(full->enabled()));
   }
   const int mode = room.view_mode();
   if ((mode != 1 && mode != 2) || (mode == 1) != offered(full)) {
@@ -163,11 +197,33 @@ std::optional<Violation> Checker::check_room(const dressup::DressupRoom& room) {
   return check_thumbnails(room);
 }
 
+// A panel is its side panel, its close button and its thumbnails, in the window together or
+// parked together; of the two characters only the one of the view mode stands in the window.
+std::optional<Violation> Checker::check_frame(const dressup::DressupRoom& room, bool panel_open) {
+  const std::string level = "level" + std::to_string(room.level());
+  const bool side_panel = in_window(*room.nodes().side_panel);
+  const bool close_button = in_window(*room.nodes().close_button);
+  if (side_panel != panel_open || close_button != panel_open) {
+    return violation("panel", level + ": side panel " + (side_panel ? "in" : "out of") +
+                                  " the window, close button " + (close_button ? "in" : "out of") +
+                                  ", thumbnails " + (panel_open ? "in" : "out of"));
+  }
+  const bool half = in_window(*room.nodes().half_character);
+  const bool full = in_window(*room.nodes().full_character);
+  if (half != (room.view_mode() == 1) || full != (room.view_mode() == 2)) {
+    return violation("character", level + " view mode " + std::to_string(room.view_mode()) +
+                                      ": half character " + (half ? "in" : "out of") +
+                                      " the window, full character " + (full ? "in" : "out of"));
+  }
+  return std::nullopt;
+}
+
 std::optional<Violation> Checker::check_thumbnails(const dressup::DressupRoom& room) {
-  std::vector<std::string> groups = thumbnail_groups_on_screen(room);
+  std::vector<std::string> groups = thumbnail_groups_in_window(room);
   for (const std::string& g : groups) {
     coverage_.panels.insert("level" + std::to_string(room.level()) + " " + g);
   }
+  if (auto v = check_frame(room, !groups.empty())) return v;
   if (groups.size() <= 1) return std::nullopt;
   std::sort(groups.begin(), groups.end());
   const std::string where = "level" + std::to_string(room.level()) + ": " + joined(groups, " + ");
@@ -190,19 +246,31 @@ void Checker::note_coverage(const dressup::DressupRoom& room) {
 
 // [settings] ----------------------------------------------------------------------------------
 
-// The file must parse as the store's own format and say what the store holds; a flush never
-// leaves its temporary file behind.
+// The file must parse as the store's own format (an object of bools and numbers) and, while the
+// data directory works, say what the store holds; a flush never leaves its temporary file behind.
 std::optional<Violation> Checker::check_settings(driver::GameRunner& runner) {
-  if (!settings_saved_) return std::nullopt;
   const tarnix::Settings& settings = runner.engine().settings();
-  std::ifstream file(settings.path(), std::ios::binary);
-  if (!file) return violation("settings", "no settings file at " + settings.path());
+  const std::filesystem::path path(settings.path());
+  std::error_code ec;
+  const std::string stem = path.filename().string() + ".";
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec)) {
+    if (entry.path().filename().string().starts_with(stem)) {
+      return violation("settings", "a flush left " + entry.path().string());
+    }
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    if (!settings_saved_) return std::nullopt;
+    return violation("settings", "no settings file at " + settings.path());
+  }
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    return violation("settings", "the settings file does not parse: " + text);
-  }
-  std::size_t matched = 0;
+  const bool typed = !doc.is_discarded() && doc.is_object() &&
+                     std::all_of(doc.begin(), doc.end(), [](const nlohmann::json& v) {
+                       return v.is_boolean() || v.is_number();
+                     });
+  if (!typed) return violation("settings", "the settings file does not parse: " + text);
+  if (!settings_saved_) return std::nullopt;
   for (const auto& [key, stored] : settings.values()) {
     const auto it = doc.find(key);
     if (it == doc.end()) return violation("settings", "\"" + key + "\" is not in the file");
@@ -216,16 +284,9 @@ std::optional<Violation> Checker::check_settings(driver::GameRunner& runner) {
         },
         stored);
     if (!same) return violation("settings", "\"" + key + "\" differs in the file: " + text);
-    ++matched;
   }
-  if (matched != doc.size()) return violation("settings", "the file holds extra keys: " + text);
-  const std::filesystem::path dir = std::filesystem::path(settings.path()).parent_path();
-  const std::string stem = std::filesystem::path(settings.path()).filename().string() + ".";
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-    if (entry.path().filename().string().starts_with(stem)) {
-      return violation("settings", "a flush left " + entry.path().string());
-    }
+  if (settings.values().size() != doc.size()) {
+    return violation("settings", "the file holds extra keys: " + text);
   }
   return std::nullopt;
 }

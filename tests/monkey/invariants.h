@@ -17,12 +17,14 @@ class GameRunner;
 namespace dressup {
 class DressupRoom;
 }
+class levelselection;
 
 namespace monkey {
 
 struct Violation {
-  std::string invariant;  // "screen", "view-buttons", "view-mode", "node-count", "thumbnails",
-                          // "settings", "volumes", "carousel", "exception", "crash", ...
+  std::string invariant;  // "screen", "carousel", "view-buttons", "view-mode", "node-count",
+                          // "thumbnails", "panel", "character", "settings", "volumes";
+                          // "exception"; in a child also "crash", "hang", "leak"
   std::string detail;
 };
 
@@ -33,16 +35,17 @@ bool is_known_table_quirk(const std::string& where);
 // What a run reached: screens, rooms by view, panels seen open, categories dressed.
 struct Coverage {
   std::set<std::string> screens;
-  std::set<std::string> views;       // "level3 view 2"
-  std::set<std::string> panels;      // "level3 dress"
-  std::set<std::string> selections;  // "level3 dress" once a selected index left 0
+  std::set<std::string> views;                   // "level3 view 2"
+  std::set<std::string> panels;                  // "level3 dress"
+  std::set<std::string> selections;              // "level3 dress" once a selected index left 0
   std::map<std::string, std::size_t> events_on;  // events that ended on each screen
   void merge(const Coverage& other);
 };
 
 class Checker {
  public:
-  // `settings_saved`: the data directory works, so the settings file must match memory.
+  // `settings_saved`: the data directory works, so the settings file must match memory; otherwise
+  // it only has to parse wherever it exists.
   explicit Checker(bool settings_saved = true) : settings_saved_(settings_saved) {}
 
   // Call after every event (once launched); the first rule that no longer holds.
@@ -54,8 +57,10 @@ class Checker {
 
  private:
   std::optional<Violation> check_screen(driver::GameRunner& runner);
+  std::optional<Violation> check_carousel(const levelselection& carousel);
   std::optional<Violation> check_room(const dressup::DressupRoom& room);
   std::optional<Violation> check_thumbnails(const dressup::DressupRoom& room);
+  std::optional<Violation> check_frame(const dressup::DressupRoom& room, bool panel_open);
   std::optional<Violation> check_settings(driver::GameRunner& runner);
   std::optional<Violation> check_volumes(driver::GameRunner& runner);
   void note_coverage(const dressup::DressupRoom& room);

@@ -2,13 +2,14 @@
 // event file. Exit status: 0 no rule broken, 1 a rule broken (report and event file written),
 // 2 bad command line.
 #include <chrono>
-#include <cstdio>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/monkey/session.h"
 
@@ -41,7 +42,7 @@ std::optional<std::uint64_t> number(std::string_view text) {
 }
 
 bool parse(int argc, char** argv, CommandLine& out) {
-  for (int i = 1; i + 1 < argc + 1; ++i) {
+  for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (i + 1 >= argc) return false;
     const std::string value = argv[++i];
@@ -116,10 +117,13 @@ void print_totals(const Totals& t, std::size_t runs, double seconds) {
   for (const auto& [kind, n] : t.kinds) std::cout << " " << kind << " " << n << ";";
   std::cout << "\n  reached: " << t.coverage.screens.size() << " screens, "
             << t.coverage.views.size() << " room views, " << t.coverage.panels.size()
-            << " room panels, " << t.coverage.selections.size() << " dressed categories\n  events on:";
-  for (const auto& [screen, n] : t.coverage.events_on) std::cout << " " << screen << " " << n << ";";
+            << " room panels, " << t.coverage.selections.size()
+            << " dressed categories\n  events on:";
+  for (const auto& [screen, n] : t.coverage.events_on)
+    std::cout << " " << screen << " " << n << ";";
   std::cout << "\n";
-  for (const auto& [quirk, n] : t.quirks) std::cout << "  table quirk: " << quirk << " (" << n << ")\n";
+  for (const auto& [quirk, n] : t.quirks)
+    std::cout << "  table quirk: " << quirk << " (" << n << ")\n";
 }
 
 // Writes the shrunk events where `--replay` reads them.
@@ -129,6 +133,7 @@ void write_events(const monkey::RunConfig& config, const std::vector<monkey::Eve
   file << "# " << config.describe() << "\n# replay: wardrova-monkey --seed " << config.seed
        << " --replay " << name << "\n";
   for (const monkey::Event& e : events) file << monkey::to_line(e) << "\n";
+  std::cout << "monkey: the shrunk events are in " << name << "\n";
 }
 
 int run_seeds(const CommandLine& cl) {

@@ -1,6 +1,7 @@
 // The monkey on the real game with fixed seeds, and the monkey's own parts: event lines, the rules
 // (each one must catch a planted fault), crash isolation and shrinking.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
@@ -24,6 +25,9 @@
 #include "tests/monkey/invariants.h"
 #include "tests/monkey/scene_probe.h"
 #include "tests/monkey/session.h"
+
+// Present when the process runs under LeakSanitizer.
+extern "C" int __lsan_do_recoverable_leak_check() __attribute__((weak));
 
 namespace monkey {
 namespace {
@@ -60,6 +64,20 @@ INSTANTIATE_TEST_SUITE_P(Seeds, FixedSeed, ::testing::ValuesIn(kFixedSeeds),
                            return "seed" + std::to_string(info.param.seed);
                          });
 
+// A host may hand the first surface initialisation any size at all: the game must survive it
+// (though on a surface of no pixels nothing can be touched).
+TEST(OddFirstSurface, KeepsEveryRule) {
+  constexpr std::pair<int, int> kSurfaces[] = {{0, 0}, {-1, -1}, {1, 1}, {20000, 1}, {2, 20000}};
+  for (const auto& [width, height] : kSurfaces) {
+    RunConfig config = RunConfig::for_seed(31, 200);
+    config.frame_width = width;
+    config.frame_height = height;
+    const RunResult result = run_isolated(config);
+    if (result.failure) ADD_FAILURE() << report(config, result, result.events);
+    EXPECT_EQ(result.events.size(), config.events) << config.describe();
+  }
+}
+
 // [event lines] ---------------------------------------------------------------------------------
 
 Event tap(float x, float y) {
@@ -88,11 +106,18 @@ Event scale(std::string text) {
 }
 
 std::vector<Event> sample_events() {
-  std::vector<Event> events = {tap(398.0f, 236.0f), tap(0.1f, 1e-7f), of(EventKind::Back),
-                               of(EventKind::Background), of(EventKind::Foreground),
-                               of(EventKind::AdAvailable), of(EventKind::VideoShown),
-                               of(EventKind::ShareCallback), scale("90"), scale(""),
-                               scale("  42px"), scale(std::string("9\0#\\\n\xff 5", 8))};
+  std::vector<Event> events = {tap(398.0f, 236.0f),
+                               tap(0.1f, 1e-7f),
+                               of(EventKind::Back),
+                               of(EventKind::Background),
+                               of(EventKind::Foreground),
+                               of(EventKind::AdAvailable),
+                               of(EventKind::VideoShown),
+                               of(EventKind::ShareCallback),
+                               scale("90"),
+                               scale(""),
+                               scale("  42px"),
+                               scale(std::string("9\0#\\\n\xff 5", 8))};
   Event drag = of(EventKind::Drag);
   drag.points = {{1.5f, 2.25f}, {-3.0f, 1e6f}, {700.125f, 1023.0f}};
   events.push_back(drag);
@@ -133,12 +158,14 @@ TEST(EventLines, EveryEventComesBackFromItsLine) {
 // Where the driver's script has the command, the line is that command.
 TEST(EventLines, ScriptCommandsReadTheSameInTheDriver) {
   using K = driver::CommandKind;
-  const std::pair<Event, K> cases[] = {
-      {tap(398.0f, 236.0f), K::Tap},         {of(EventKind::Back), K::Back},
-      {of(EventKind::Background), K::Background}, {of(EventKind::Foreground), K::Foreground},
-      {scale("  42px"), K::HostScaleMyView}, {of(EventKind::AdAvailable), K::HostAdAvailable},
-      {of(EventKind::VideoShown), K::HostVideoShown},
-      {of(EventKind::ShareCallback), K::HostShareCallback}};
+  const std::pair<Event, K> cases[] = {{tap(398.0f, 236.0f), K::Tap},
+                                       {of(EventKind::Back), K::Back},
+                                       {of(EventKind::Background), K::Background},
+                                       {of(EventKind::Foreground), K::Foreground},
+                                       {scale("  42px"), K::HostScaleMyView},
+                                       {of(EventKind::AdAvailable), K::HostAdAvailable},
+                                       {of(EventKind::VideoShown), K::HostVideoShown},
+                                       {of(EventKind::ShareCallback), K::HostShareCallback}};
   for (const auto& [e, kind] : cases) {
     const std::string line = to_line(e);
     SCOPED_TRACE(line);
@@ -246,13 +273,27 @@ TEST_F(RulesTest, EachRuleCatchesItsFault) {
        }},
       {"two categories' thumbnails shown", "thumbnails",
        [](RulesTest&, dressup::DressupRoom& room) {
-         room.nodes().thumbnails[dressup::index_of(dressup::Category::Lipstick)][0]->set_position(
-             {300.0f, 300.0f});
+         room.change_lipcolor();
          room.nodes().thumbnails[dressup::index_of(dressup::Category::EyeColour)][0]->set_position(
              {300.0f, 600.0f});
        }},
+      {"thumbnails shown without their side panel", "panel",
+       [](RulesTest&, dressup::DressupRoom& room) {
+         room.change_lipcolor();
+         room.nodes().side_panel->set_position({20000.0f, 20000.0f});
+       }},
+      {"a close button with nothing to close", "panel",
+       [](RulesTest&, dressup::DressupRoom& room) {
+         room.nodes().close_button->set_position({550.0f, 900.0f});
+       }},
+      {"both characters shown", "character",
+       [](RulesTest&, dressup::DressupRoom& room) {
+         room.nodes().full_character->set_position({350.0f, 490.0f});
+       }},
       {"settings file cut short", "settings",
-       [](RulesTest& t, dressup::DressupRoom&) { t.write(t.settings_path(), "{\"Scale_Ratio\": "); }},
+       [](RulesTest& t, dressup::DressupRoom&) {
+         t.write(t.settings_path(), "{\"Scale_Ratio\": ");
+       }},
       {"settings file says other values", "settings",
        [](RulesTest& t, dressup::DressupRoom&) {
          t.write(t.settings_path(), "{\"Scale_Ratio\": 0.5, \"Ad_Gravity_Bottom\": true}");
@@ -273,6 +314,35 @@ TEST_F(RulesTest, EachRuleCatchesItsFault) {
     const std::optional<Violation> v = check();
     ASSERT_TRUE(v.has_value());
     EXPECT_EQ(v->invariant, c.invariant) << v->detail;
+  }
+}
+
+TEST_F(RulesTest, CarouselRuleSeesWhatTheCarouselShows) {
+  const std::pair<const char*, void (*)(driver::GameRunner&)> cases[] = {
+      {"a second card in the middle",
+       [](driver::GameRunner& r) {
+         r.node_with_image("dressup3.png")->parent()->set_position({384.0f, 512.0f});
+       }},
+      {"the previous arrow at the first princess",
+       [](driver::GameRunner& r) {
+         for (tarnix::Node* arrow : r.find_by_image("levelselection_back.png")) {
+           arrow->parent()->set_position({100.0f, 150.0f});
+         }
+       }},
+  };
+  for (const auto& [what, sabotage] : cases) {
+    SCOPED_TRACE(what);
+    SetUp();
+    checker_ = Checker();
+    for (const Event& e : {tap(398.0f, 236.0f), tap(110.0f, 195.0f), frames(36)}) {
+      apply(*runner_, e);
+      ASSERT_FALSE(checker_.check(*runner_, e).has_value());
+    }
+    ASSERT_EQ(runner_->screen_name(), "levelselection");
+    sabotage(*runner_);
+    const std::optional<Violation> v = check();
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->invariant, "carousel") << v->detail;
   }
 }
 
@@ -323,6 +393,41 @@ TEST(Isolation, ACrashIsCaughtAtTheSameEventAsTheRuleInProcess) {
   EXPECT_EQ(child.failure->violation.invariant, "crash");
   EXPECT_EQ(child.failure->index, in_process.failure->index);
   EXPECT_EQ(child.events, in_process.events);
+}
+
+// A game stuck inside an event is stopped by the child's watchdog and reported at that event.
+TEST(Isolation, AHangIsStoppedAndReportedAtItsEvent) {
+  RunConfig config = planted(false);
+  config.hang_seconds = 1;
+  config.extra_rule = [](driver::GameRunner& runner) -> std::optional<Violation> {
+    while (on_princess_two(runner)) ::pause();
+    return std::nullopt;
+  };
+  const RunResult in_process = run(planted(false));
+  ASSERT_TRUE(in_process.failure.has_value());
+  const RunResult child = run_isolated(config);
+  ASSERT_TRUE(child.failure.has_value());
+  EXPECT_EQ(child.failure->violation.invariant, "hang");
+  EXPECT_EQ(child.failure->index, in_process.failure->index);
+}
+
+// Under LeakSanitizer a child looks for leaks once its game is torn down.
+TEST(Isolation, ALeakIsReportedUnderTheLeakSanitizer) {
+  if (__lsan_do_recoverable_leak_check == nullptr) GTEST_SKIP() << "not built with LeakSanitizer";
+  RunConfig config = planted(false);
+  config.extra_rule = [](driver::GameRunner& runner) -> std::optional<Violation> {
+    static bool leaked = false;
+    if (on_princess_two(runner) && !leaked) {
+      leaked = true;
+      volatile auto* lost = new std::vector<int>(1000, 7);
+      (void)lost;
+    }
+    return std::nullopt;
+  };
+  const RunResult child = run_isolated(config);
+  ASSERT_TRUE(child.failure.has_value());
+  EXPECT_EQ(child.failure->violation.invariant, "leak");
+  EXPECT_EQ(child.events.size(), config.events);
 }
 
 TEST(Shrinking, KeepsOnlyTheEventsThatMatter) {

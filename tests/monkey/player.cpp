@@ -94,12 +94,12 @@ struct ImageWeight {
   int weight;
 };
 constexpr std::array<ImageWeight, 7> kImageWeights{{{"levelselection_back.png", 9},
-                                                     {"l1_menu.png", 1},
-                                                     {"l2_menu.png", 1},
-                                                     {"l3_menu.png", 1},
-                                                     {"l4_menu.png", 1},
-                                                     {"l5_menu.png", 1},
-                                                     {"l6_menu.png", 1}}};
+                                                    {"l1_menu.png", 1},
+                                                    {"l2_menu.png", 1},
+                                                    {"l3_menu.png", 1},
+                                                    {"l4_menu.png", 1},
+                                                    {"l5_menu.png", 1},
+                                                    {"l6_menu.png", 1}}};
 
 int weight_of(const Target& t) {
   for (const ImageWeight& w : kImageWeights) {
@@ -108,14 +108,25 @@ int weight_of(const Target& t) {
   return t.kind == TargetKind::Sprite ? 1 : 3;
 }
 
-// Texts the host sends, and texts it should never send.
-constexpr std::array<std::string_view, 9> kSaneScaleTexts{
-    "100", "95", "90", "88", "85", "80", "75", "50", "100%"};
-constexpr std::array<std::string_view, 16> kJunkScaleTexts{
-    "",           "abc",         "-5",   "0",          "2147483647",
-    "2147483648", "-2147483649", "1e3",  "0x10",       "99999999999999999999",
-    "  42px",     "+7",          "-0",   "\xef\xbc\x99\xef\xbc\x90" /* fullwidth 90 */,
-    "\t\n 60",    std::string_view("9\0" "5", 3)};
+// Texts the host sends, and texts it should never send (fullwidth digits, a NUL inside).
+constexpr std::array<std::string_view, 9> kSaneScaleTexts{"100", "95", "90", "88",  "85",
+                                                          "80",  "75", "50", "100%"};
+constexpr std::array<std::string_view, 16> kJunkScaleTexts{"",
+                                                           "abc",
+                                                           "-5",
+                                                           "0",
+                                                           "2147483647",
+                                                           "2147483648",
+                                                           "-2147483649",
+                                                           "1e3",
+                                                           "0x10",
+                                                           "99999999999999999999",
+                                                           "  42px",
+                                                           "+7",
+                                                           "-0",
+                                                           "\xef\xbc\x99\xef\xbc\x90",
+                                                           "\t\n 60",
+                                                           std::string_view("9\0005", 3)};
 
 struct SurfaceSize {
   int width, height;
@@ -150,13 +161,13 @@ Event simple(EventKind kind) {
   return e;
 }
 
-// A scene squeezed to nothing, turned over or blown up leaves little to press; the host soon
-// sends a sane percentage again.
 bool in_transition(const driver::GameRunner& runner) {
   const tarnix::Scene* scene = runner.running_scene();
   return scene != nullptr && scene->is_transition();
 }
 
+// A scene squeezed to nothing, turned over or blown up leaves little to press; the host soon
+// sends a sane percentage again.
 bool squeezed_oddly(const driver::GameRunner& runner) {
   const tarnix::Scene* scene = runner.running_scene();
   return scene != nullptr && !(scene->scale_y() >= 0.4f && scene->scale_y() <= 1.2f);
@@ -317,7 +328,8 @@ void Player::fingers(const driver::GameRunner& runner) {
   const int moves = rng_.between(0, 2);
   for (int m = 0; m < moves; ++m) {
     for (tarnix::Touch& t : down) {
-      t.location_in_view = t.location_in_view + tarnix::Vec2{rng_.uniform(-40, 40), rng_.uniform(-40, 40)};
+      t.location_in_view =
+          t.location_in_view + tarnix::Vec2{rng_.uniform(-40, 40), rng_.uniform(-40, 40)};
     }
     queued_.push_back(touches(tarnix::TouchPhase::Moved, down));
   }
@@ -326,7 +338,9 @@ void Player::fingers(const driver::GameRunner& runner) {
     if (together) {
       queued_.push_back(touches(tarnix::TouchPhase::Ended, down));
     } else {
-      for (const tarnix::Touch& t : down) queued_.push_back(touches(tarnix::TouchPhase::Ended, {t}));
+      for (const tarnix::Touch& t : down) {
+        queued_.push_back(touches(tarnix::TouchPhase::Ended, {t}));
+      }
     }
   } else if (roll < 0.85) {
     queued_.push_back(touches(tarnix::TouchPhase::Cancelled, down));
@@ -367,8 +381,9 @@ Event Player::junk_touches(const driver::GameRunner& runner) {
 Event Player::wait() {
   Event e = simple(EventKind::Frames);
   const double roll = rng_.uniform(0.0f, 1.0f);
-  e.count = roll < 0.65 ? rng_.between(1, 20) : roll < 0.9 ? rng_.between(20, 75)
-                                                            : rng_.between(75, 240);
+  e.count = roll < 0.65  ? rng_.between(1, 20)
+            : roll < 0.9 ? rng_.between(20, 75)
+                         : rng_.between(75, 240);
   return e;
 }
 

@@ -105,20 +105,32 @@ dressup::DressupRoom* running_room(const driver::GameRunner& runner) {
   return dynamic_cast<dressup::DressupRoom*>(runner.screen());
 }
 
-std::vector<std::string> thumbnail_groups_on_screen(const dressup::DressupRoom& room) {
+bool in_window(const tarnix::Node& node) {
+  const tarnix::Rect box = node.bounding_box();
+  const bool empty = !(box.size.width > 0.0f && box.size.height > 0.0f);
+  // Menus span the window whatever their position, and a sprite whose picture did not load has
+  // no box: both stand where their position puts them.
+  if (empty || dynamic_cast<const tarnix::Menu*>(&node) != nullptr) {
+    const tarnix::Vec2 p = node.position();
+    return node.visible() && p.x >= kWindow.min_x() && p.x <= kWindow.max_x() &&
+           p.y >= kWindow.min_y() && p.y <= kWindow.max_y();
+  }
+  return node.visible() && box.max_x() > kWindow.min_x() && box.min_x() < kWindow.max_x() &&
+         box.max_y() > kWindow.min_y() && box.min_y() < kWindow.max_y();
+}
+
+std::vector<std::string> thumbnail_groups_in_window(const dressup::DressupRoom& room) {
   std::vector<std::string> groups;
-  const auto on_screen = [](const tarnix::Sprite* s) {
-    return s != nullptr && shown(*s) && part_on_screen(*s).has_value();
-  };
+  const auto showing = [](const tarnix::Sprite* s) { return s != nullptr && in_window(*s); };
   for (std::size_t c = 0; c < dressup::kCategoryCount; ++c) {
     const auto& group = room.nodes().thumbnails[c];
-    if (std::any_of(group.begin(), group.end(), on_screen)) {
+    if (std::any_of(group.begin(), group.end(), showing)) {
       groups.emplace_back(dressup::kCategoryNames[c]);
     }
   }
   const auto& nones = room.nodes().none_thumbnails;
   for (std::size_t i = 0; i < nones.size(); ++i) {
-    if (!on_screen(nones[i])) continue;
+    if (!showing(nones[i])) continue;
     std::string group = none_group(room.level(), i);
     if (std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
   }

@@ -42,9 +42,14 @@ std::vector<Target> targets(const driver::GameRunner& runner);
 // The running dressing room, or null (also during transitions).
 dressup::DressupRoom* running_room(const driver::GameRunner& runner);
 
-// The groups of a room's thumbnails that have one standing (partly) inside the window: category
-// names, a none thumbnail counted with the category whose panel shows it ("unused none thumbnail"
-// for the third one of levels 1-4).
-std::vector<std::string> thumbnail_groups_on_screen(const dressup::DressupRoom& room);
+// Whether a node of a screen (a child of its layer) stands, at least partly, inside the window of
+// the layer's own space, so that a squeeze of the scene changes nothing: a visible sprite by its
+// box, a menu (or a sprite whose picture did not load) by its position.
+bool in_window(const tarnix::Node& node);
+
+// The groups of a room's thumbnails that have one in the window: category names, a none thumbnail
+// counted with the category whose panel shows it ("unused none thumbnail" for the third one of
+// levels 1-4).
+std::vector<std::string> thumbnail_groups_in_window(const dressup::DressupRoom& room);
 
 }  // namespace monkey

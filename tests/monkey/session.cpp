@@ -2,9 +2,11 @@
 // [isolated] [shrinking] [report].
 // The child speaks one line per fact over a pipe: "E <event>" before each event, "F <index>
 // <invariant> <detail>" on a broken rule, "C <set> <key>", "S <count> <screen>", "Q <count>
-// <quirk>", "K <count> <kind>" for what it saw, then "D" when done. A child that stops without "D" died at its last "E".
+// <quirk>", "K <count> <kind>" for what it saw, then "D" when done. A child that stops without "D"
+// died at its last "E" (or hung there, stopped by its watchdog).
 #include "tests/monkey/session.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,12 +17,10 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <fcntl.h>
 #include <sstream>
 
 #include "app/process_state.h"
 #include "host/driver/game_runner.h"
-#include "host/driver/recording_host.h"
 #include "tarnix/engine.h"
 #include "tests/monkey/player.h"
 
@@ -66,13 +66,14 @@ driver::RunnerOptions options_for(const RunConfig& config) {
   options.frame_width = config.frame_width;
   options.frame_height = config.frame_height;
   options.resource_dir = config.resource_dir;
+  options.data_dir = config.data_dir;
   options.missing_host_methods = config.missing_host_methods;
   return options;
 }
 
 // Gives one event and checks the rules; no exception may come out of the game.
-std::optional<Violation> step(driver::GameRunner& runner, Checker& checker,
-                              const RunConfig& config, const Event& e) {
+std::optional<Violation> step(driver::GameRunner& runner, Checker& checker, const RunConfig& config,
+                              const Event& e) {
   try {
     apply(runner, e);
   } catch (const std::exception& error) {
@@ -93,8 +94,9 @@ RunResult play(const RunConfig& config, Next&& next, Before&& before) {
   driver::GameRunner runner(options_for(config));
   runner.launch();
   runner.step();
-  Checker checker;
+  Checker checker(config.settings_saved);
   for (std::size_t i = 0;; ++i) {
+    if (config.before_event) config.before_event(runner, i);
     std::optional<Event> e = next(runner, i);
     if (!e) break;
     before(*e);
@@ -145,6 +147,12 @@ void write_line(int fd, const std::string& line) {
     if (n <= 0) return;
     done += static_cast<std::size_t>(n);
   }
+}
+
+// In a child, before each event: say which one comes, and arm the hang watchdog for it.
+void announce(int fd, const Event& e, unsigned hang_seconds) {
+  write_line(fd, "E " + to_line(e));
+  ::alarm(hang_seconds);
 }
 
 // Details and keys go on one line each: line breaks inside them become blanks.
@@ -300,8 +308,9 @@ bool pump(Child& child) {
   return true;
 }
 
-// Waits for the child; one that stopped without saying it was done crashed at its last event.
-RunResult finish(Child& child) {
+// Waits for the child; one that stopped without saying it was done crashed (or hung) at its last
+// event.
+RunResult finish(Child& child, unsigned hang_seconds) {
   if (child.fd >= 0) ::close(child.fd);
   if (child.pid > 0) {
     int status = 0;
@@ -309,29 +318,36 @@ RunResult finish(Child& child) {
     }
     RunResult& r = child.out.result;
     if (!child.out.done && !r.failure) {
-      const std::string how =
-          WIFSIGNALED(status) ? std::string("killed by signal ") + strsignal(WTERMSIG(status))
-                              : "exited with status " + std::to_string(WEXITSTATUS(status));
-      r.failure = Failure{r.events.empty() ? 0 : r.events.size() - 1, {"crash", how}};
+      const std::size_t last = r.events.empty() ? 0 : r.events.size() - 1;
+      if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
+        r.failure = Failure{last, {"hang", "no end after " + std::to_string(hang_seconds) + " s"}};
+      } else if (WIFSIGNALED(status)) {
+        r.failure =
+            Failure{last, {"crash", std::string("killed by ") + strsignal(WTERMSIG(status))}};
+      } else {
+        r.failure =
+            Failure{last, {"crash", "exited with status " + std::to_string(WEXITSTATUS(status))}};
+      }
     }
   }
   return std::move(child.out.result);
 }
 
 template <typename Body>
-RunResult in_child(Body&& body, bool quiet) {
+RunResult in_child(Body&& body, bool quiet, unsigned hang_seconds) {
   Child child = start_child(std::forward<Body>(body), quiet);
   if (child.fd >= 0) {
     while (pump(child)) {
     }
   }
-  return finish(child);
+  return finish(child, hang_seconds);
 }
 
 // The body of a monkey run in a child: events as they are given, then what the run saw.
 std::function<void(int)> run_body(const RunConfig& config) {
   return [&config](int fd) {
-    RunResult r = run_with(config, [fd](const Event& e) { write_line(fd, "E " + to_line(e)); });
+    RunResult r =
+        run_with(config, [&config, fd](const Event& e) { announce(fd, e, config.hang_seconds); });
     check_leaks(fd, r.events.empty() ? 0 : r.events.size() - 1);
     r.events.clear();  // the parent has them already
     write_result(fd, r);
@@ -367,10 +383,12 @@ RunConfig RunConfig::for_seed(std::uint64_t seed, std::size_t events) {
 }
 
 std::string RunConfig::describe() const {
-  std::string s = "seed " + std::to_string(seed) + ", " + std::to_string(events) + " events, frame " +
-                  std::to_string(frame_width) + "x" + std::to_string(frame_height);
+  std::string s = "seed " + std::to_string(seed) + ", " + std::to_string(events) +
+                  " events, frame " + std::to_string(frame_width) + "x" +
+                  std::to_string(frame_height);
   for (const std::string& m : missing_host_methods) s += ", missing " + m;
   if (!resource_dir.empty()) s += ", resources " + resource_dir;
+  if (!data_dir.empty()) s += ", data " + data_dir;
   return s;
 }
 
@@ -385,7 +403,7 @@ std::optional<Failure> replay(const RunConfig& config, std::span<const Event> ev
 // [isolated] ------------------------------------------------------------------------------------
 
 RunResult run_isolated(const RunConfig& config) {
-  return in_child(run_body(config), false);
+  return in_child(run_body(config), false, config.hang_seconds);
 }
 
 void run_isolated_many(std::span<const RunConfig> configs, std::size_t jobs,
@@ -396,7 +414,8 @@ void run_isolated_many(std::span<const RunConfig> configs, std::size_t jobs,
     while (next < configs.size() && running.size() < std::max<std::size_t>(jobs, 1)) {
       Child child = start_child(run_body(configs[next]), false);
       if (child.fd < 0) {
-        done(next++, finish(child));
+        done(next, finish(child, configs[next].hang_seconds));
+        ++next;
         continue;
       }
       running.emplace_back(next++, std::move(child));
@@ -410,7 +429,7 @@ void run_isolated_many(std::span<const RunConfig> configs, std::size_t jobs,
       Child& child = running[i].second;
       if (fds[i].revents == 0 || pump(child)) continue;
       const std::size_t index = running[i].first;
-      RunResult result = finish(child);
+      RunResult result = finish(child, configs[index].hang_seconds);
       running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
       done(index, std::move(result));
     }
@@ -420,11 +439,11 @@ void run_isolated_many(std::span<const RunConfig> configs, std::size_t jobs,
 std::optional<Failure> replay_isolated(const RunConfig& config, std::span<const Event> events) {
   RunResult r = in_child(
       [&](int fd) {
-        const auto before = [fd](const Event& e) { write_line(fd, "E " + to_line(e)); };
+        const auto before = [&config, fd](const Event& e) { announce(fd, e, config.hang_seconds); };
         if (auto f = replay_with(config, events, before)) write_failure(fd, *f);
         check_leaks(fd, events.empty() ? 0 : events.size() - 1);
       },
-      true);
+      true, config.hang_seconds);
   return r.failure;
 }
 

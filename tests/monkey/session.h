@@ -28,8 +28,17 @@ struct RunConfig {
   int frame_height = 1024;
   std::vector<std::string> missing_host_methods;
   std::string resource_dir;  // empty: the build's pack
+  std::string data_dir;      // empty: a fresh temporary directory
+  // False for runs that break the data directory or the disk on purpose: the settings file must
+  // still parse wherever it exists, but it may hold values older than memory.
+  bool settings_saved = true;
   // An extra rule (tests of the monkey itself plant one); empty: none.
   std::function<std::optional<Violation>(driver::GameRunner&)> extra_rule;
+  // In a child, an event that has not ended after this long has hung the game (a frame takes
+  // milliseconds, the longest wait a few hundred frames).
+  unsigned hang_seconds = 60;
+  // Called before event i is given, to inject a fault; empty: none.
+  std::function<void(driver::GameRunner&, std::size_t i)> before_event;
 
   // The seed also picks the device: its frame size, and now and then host methods it lacks.
   static RunConfig for_seed(std::uint64_t seed, std::size_t events);
@@ -56,7 +65,8 @@ RunResult run(const RunConfig& config);
 std::optional<Failure> replay(const RunConfig& config, std::span<const Event> events);
 
 // The same in a child process; a child that dies is a "crash" failure at the event it was given
-// last. Under LeakSanitizer the child also checks for leaks once the game is torn down.
+// last, one stuck in an event for a minute a "hang". Under LeakSanitizer the child also checks for
+// leaks once the game is torn down.
 RunResult run_isolated(const RunConfig& config);
 std::optional<Failure> replay_isolated(const RunConfig& config, std::span<const Event> events);
 // Runs every config in a child of its own, `jobs` children at a time; `done(i, result)` is called

@@ -17,6 +17,8 @@ class Texture : public Ref {
   // The same, with its one reference handed to the caller instead of the autorelease pool (the
   // texture cache owns its textures outright, so "unused" means exactly that).
   static Texture* create_retained(const Image& image, std::string name);
+  // The same, premultiplying the image's own pixels in place and keeping them (no copy).
+  static Texture* create_retained(Image&& image, std::string name);
 
   int width() const { return width_; }
   int height() const { return height_; }

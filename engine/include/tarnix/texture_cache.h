@@ -33,6 +33,9 @@ class TextureCache {
   std::size_t read_count(std::string_view name) const;
   // Decodes several names on all cores and caches them (construction of a room loads many).
   void preload(const std::vector<std::string>& names);
+  // The same, for names about to be asked for by add_image: a name that cannot be loaded is left
+  // alone (not logged, not counted, not cached), so that add_image tries and reports it as usual.
+  void prefetch(const std::vector<std::string>& names);
 
  private:
   const FileSystem& files_;
