@@ -33,10 +33,10 @@ void level1::build_frame() {
 }
 
 void level1::frame_images(std::vector<const char*>& out) const {
-  out.insert(out.end(), {wardrobe().background, room1::kStripImage, room1::kPanelImage,
-                         room1::kCloseImage, wardrobe().full_character, room1::kHalfViewImage,
-                         room1::kFullViewImage, room1::kHomeImage, room1::kSoundImage,
-                         room1::kMenuImage});
+  out.insert(out.end(),
+             {wardrobe().background, room1::kStripImage, room1::kPanelImage, room1::kCloseImage,
+              wardrobe().full_character, room1::kHalfViewImage, room1::kFullViewImage,
+              room1::kHomeImage, room1::kSoundImage, room1::kMenuImage});
   for (const dressup::layout::OwnMenuButton& b : room1::kFaceButtons) out.push_back(b.image);
   for (const dressup::layout::OwnMenuButton& b : room1::kBodyButtons) out.push_back(b.image);
 }

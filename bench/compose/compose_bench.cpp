@@ -51,7 +51,8 @@ class Ours {
     engine_.log().set_sink(nullptr);
     tarnix::Director& d = engine_.director();
     d.set_frame_size({float(width), float(height)});
-    d.set_design_resolution({compose::kWidth, compose::kHeight}, tarnix::ResolutionPolicy::ExactFit);
+    d.set_design_resolution({compose::kWidth, compose::kHeight},
+                            tarnix::ResolutionPolicy::ExactFit);
     tarnix::Scene* root = tarnix::Scene::create();
     std::map<const tarnix::Image*, tarnix::Texture*> textures;
     for (const Draw& draw : cycle()[0]) {

@@ -1,5 +1,5 @@
-// What a developer would pick instead of our compositor, each drawing the side-by-side scene: cairo's
-// image backend (premultiplied ARGB32, bilinear patterns) and SDL2's software renderer on a
+// What a developer would pick instead of our compositor, each drawing the side-by-side scene:
+// cairo's image backend (premultiplied ARGB32, bilinear patterns) and SDL2's software renderer on a
 // surface (linear scale mode; it blends straight alpha, having no premultiplied mode, which gives
 // the same picture). Textures are made once; a frame is drawn whole.
 #pragma once

@@ -27,10 +27,12 @@ double seconds_since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Frames actually drawn per iteration (a still screen draws none).
+// Frames actually drawn per iteration (a still screen draws none), and the pixels the last one
+// redrew.
 void count_draws(benchmark::State& state, GameRunner& r, std::uint64_t before) {
   state.counters["draws"] = benchmark::Counter(static_cast<double>(play::frames_drawn(r) - before),
                                                benchmark::Counter::kAvgIterations);
+  state.counters["redrawn_px"] = static_cast<double>(r.engine().renderer().pixels_redrawn());
 }
 
 // --- [frames] ---
@@ -118,7 +120,7 @@ BENCHMARK(still_room_frame)->Unit(benchmark::kMicrosecond);
 
 // --- [transitions] ---
 // Per frame of a running transition; the frame that builds the next screen is left out (it is
-// construction, measured below).
+// construction, measured below). Reported without a target: a transition is not a screen.
 
 enum class Transition { FadeToCarousel, MoveInToRoom, FlipToCarousel };
 
@@ -131,12 +133,10 @@ void transition_frame(benchmark::State& state, Transition kind) {
   if (kind == Transition::FadeToCarousel) r->tap({100, 930});  // home: back to the main menu
   r->wait(1.2);
   for (auto _ : state) {
-    const tarnix::Vec2 go = kind == Transition::FadeToCarousel   ? tarnix::Vec2{110, 195}
-                            : kind == Transition::MoveInToRoom ? tarnix::Vec2{384, 512}
-                                                                 : play::centre(
-                                                                       *play::room(*r)
-                                                                            ->nodes()
-                                                                            .menu_button);
+    const tarnix::Vec2 go = kind == Transition::FadeToCarousel ? tarnix::Vec2{110, 195}
+                            : kind == Transition::MoveInToRoom
+                                ? tarnix::Vec2{384, 512}
+                                : play::centre(*play::room(*r)->nodes().menu_button);
     r->tap(go);
     int frames = 0;
     const Clock::time_point start = Clock::now();
@@ -144,11 +144,11 @@ void transition_frame(benchmark::State& state, Transition kind) {
     state.SetIterationTime(seconds_since(start) / std::max(frames, 1));
     r->wait(1.2);
     if (kind == Transition::FadeToCarousel) r->tap({100, 930});
-    if (kind == Transition::MoveInToRoom) r->tap(play::centre(*play::room(*r)->nodes().menu_button));
+    if (kind == Transition::MoveInToRoom)
+      r->tap(play::centre(*play::room(*r)->nodes().menu_button));
     if (kind == Transition::FlipToCarousel) r->tap({384, 512});
     r->wait(1.2);
   }
-  bench::set_target_ms(state, kFrameTargetMs);
 }
 BENCHMARK_CAPTURE(transition_frame, fade_to_carousel, Transition::FadeToCarousel)
     ->UseManualTime()

@@ -1,11 +1,12 @@
 // The compositor's pixel pipeline: premultiplied source-over in integer arithmetic (four pixels at
-// a time with SSE2, the same bits as the scalar code), 8-pixel blocks that skip transparent runs
-// and copy opaque ones, and bilinear sampling stepped in 16.16 fixed point from a start that does
-// not depend on the clip. A quad is clipped first, so an off-screen (parked) sprite costs nothing.
+// a time with SSE2, eight with AVX2 where the CPU has it, the same bits as the scalar code), rows
+// that skip their clear ends and copy their opaque runs, and bilinear sampling stepped in 16.16
+// fixed point from a start that does not depend on the clip. A quad is clipped first, so an
+// off-screen (parked) sprite costs nothing, and a pixel's value never depends on the clip.
 //
 // Sections: [pixels] packed-pixel arithmetic · [vectors] SSE2 kernels · [spans] row kernels ·
-// [sampling] bilinear rows · [quads] set-up and clipping · [turned] any affine map ·
-// [stretched] axis-aligned scaling and its cache · [drawing] · [fills].
+// [sampling] bilinear rows · [quads] set-up and clipping · [translated] exact placements ·
+// [turned] any affine map · [stretched] axis-aligned scaling and its cache · [drawing] · [fills].
 #include "compositor.h"
 
 #include <algorithm>
@@ -31,30 +32,6 @@ PixelBox PixelBox::unite(const PixelBox& o) const {
   if (empty()) return o;
   if (o.empty()) return *this;
   return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
-}
-
-std::vector<RowSpan> row_spans(const std::uint8_t* pixels, int width, int height) {
-  std::vector<RowSpan> rows(static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y) {
-    const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * width * 4;
-    auto clear = [&](int x) { return (row[x * 4] | row[x * 4 + 1] | row[x * 4 + 2] | row[x * 4 + 3]) == 0; };
-    RowSpan& span = rows[static_cast<std::size_t>(y)];
-    int left = 0, right = width;
-    while (left < width && clear(left)) ++left;
-    while (right > left && clear(right - 1)) --right;
-    span.left = left, span.right = right;
-    for (int x = left; x < right;) {
-      if (row[x * 4 + 3] != 255) {
-        ++x;
-        continue;
-      }
-      int end = x + 1;
-      while (end < right && row[end * 4 + 3] == 255) ++end;
-      if (end - x > span.solid_right - span.solid_left) span.solid_left = x, span.solid_right = end;
-      x = end;
-    }
-  }
-  return rows;
 }
 
 // Facts of textures not drawn for this many frames are forgotten.
@@ -294,9 +271,10 @@ inline Footprint footprint(const TexelSource& t, Fixed su, Fixed sv) {
   const int ya = texel_index(sv, 0, t.height), yb = texel_index(sv, 1, t.height);
   const std::uint8_t* row_a = t.pixels + static_cast<std::size_t>(ya) * t.width * 4;
   const std::uint8_t* row_b = t.pixels + static_cast<std::size_t>(yb) * t.width * 4;
-  Footprint f{load(row_a + xa * 4), load(row_a + xb * 4), load(row_b + xa * 4),
-              load(row_b + xb * 4), ((256 - fx) * (256 - fy)) >> 8, (fx * (256 - fy)) >> 8,
-              ((256 - fx) * fy) >> 8, 0};
+  Footprint f{load(row_a + xa * 4),           load(row_a + xb * 4),
+              load(row_b + xa * 4),           load(row_b + xb * 4),
+              ((256 - fx) * (256 - fy)) >> 8, (fx * (256 - fy)) >> 8,
+              ((256 - fx) * fy) >> 8,         0};
   f.w11 = 256 - f.w00 - f.w01 - f.w10;
   return f;
 }
@@ -316,11 +294,13 @@ inline std::uint32_t sample_inside(const TexelSource& t, Fixed u, Fixed v) {
   const std::uint64_t w00 = ((256 - fx) * (256 - fy)) >> 8, w01 = (fx * (256 - fy)) >> 8;
   const std::uint64_t w10 = ((256 - fx) * fy) >> 8, w11 = 256 - w00 - w01 - w10;
   const std::uint8_t* top =
-      t.pixels + (static_cast<std::size_t>(v >> 16) * t.width + static_cast<std::size_t>(u >> 16)) * 4;
+      t.pixels +
+      (static_cast<std::size_t>(v >> 16) * t.width + static_cast<std::size_t>(u >> 16)) * 4;
   const std::uint8_t* bottom = top + static_cast<std::size_t>(t.width) * 4;
 #if TARNIX_SSE2
   const __m128i zero = _mm_setzero_si128();
-  const __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+  const __m128i upper =
+      _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
   const __m128i lower =
       _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
   const std::uint64_t packed = w00 | w01 << 16 | w10 << 32 | w11 << 48;
@@ -333,7 +313,7 @@ inline std::uint32_t sample_inside(const TexelSource& t, Fixed u, Fixed v) {
   sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(0x80)), 8);
   return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
 #else
-  const Footprint f{load(top),    load(top + 4), load(bottom), load(bottom + 4),
+  const Footprint f{load(top),          load(top + 4),      load(bottom),       load(bottom + 4),
                     std::uint32_t(w00), std::uint32_t(w01), std::uint32_t(w10), std::uint32_t(w11)};
   const std::uint32_t rb = (f.p00 & kLanes) * f.w00 + (f.p01 & kLanes) * f.w01 +
                            (f.p10 & kLanes) * f.w10 + (f.p11 & kLanes) * f.w11;
@@ -367,7 +347,8 @@ void sample4_inside(const TexelSource& t, Fixed u, Fixed v, Fixed du, Fixed dv,
   // Inside, positions are below 2^29: they fit 32-bit lanes, and texel indices 16-bit pairs.
   const __m128i us = _mm_setr_epi32(int(u), int(u + du), int(u + 2 * du), int(u + 3 * du));
   const __m128i vs = _mm_setr_epi32(int(v), int(v + dv), int(v + 2 * dv), int(v + 3 * dv));
-  const __m128i xy = _mm_or_si128(_mm_srai_epi32(us, 16), _mm_slli_epi32(_mm_srai_epi32(vs, 16), 16));
+  const __m128i xy =
+      _mm_or_si128(_mm_srai_epi32(us, 16), _mm_slli_epi32(_mm_srai_epi32(vs, 16), 16));
   // Texel indices y * width + x, taken out lane by lane (a store and reloads would stall).
   const __m128i index = _mm_madd_epi16(xy, _mm_set1_epi32(1 | t.width << 16));
   const __m128i byte = _mm_set1_epi32(0xFF), whole = _mm_set1_epi32(256);
@@ -406,45 +387,64 @@ class RowSampler {
     constexpr Fixed kTileSpan = Fixed{1} << (16 + ClearTiles::kShift);
     const Fixed step = std::max<Fixed>({std::abs(du), std::abs(dv), 1});
     group_ = static_cast<int>(std::clamp<Fixed>((kTileSpan - 1) / step + 1, 1, kGroup));
+    // The vector kernels hold positions in 32-bit lanes and texel coordinates in 16-bit ones.
+    vectors_ = t.width <= kMaxVectorSide && t.height <= kMaxVectorSide;
   }
 
-  // n samples from (u, v) into out.
-  void row(std::uint32_t* out, int n, Fixed u, Fixed v) const {
-    int i = 0;
+  // n samples from (u, v) into out; emit(first, count) is called for each run of them not known to
+  // be zero (the others are not written).
+  template <typename Emit>
+  void row(std::uint32_t* out, int n, Fixed u, Fixed v, Emit&& emit) const {
+    int i = 0, live = -1;
+    auto end_live = [&] {
+      if (live >= 0) emit(live, i - live);
+      live = -1;
+    };
     while (i < n) {
       const Fixed lu = u + (group_ - 1) * du_, lv = v + (group_ - 1) * dv_;
       if (i + group_ <= n && inside(u, v) && inside(lu, lv)) {
-        group(out + i, u, v, lu, lv);
+        if (clear_group(u, v, lu, lv)) {
+          end_live();
+        } else {
+          if (live < 0) live = i;
+          group(out + i, u, v);
+        }
         i += group_, u += group_ * du_, v += group_ * dv_;
       } else {
+        if (live < 0) live = i;
         out[i++] = clamped(u, v);
         u += du_, v += dv_;
       }
     }
+    end_live();
   }
 
  private:
   static constexpr Fixed kGroup = 8;
+  static constexpr int kMaxVectorSide = 8192;
 
   bool inside(Fixed u, Fixed v) const {
     return static_cast<std::uint64_t>(u >> 16) < static_cast<std::uint64_t>(t_.width - 1) &&
            static_cast<std::uint64_t>(v >> 16) < static_cast<std::uint64_t>(t_.height - 1);
   }
 
-  void group(std::uint32_t* out, Fixed u, Fixed v, Fixed lu, Fixed lv) const {
+  // Whether every sample of the group from (u, v) to (lu, lv) is zero.
+  bool clear_group(Fixed u, Fixed v, Fixed lu, Fixed lv) const {
     const auto tx = static_cast<std::size_t>(std::min(u, lu) >> (16 + ClearTiles::kShift));
     const auto ty = static_cast<std::size_t>(std::min(v, lv) >> (16 + ClearTiles::kShift));
-    if (tiles_.clear_blocks[ty * tiles_.columns + tx]) {
-      std::fill(out, out + group_, 0u);
-      return;
-    }
+    return tiles_.clear_blocks[ty * tiles_.columns + tx] != 0;
+  }
+
+  void group(std::uint32_t* out, Fixed u, Fixed v) const {
     int k = 0;
-    if (group_ == 8 && avx2::available()) {
+    if (vectors_ && group_ == 8 && avx2::available()) {
       avx2::sample8_inside(t_.pixels, t_.width, u, v, du_, dv_, out);
       return;
     }
 #if TARNIX_SSE2
-    for (; k + 4 <= group_; k += 4) sample4_inside(t_, u + k * du_, v + k * dv_, du_, dv_, out + k);
+    for (; vectors_ && k + 4 <= group_; k += 4) {
+      sample4_inside(t_, u + k * du_, v + k * dv_, du_, dv_, out + k);
+    }
 #endif
     for (; k < group_; ++k) out[k] = sample_inside(t_, u + k * du_, v + k * dv_);
   }
@@ -459,6 +459,7 @@ class RowSampler {
   const ClearTiles& tiles_;
   Fixed du_, dv_;
   int group_;
+  bool vectors_;
 };
 
 // Byte-wise a * (256 - f) / 256 + b * f / 256 over n bytes: one texel row blended into the next.
@@ -668,17 +669,18 @@ const ClearTiles& clear_tiles(const Texture& texture, TextureFacts& facts) {
   for (int ty = 0; ty < rows; ++ty) {
     for (int tx = 0; tx < columns; ++tx) {
       tiles.clear_blocks[static_cast<std::size_t>(ty) * columns + tx] =
-          clear_at(tx, ty) && clear_at(tx + 1, ty) && clear_at(tx, ty + 1) && clear_at(tx + 1, ty + 1);
+          clear_at(tx, ty) && clear_at(tx + 1, ty) && clear_at(tx, ty + 1) &&
+          clear_at(tx + 1, ty + 1);
     }
   }
   return tiles;
 }
 
 // Samples the rows of `rows` (within the quad's bounds) between clip_x0 and clip_x1 and hands each
-// to write(y, x, n, samples).
-template <typename Write>
+// run of them that is not known to be zero to write(y, x, n, samples).
+template <typename Write, typename Skip>
 void turned_rows(const PreparedQuad& q, const PixelBox& rows, int clip_x0, int clip_x1,
-                 TextureFacts& facts, DrawScratch& scratch, Write&& write) {
+                 TextureFacts& facts, DrawScratch& scratch, Write&& write, Skip&& skip) {
   const Texture& texture = *q.texture;
   const TexelSource t{texture.pixels().data(), texture.width(), texture.height()};
   const ClearTiles& tiles = clear_tiles(texture, facts);
@@ -701,18 +703,37 @@ void turned_rows(const PreparedQuad& q, const PixelBox& rows, int clip_x0, int c
     const double cx = start + 0.5;
     // Sample positions are offset by half a texel so that texel centres sit on integers.
     const Fixed su = to_fixed(map.a * cx + u_off - 0.5), sv = to_fixed(map.b * cx + v_off - 0.5);
-    const Fixed skip = x0 - start;
-    sampler.row(scratch.row.data(), x1 - x0, su + skip * du, sv + skip * dv);
-    write(y, x0, x1 - x0, reinterpret_cast<const std::uint8_t*>(scratch.row.data()));
+    const auto* samples = reinterpret_cast<const std::uint8_t*>(scratch.row.data());
+    // The pixels from `from` to `to`, sampled from the row's own start.
+    auto part = [&](int from, int to) {
+      if (from >= to) return;
+      const Fixed k = from - start;
+      sampler.row(
+          scratch.row.data(), to - from, su + k * du, sv + k * dv,
+          [&](int first, int count) { write(y, from + first, count, samples + first * 4); });
+    };
+    const auto [skip0, skip1] = skip(y);
+    if (skip0 < skip1 && skip0 < x1 && skip1 > x0) {
+      part(x0, std::max(x0, skip0));
+      part(std::min(x1, skip1), x1);
+    } else {
+      part(x0, x1);
+    }
   }
 }
 
+// Drawn directly; where `cover` copies opaque texels later, nothing is sampled.
 void draw_turned(Surface& s, const PreparedQuad& q, const PixelBox& clip, TextureFacts& facts,
-                 DrawScratch& scratch) {
-  turned_rows(q, q.bounds.intersect(clip), clip.x0, clip.x1, facts, scratch,
-              [&](int y, int x, int n, const std::uint8_t* samples) {
-                write_span(pixel(s, x, y), samples, n, q.texture->opaque(), q.opacity);
-              });
+                 DrawScratch& scratch, const PreparedQuad* cover,
+                 const std::vector<RowSpan>* cover_spans) {
+  turned_rows(
+      q, q.bounds.intersect(clip), clip.x0, clip.x1, facts, scratch,
+      [&](int y, int x, int n, const std::uint8_t* samples) {
+        write_span(pixel(s, x, y), samples, n, q.texture->opaque(), q.opacity);
+      },
+      [&](int y) {
+        return cover ? covered(*cover, *cover_spans, clip, y) : std::pair{0, 0};
+      });
 }
 
 // --- [stretched] ---
@@ -776,7 +797,8 @@ void resample_row(const std::uint8_t* texels, int width, int first, int end,
   auto pair = [&](int k) {
     const __m128i texels16 = _mm_unpacklo_epi8(
         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + column[k] * 4)), zero);
-    return _mm_mullo_epi16(texels16, load4(reinterpret_cast<const std::uint8_t*>(pair_weights + k * 8)));
+    return _mm_mullo_epi16(texels16,
+                           load4(reinterpret_cast<const std::uint8_t*>(pair_weights + k * 8)));
   };
   const __m128i half = _mm_set1_epi16(0x80);
   for (; i + 2 <= end; i += 2) {
@@ -934,7 +956,8 @@ void blit(Surface& s, const Resampled& image, const ResampleKey& p, const PixelB
     }
     // Blend up to the opaque run, copy it, blend after it.
     const int s0 = static_cast<int>(std::clamp<std::int64_t>(p.x0 + span.solid_left, x0, x1) - x0);
-    const int s1 = std::max(s0, static_cast<int>(std::clamp<std::int64_t>(p.x0 + span.solid_right, x0, x1) - x0));
+    const int s1 = std::max(
+        s0, static_cast<int>(std::clamp<std::int64_t>(p.x0 + span.solid_right, x0, x1) - x0));
     blend_span(dst, src, s0);
     copy_span(dst + s0 * 4, src + s0 * 4, s1 - s0);
     blend_span(dst + s1 * 4, src + s1 * 4, n - s1);
@@ -955,8 +978,17 @@ bool cache_key(const Surface& s, const PreparedQuad& q, ResampleKey& key, std::s
     key = {q.texture->id(), p.a, 0, 0, p.d, p.e, p.f, 0, 0, p.width, p.height};
   } else if (q.kind == QuadKind::Turned) {
     const TexelMap& m = q.map;
-    key = {q.texture->id(),  m.a, m.b, m.c, m.d, m.e, m.f, q.bounds.x0, q.bounds.y0,
-           q.bounds.x1 - q.bounds.x0, q.bounds.y1 - q.bounds.y0};
+    key = {q.texture->id(),
+           m.a,
+           m.b,
+           m.c,
+           m.d,
+           m.e,
+           m.f,
+           q.bounds.x0,
+           q.bounds.y0,
+           q.bounds.x1 - q.bounds.x0,
+           q.bounds.y1 - q.bounds.y0};
   } else {
     return false;
   }
@@ -974,12 +1006,16 @@ void resample_into(Resampled& image, const ResampleKey& key, const PreparedQuad&
     stretch_rows(target, t, q.plan, 0, 0, {0, 0, key.width, key.height}, true, 255, facts.rows,
                  scratch);
   } else {
-    turned_rows(q, q.bounds, q.bounds.x0, q.bounds.x1, facts, scratch,
-                [&](int y, int x, int n, const std::uint8_t* samples) {
-                  const std::size_t at =
-                      (static_cast<std::size_t>(y - key.y0) * key.width + (x - key.x0)) * 4;
-                  std::memcpy(image.pixels.data() + at, samples, static_cast<std::size_t>(n) * 4);
-                });
+    turned_rows(
+        q, q.bounds, q.bounds.x0, q.bounds.x1, facts, scratch,
+        [&](int y, int x, int n, const std::uint8_t* samples) {
+          const std::size_t at =
+              (static_cast<std::size_t>(y - key.y0) * key.width + (x - key.x0)) * 4;
+          std::memcpy(image.pixels.data() + at, samples, static_cast<std::size_t>(n) * 4);
+        },
+        [](int) {
+          return std::pair{0, 0};
+        });
   }
   image.rows = row_spans(image.pixels.data(), key.width, key.height);
 }
@@ -1039,10 +1075,11 @@ void draw_textured_quad(Surface& surface, const PreparedQuad& q, const PixelBox&
   if (q.kind == QuadKind::None || box.empty()) return;
   const Texture& texture = *q.texture;
   const TexelSource source{texture.pixels().data(), texture.width(), texture.height()};
+  const bool use_cover = cover && !cover->bounds.intersect(box).empty();
+  const std::vector<RowSpan>* cover_spans =
+      use_cover ? &facts_of(*cover->texture, scratch).rows : nullptr;
   if (q.kind == QuadKind::Translated && texture.opaque()) {
-    const bool use_cover = cover && q.opacity == 255 && !cover->bounds.intersect(box).empty();
-    draw_copied(surface, q, box, use_cover ? cover : nullptr,
-                use_cover ? &facts_of(*cover->texture, scratch).rows : nullptr);
+    draw_copied(surface, q, box, use_cover ? cover : nullptr, cover_spans);
     return;
   }
   TextureFacts& facts = facts_of(texture, scratch);
@@ -1058,7 +1095,7 @@ void draw_textured_quad(Surface& surface, const PreparedQuad& q, const PixelBox&
       break;
     case QuadKind::Turned:
       if (!cache || !draw_cached(surface, q, source, box, facts, scratch, *cache)) {
-        draw_turned(surface, q, box, facts, scratch);
+        draw_turned(surface, q, box, facts, scratch, use_cover ? cover : nullptr, cover_spans);
       }
       break;
     case QuadKind::None:

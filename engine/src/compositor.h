@@ -56,8 +56,9 @@ struct Xform {
 struct ClearTiles {
   static constexpr int kShift = 3;
   int columns = 0;
-  std::vector<std::uint8_t> clear;         // row-major, 1 = every texel zero
-  std::vector<std::uint8_t> clear_blocks;  // 1 = the tile and its right, lower and corner ones clear
+  std::vector<std::uint8_t> clear;  // row-major, 1 = every texel zero
+  std::vector<std::uint8_t>
+      clear_blocks;  // 1 = the tile and its right, lower and corner ones clear
 };
 
 // What the compositor learns about a texture the first time it draws it.
@@ -118,10 +119,10 @@ struct PreparedQuad {
 PreparedQuad prepare_quad(const Surface& surface, const Texture& texture, double content_w,
                           double content_h, const Xform& local_to_pixels, std::uint8_t opacity);
 
-// Draws a prepared quad's pixels inside `clip`. With a `cache`, a stretched or turned quad drawn the
-// same way two frames running is resampled once and blended from the cache, bit for bit the same. `cover`
-// is a quad that will be drawn later in the same clip: where it copies opaque texels, this quad
-// may leave the pixels alone (their value is decided by the cover alone).
+// Draws a prepared quad's pixels inside `clip`. With a `cache`, a stretched or turned quad drawn
+// the same way two frames running is resampled once and blended from the cache, bit for bit the
+// same. `cover` is a quad that will be drawn later in the same clip: where it copies opaque texels,
+// this quad may leave the pixels alone (their value is decided by the cover alone).
 void draw_textured_quad(Surface& surface, const PreparedQuad& quad, const PixelBox& clip,
                         DrawScratch& scratch, ResampleCache* cache = nullptr,
                         const PreparedQuad* cover = nullptr);

@@ -115,9 +115,9 @@ TARNIX_AVX2_FN int resample_pairs(const std::uint8_t* texels, const std::int32_t
   int i = first;
   for (; i + 4 <= end; i += 4) {
     // Pairs of pixels i, i+2 (low halves of the lanes) and i+1, i+3 (high halves).
-    const __m256i pairs = _mm256_set_m128i(
-        two_halves(texels + column[i + 2] * 4, texels + column[i + 3] * 4),
-        two_halves(texels + column[i] * 4, texels + column[i + 1] * 4));
+    const __m256i pairs =
+        _mm256_set_m128i(two_halves(texels + column[i + 2] * 4, texels + column[i + 3] * 4),
+                         two_halves(texels + column[i] * 4, texels + column[i + 1] * 4));
     const __m256i w_even = _mm256_set_m128i(
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(pair_weights + (i + 2) * 8)),
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(pair_weights + i * 8)));
@@ -127,7 +127,8 @@ TARNIX_AVX2_FN int resample_pairs(const std::uint8_t* texels, const std::int32_t
     const __m256i even = _mm256_mullo_epi16(_mm256_unpacklo_epi8(pairs, zero), w_even);
     const __m256i odd = _mm256_mullo_epi16(_mm256_unpackhi_epi8(pairs, zero), w_odd);
     // Per lane: first texels of both pixels, then second texels of both; their sum is the blend.
-    __m256i sum = _mm256_add_epi16(_mm256_unpacklo_epi64(even, odd), _mm256_unpackhi_epi64(even, odd));
+    __m256i sum =
+        _mm256_add_epi16(_mm256_unpacklo_epi64(even, odd), _mm256_unpackhi_epi64(even, odd));
     sum = _mm256_srli_epi16(_mm256_add_epi16(sum, half), 8);
     const __m256i packed = _mm256_packus_epi16(sum, sum);
     // Lane 0 holds pixels i, i+1 in its low 8 bytes, lane 1 pixels i+2, i+3.
@@ -148,7 +149,8 @@ TARNIX_AVX2_FN inline __m256i weighted8(const std::uint8_t* first, const std::ui
   const __m256i lower = _mm256_cvtepu8_epi16(two_halves(first + stride, second + stride));
   const __m256i uw = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(upper_weights, pick), pick);
   const __m256i lw = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lower_weights, pick), pick);
-  const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(upper, uw), _mm256_mullo_epi16(lower, lw));
+  const __m256i sum =
+      _mm256_add_epi16(_mm256_mullo_epi16(upper, uw), _mm256_mullo_epi16(lower, lw));
   return _mm256_add_epi16(sum, _mm256_srli_si256(sum, 8));
 }
 
@@ -158,10 +160,12 @@ TARNIX_AVX2_FN void sample8_inside(const std::uint8_t* pixels, int width, std::i
   // Inside a texture, positions are below 2^29 and fit 32-bit lanes, and so do steps that keep
   // eight samples within a few texels; texel x, y fit 16-bit pairs.
   const __m256i k = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  const __m256i us = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u)),
-                                      _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(du)), k));
-  const __m256i vs = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v)),
-                                      _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(dv)), k));
+  const __m256i us =
+      _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u)),
+                       _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(du)), k));
+  const __m256i vs =
+      _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v)),
+                       _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(dv)), k));
   const __m256i xy =
       _mm256_or_si256(_mm256_srai_epi32(us, 16), _mm256_slli_epi32(_mm256_srai_epi32(vs, 16), 16));
   const __m256i index = _mm256_madd_epi16(xy, _mm256_set1_epi32(1 | width << 16));
@@ -172,13 +176,12 @@ TARNIX_AVX2_FN void sample8_inside(const std::uint8_t* pixels, int width, std::i
   const __m256i w00 = _mm256_srli_epi32(_mm256_madd_epi16(gx, gy), 8);
   const __m256i w01 = _mm256_srli_epi32(_mm256_madd_epi16(fx, gy), 8);
   const __m256i w10 = _mm256_srli_epi32(_mm256_madd_epi16(gx, fy), 8);
-  const __m256i w11 =
-      _mm256_sub_epi32(_mm256_sub_epi32(_mm256_sub_epi32(whole, w00), w01), w10);
+  const __m256i w11 = _mm256_sub_epi32(_mm256_sub_epi32(_mm256_sub_epi32(whole, w00), w01), w10);
   const __m256i upper_w = _mm256_packs_epi32(w00, w01), lower_w = _mm256_packs_epi32(w10, w11);
   const std::size_t stride = static_cast<std::size_t>(width) * 4;
   const __m128i low = _mm256_castsi256_si128(index), high = _mm256_extracti128_si256(index, 1);
   auto texel = [&](__m128i lanes, int k) {
-    const int lane = k == 0 ? _mm_cvtsi128_si32(lanes)
+    const int lane = k == 0   ? _mm_cvtsi128_si32(lanes)
                      : k == 1 ? _mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, 1))
                      : k == 2 ? _mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, 2))
                               : _mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, 3));

@@ -22,9 +22,8 @@ struct DrawItem {
   PixelBox bounds;           // the pixels the item may touch; empty: none
 
   bool same_look(const DrawItem& o) const {
-    return kind == o.kind && texture_id == o.texture_id && width == o.width &&
-           height == o.height && to_pixels == o.to_pixels && colour == o.colour &&
-           quad.opacity == o.quad.opacity;
+    return kind == o.kind && texture_id == o.texture_id && width == o.width && height == o.height &&
+           to_pixels == o.to_pixels && colour == o.colour && quad.opacity == o.quad.opacity;
   }
 };
 

@@ -69,7 +69,8 @@ void list_tree(const Node& root, const detail::Xform& to_pixels, const detail::S
     item.width = size.width;
     item.height = size.height;
     item.to_pixels = m;
-    item.quad = detail::prepare_quad(surface, *sprite.texture(), size.width, size.height, m, opacity);
+    item.quad =
+        detail::prepare_quad(surface, *sprite.texture(), size.width, size.height, m, opacity);
     item.bounds = item.quad.bounds;
     list.items.push_back(item);
   };
@@ -127,8 +128,9 @@ std::size_t best_cover(const detail::DisplayList& list, const detail::PixelBox& 
 }
 
 // Redraws the pixels of `box`: cleared if the list says so, then every item that touches it.
-void draw_box(detail::Surface& surface, const detail::DisplayList& list, const detail::PixelBox& box,
-              detail::DrawScratch& scratch, detail::ResampleCache* cache) {
+void draw_box(detail::Surface& surface, const detail::DisplayList& list,
+              const detail::PixelBox& box, detail::DrawScratch& scratch,
+              detail::ResampleCache* cache) {
   if (list.clear) detail::fill(surface, list.clear_colour, box);
   const std::size_t cover = best_cover(list, box);
   for (std::size_t i = 0; i < list.items.size(); ++i) {

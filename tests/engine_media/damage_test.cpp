@@ -1,8 +1,9 @@
 // Frames redrawn only where they changed equal frames drawn whole: a scene with moving, turning,
-// scaled, faded, appearing, hiding, re-textured and parked sprites plays for a while, then goes
-// through a fade, a move-in and an angular flip. After every frame the same frame is drawn again
-// from nothing and must match bit for bit (tolerance 0), at 1:1 and on an exact-fit frame where
-// every sprite is stretched (and still ones come from the resampling cache).
+// scaled, faded, appearing, hiding, re-textured, parked and covered sprites plays for a while, then
+// goes through a fade, a move-in and an angular flip. After every frame the same frame is drawn
+// again from nothing, and outside transitions the scene is drawn plainly sprite after sprite; all
+// must match bit for bit (tolerance 0), at 1:1 and on an exact-fit frame where every sprite is
+// stretched (and still ones come from the resampling cache).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -67,12 +68,25 @@ class DamageTest : public EngineTest, public ::testing::WithParamInterface<View>
     add(mover_, blob(12, 12, 200), {0, 0}, -1);
     spinner_ = add(scene, blob(48, 40, 70), at(0.6f, 0.3f), 2);
     spinner_->run_action(tarnix::RepeatForever::create(tarnix::RotateBy::create(1.0f, 360.0f)));
+    // An exactly placed sprite, opaque but for a clear rim, over the turning one: what lies under
+    // its opaque part need not be drawn.
+    add(scene,
+        make_image(64, 52,
+                   [](int x, int y) {
+                     const bool rim = x < 3 || y < 3 || x > 60 || y > 48;
+                     return Rgba{static_cast<std::uint8_t>(x * 4), 200,
+                                 static_cast<std::uint8_t>(y * 4),
+                                 static_cast<std::uint8_t>(rim ? 0 : 255)};
+                   }),
+        // Whole pixels at 1:1 (the corner at 118, 84), so that it is copied, not resampled.
+        {150, 110}, 3);
     scaled_ = add(scene, blob(9, 7, 130), at(0.3f, 0.6f), 1);
     scaled_->set_scale(3.3f, 2.1f);
     scaled_->set_opacity(170);
     parked_ = add(scene, blob(30, 30, 40), {20000, 20000});
     hidden_ = add(scene, blob(26, 18, 90), at(0.45f, 0.45f));
-    for (int i = 0; i < 20; ++i) add(scene, blob(16, 16, static_cast<std::uint8_t>(i)), {20000, 20000});
+    for (int i = 0; i < 20; ++i)
+      add(scene, blob(16, 16, static_cast<std::uint8_t>(i)), {20000, 20000});
     return scene;
   }
 
@@ -136,6 +150,14 @@ TEST_P(DamageTest, PartlyRedrawnFramesEqualWholeOnes) {
     r.redraw_all();
     ASSERT_TRUE(r.render(eng().director()));
     expect_images_near(r.frame(), damaged, 0, "damaged_frame_" + std::to_string(f));
+    // Outside transitions, also against the scene drawn plainly, sprite after sprite, into a
+    // black picture (no cache, nothing left undrawn under other sprites).
+    if (!eng().director().in_transition()) {
+      tarnix::Image plain = solid_image(v.width, v.height, {0, 0, 0, 255});
+      tarnix::Renderer::draw_tree(*eng().director().running_scene(),
+                                  eng().director().design_to_frame(), plain);
+      expect_images_near(plain, damaged, 0, "plain_frame_" + std::to_string(f));
+    }
     if (HasFailure()) return;
   }
   EXPECT_GT(partial, 30) << "most frames should have been redrawn in part";

@@ -40,8 +40,9 @@ struct SeedCase {
 };
 
 // Small frames keep the software compositor cheap under the sanitizers; between them the seeds
-// reach every dressing room in both views.
-constexpr SeedCase kFixedSeeds[] = {{1, 1500}, {2, 1500}, {3, 1500}, {4, 1500}, {5, 1500}};
+// reach every screen and every dressing room in both views. Seed 16 plays on a landscape tablet.
+constexpr SeedCase kFixedSeeds[] = {{1, 1000}, {2, 1000}, {3, 1000},
+                                    {4, 1000}, {5, 1000}, {16, 300}};
 
 class FixedSeed : public ::testing::TestWithParam<SeedCase> {};
 
