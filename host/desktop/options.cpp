@@ -11,7 +11,7 @@ namespace {
 
 enum class Key { DataDir, Resources, NoAds, Banner, AnalyticsLog, WindowSize, Help };
 
-struct OptionSpec {
+struct OptionInfo {
   Key key;
   std::string_view name;
   std::string_view value;  // "" for a flag
@@ -19,21 +19,21 @@ struct OptionSpec {
 };
 
 constexpr std::array kOptions{
-    OptionSpec{Key::DataDir, "--data-dir", "DIR",
+    OptionInfo{Key::DataDir, "--data-dir", "DIR",
                "settings, the share picture and the analytics log go here\n"
                "(default: $XDG_DATA_HOME/wardrova/ or ~/.local/share/wardrova/)"},
-    OptionSpec{Key::Resources, "--resources", "DIR",
+    OptionInfo{Key::Resources, "--resources", "DIR",
                "the game's images and sounds (default: the build's resource pack)"},
-    OptionSpec{Key::NoAds, "--no-ads", "", "never show the full-screen advertisement card"},
-    OptionSpec{Key::Banner, "--banner", "PERCENT",
+    OptionInfo{Key::NoAds, "--no-ads", "", "never show the full-screen advertisement card"},
+    OptionInfo{Key::Banner, "--banner", "PERCENT",
                "the game keeps PERCENT (1-100) of the window height; a placeholder\n"
                "banner fills the rest at the bottom"},
-    OptionSpec{Key::AnalyticsLog, "--analytics-log", "FILE",
+    OptionInfo{Key::AnalyticsLog, "--analytics-log", "FILE",
                "write one JSON line per screen shown to FILE (a name without '/' goes\n"
                "in the data directory); without this option nothing is recorded"},
-    OptionSpec{Key::WindowSize, "--window-size", "WxH",
+    OptionInfo{Key::WindowSize, "--window-size", "WxH",
                "open the window at W x H pixels (default: 3:4 at 90% of the display height)"},
-    OptionSpec{Key::Help, "--help", "", "show this help and quit"},
+    OptionInfo{Key::Help, "--help", "", "show this help and quit"},
 };
 
 constexpr std::string_view kControls =
@@ -99,9 +99,9 @@ std::optional<std::string> apply(Key key, std::string_view value, Options& optio
   return std::nullopt;
 }
 
-const OptionSpec* find_option(std::string_view name) {
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.name == name) return &spec;
+const OptionInfo* find_option(std::string_view name) {
+  for (const OptionInfo& option : kOptions) {
+    if (option.name == name) return &option;
   }
   return nullptr;
 }
@@ -117,16 +117,16 @@ ParseResult parse_options(std::span<const std::string_view> args) {
       value = name.substr(eq + 1);
       name = name.substr(0, eq);
     }
-    const OptionSpec* spec = find_option(name);
-    if (spec == nullptr) return {std::nullopt, "unknown option \"" + std::string(args[i]) + "\""};
-    if (spec->value.empty() && value) return {std::nullopt, std::string(name) + " takes no value"};
-    if (!spec->value.empty() && !value) {
+    const OptionInfo* option = find_option(name);
+    if (option == nullptr) return {std::nullopt, "unknown option \"" + std::string(args[i]) + "\""};
+    if (option->value.empty() && value) return {std::nullopt, std::string(name) + " takes no value"};
+    if (!option->value.empty() && !value) {
       if (i + 1 >= args.size())
         return {std::nullopt,
-                std::string(name) + " needs a value (" + std::string(spec->value) + ")"};
+                std::string(name) + " needs a value (" + std::string(option->value) + ")"};
       value = args[++i];
     }
-    if (auto error = apply(spec->key, value.value_or(""), options))
+    if (auto error = apply(option->key, value.value_or(""), options))
       return {std::nullopt, std::string(name) + ": " + *error};
   }
   return {std::move(options), {}};
@@ -138,11 +138,11 @@ std::string help_text() {
       "Wardrova, the princess dress-up game, in a window. Nothing is sent over any network.\n\n"
       "Options:\n";
   constexpr std::size_t kColumn = 26;
-  for (const OptionSpec& spec : kOptions) {
-    std::string head = "  " + std::string(spec.name);
-    if (!spec.value.empty()) head += " " + std::string(spec.value);
+  for (const OptionInfo& option : kOptions) {
+    std::string head = "  " + std::string(option.name);
+    if (!option.value.empty()) head += " " + std::string(option.value);
     head.resize(std::max(kColumn, head.size() + 2), ' ');
-    std::string_view help = spec.help;
+    std::string_view help = option.help;
     // Continuation lines of a help text line up under its first line.
     for (std::size_t nl; (nl = help.find('\n')) != std::string_view::npos;
          help = help.substr(nl + 1)) {

@@ -56,7 +56,8 @@ void add_nodes(const tarnix::Node& node, json parent, json& out) {
       {"box", {box.min_x(), box.min_y(), box.max_x(), box.max_y()}},
   });
   // An image item's two pictures are how it draws itself, not nodes of the screen: the item stands
-  // for them (its "image" is the normal picture), so sprite counts see only the screen's own sprites.
+  // for them (its "image" is the normal picture), so sprite counts see only the screen's own
+  // sprites.
   if (dynamic_cast<const tarnix::MenuItemImage*>(&node) != nullptr) return;
   for (const tarnix::Node* child : node.children()) add_nodes(*child, id, out);
 }
