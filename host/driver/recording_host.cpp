@@ -26,8 +26,9 @@ void RecordingHost::install(tarnix::HostRegistry& registry, std::span<const std:
 }
 
 std::size_t RecordingHost::count(std::string_view method) const {
-  return static_cast<std::size_t>(std::count_if(
-      received_.begin(), received_.end(), [method](const Call& c) { return c.method == method; }));
+  return static_cast<std::size_t>(
+      std::count_if(received().begin(), received().end(),
+                    [method](const Call& c) { return c.method == method; }));
 }
 
 }  // namespace driver

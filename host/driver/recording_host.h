@@ -1,12 +1,16 @@
 // A stand-in for the phone's host: every host method the game may call is registered (minus the
-// ones a run declares missing) and each call that arrives is kept in order with its arguments.
+// ones a run declares missing) and each call that arrives is kept in order with its arguments (the
+// most recent ones, as the engine's own record of host calls keeps them).
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tarnix/bounded_record.h"
 #include "tarnix/host_calls.h"
 
 namespace driver {
@@ -24,13 +28,13 @@ class RecordingHost {
 
   // Registers every host method whose name is not in `missing` with `registry`.
   void install(tarnix::HostRegistry& registry, std::span<const std::string> missing);
-  // The calls that reached a registered method, in order.
-  const std::vector<Call>& received() const { return received_; }
-  // How many received calls went to `method`.
+  // The most recent calls that reached a registered method, in order.
+  const std::deque<Call>& received() const { return received_.entries(); }
+  // How many of them went to `method`.
   std::size_t count(std::string_view method) const;
 
  private:
-  std::vector<Call> received_;
+  tarnix::BoundedRecord<Call> received_{tarnix::HostCalls::kCapacity};
 };
 
 }  // namespace driver

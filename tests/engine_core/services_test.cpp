@@ -1,4 +1,5 @@
-// Engine services: the context, reference counting, the log, notifications and the application.
+// Engine services: the context, reference counting, the log (bounded), notifications and the
+// application.
 #include "engine_fixture.h"
 
 namespace engine_test {
@@ -59,6 +60,25 @@ TEST_F(ServicesTest, LogKeepsLinesInOrderWithLevelsAndTags) {
   EXPECT_EQ(engine.log().lines().back(), long_text + "!");
   engine.log().clear();
   EXPECT_TRUE(engine.log().entries().empty());
+}
+
+// Hours of play must not grow the log: it keeps the most recent lines and counts the dropped ones
+// (a clear is not a drop); the sink still sees every line.
+TEST_F(ServicesTest, LogKeepsTheMostRecentLinesAndCountsTheDropped) {
+  std::size_t sunk = 0;
+  engine.log().set_sink([&](const tarnix::LogEntry&) { ++sunk; });
+  constexpr std::size_t kCapacity = tarnix::Log::kCapacity;
+  static_assert(kCapacity >= 10000);
+  for (std::size_t i = 0; i < kCapacity + 3; ++i) tarnix::log(std::to_string(i));
+  EXPECT_EQ(sunk, kCapacity + 3);
+  EXPECT_EQ(engine.log().entries().size(), kCapacity);
+  EXPECT_EQ(engine.log().dropped(), 3u);
+  EXPECT_EQ(engine.log().entries().front().text, "3");
+  EXPECT_EQ(engine.log().lines().back(), std::to_string(kCapacity + 2));
+  engine.log().clear();
+  tarnix::log("after");
+  EXPECT_EQ(engine.log().lines(), std::vector<std::string>{"after"});
+  EXPECT_EQ(engine.log().dropped(), 3u);
 }
 
 TEST_F(ServicesTest, NotificationsReachTheObserversOfTheirName) {

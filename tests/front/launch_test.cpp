@@ -31,7 +31,7 @@ TEST_F(LaunchTest, ConfiguresTheDirectorAndShowsTheSplashFirst) {
 
   // The tracker is registered before anything else reaches the host; then the splash hides the
   // promotion button.
-  const std::vector<tarnix::HostCallRecord>& calls = engine().host_calls().calls();
+  const auto& calls = engine().host_calls().calls();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0].method, "setTrackerWithTrackingId");
   EXPECT_EQ(calls[0].args, std::vector<std::string>{WARDROVA_TRACKING_ID});

@@ -15,7 +15,7 @@ class Settings {
  public:
   using Value = std::variant<bool, float>;
   // Loads `path` if it exists; an unreadable, corrupt or wrongly typed file is logged once and the
-  // store starts empty.
+  // store starts empty. Temporary files of flushes killed mid-write are removed.
   void open(std::string path);
   const std::string& path() const { return path_; }
 
