@@ -156,13 +156,15 @@ std::string FileSystem::resource_path(std::string_view name) const {
 }
 
 bool write_file_atomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                           std::optional<std::size_t> fail_after_bytes) {
+                           std::optional<std::size_t> fail_after_bytes,
+                           MissingDirectory missing_directory) {
   const std::string dir = directory_of(path);
   std::string temp;
   int fd = open_temporary(path, temp);
-  // The directory vanished under the game (a cleaner, the player): made again, as writable_path()
-  // would, and tried once more.
-  if (fd < 0 && errno == ENOENT && make_directories(dir)) fd = open_temporary(path, temp);
+  if (fd < 0 && errno == ENOENT && missing_directory == MissingDirectory::Make &&
+      make_directories(dir)) {
+    fd = open_temporary(path, temp);
+  }
   if (fd < 0) {
     log("files: cannot write " + quoted(path) + ": " + std::strerror(errno));
     return false;
