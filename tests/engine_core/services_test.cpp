@@ -107,9 +107,13 @@ TEST_F(ServicesTest, NotificationsReachTheObserversOfTheirName) {
   centre.remove_observer(&owner_a, "event_come_to_foreground");
   centre.post("event_come_to_foreground");
   EXPECT_EQ(a, 2);
-  EXPECT_EQ(centre.posted(),
+  EXPECT_EQ(std::vector<std::string>(centre.posted().begin(), centre.posted().end()),
             (std::vector<std::string>{"event_come_to_foreground", "event_come_to_foreground",
                                       "other", "event_come_to_foreground"}));
+  // Only the most recent names are kept.
+  for (std::size_t i = 0; i < tarnix::NotificationCenter::kPostedKept; ++i) centre.post("late");
+  EXPECT_EQ(centre.posted().size(), tarnix::NotificationCenter::kPostedKept);
+  EXPECT_EQ(centre.posted().front(), "late");
 }
 
 class TestApplication : public tarnix::Application {

@@ -102,7 +102,7 @@ TEST_F(LaunchTest, SecondSurfaceInitialisationOnlyRebuildsDrawingState) {
   EXPECT_EQ(log_lines().size(), lines);
   EXPECT_EQ(engine().settings().get_float("Scale_Ratio"), 0.5f);
   EXPECT_EQ(engine().director().frame_size(), (tarnix::Size{768.0f, 1024.0f}));
-  const std::vector<std::string>& posted = engine().notifications().posted();
+  const auto& posted = engine().notifications().posted();
   EXPECT_EQ(std::count(posted.begin(), posted.end(), "event_come_to_foreground"), 1);
 }
 
