@@ -11,6 +11,7 @@
 #include "host/driver/script.h"
 #include "tarnix/director.h"
 #include "tarnix/log.h"
+#include "tarnix/renderer.h"
 #include "tarnix/touch.h"
 #include "web_host.h"
 
@@ -84,6 +85,18 @@ EMSCRIPTEN_KEEPALIVE const char* wardrova_screen() {
 // The current frame without anything of the page's as a PNG file at `path`; 1 when written.
 EMSCRIPTEN_KEEPALIVE int wardrova_capture(const char* path) {
   return host && host->runner().save_screenshot(path) ? 1 : 0;
+}
+
+// For the browser test's figures: one game frame of 1/60 s as the headless driver steps, drawn
+// whole when `full` (as a first frame or a resize would be).
+EMSCRIPTEN_KEEPALIVE void wardrova_step(int full) {
+  if (!host) return;
+  if (full) host->runner().engine().renderer().redraw_all();
+  host->runner().step();
+}
+
+EMSCRIPTEN_KEEPALIVE int wardrova_in_transition() {
+  return host && host->runner().engine().director().in_transition() ? 1 : 0;
 }
 
 // The headless driver's script, checked whole first: {"error", "line"} when it is refused, else

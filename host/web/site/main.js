@@ -22,6 +22,7 @@ const ui = new HostUi(stage);
 ui.placeCamera(kCameraBadge);
 
 let module = null;
+let firstFrameMs = null; // since navigation began
 const early = []; // log lines written before the module exists
 function log(line) {
   if (module) module.ccall('wardrova_log', null, ['string'], [line]);
@@ -88,7 +89,10 @@ async function boot() {
 // What the module's host calls reach (library_wardrova.js).
 function hostObject() {
   return {
-    present: (rgba, width, height) => view.present(rgba, width, height),
+    present: (rgba, width, height) => {
+      view.present(rgba, width, height);
+      if (firstFrameMs === null) firstFrameMs = performance.now();
+    },
     askLeave: () => ui.askLeave(),
     moreGames: (shown) => ui.setMoreGames(shown),
     homePopup: (on) => { ui.homePopup = on; },
@@ -216,7 +220,11 @@ window.wardrova = {
   takePhoto,
   host() {
     return { ui: ui.state(), audio: audio ? audio.state() : null, sent: [...sender.sent],
-             canvas: { width: canvas.width, height: canvas.height } };
+             canvas: { width: canvas.width, height: canvas.height }, firstFrameMs };
+  },
+  // The module itself, for the browser test's figures.
+  get module() {
+    return module;
   },
 };
 
