@@ -9,8 +9,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import test from 'node:test';
 import {
-  canvasDiffersFrom, dump, hostState, imagesShown, nativeScreenshot, openGame, sleep, startBrowser,
-  Steps, touchElement, waitStarted,
+  canvasDiffersFrom, dump, hostState, imagesShown, kPhone, nativeScreenshot, openGame, sleep,
+  startBrowser, Steps, touchElement, waitStarted,
 } from './support/browser.mjs';
 import { measureFigures, writeReport } from './support/figures.mjs';
 
@@ -232,6 +232,43 @@ test('a bad script is refused whole with its line number, and nothing of it runs
     assert.ok(error.message.startsWith(message), error.message);
   }
   assert.equal((await dump(game.page)).screen, before);
+});
+
+// The page's own visibility is what a phone's lifecycle is: hidden, the game is in the background.
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+test('hidden, the game is silent and its clock stops; shown again, it goes on', async () => {
+  const before = await dump(game.page);
+  assert.equal(before.screen, 'HelloWorld');
+  await setHidden(game.page, true);
+  const hidden = await dump(game.page);
+  await sleep(300);
+  const later = await dump(game.page);
+  assert.equal(later.time, hidden.time, 'no game time passes in the background');
+  assert.equal(later.audio.music_volume, 0);
+  await setHidden(game.page, false);
+  await sleep(300);
+  const shown = await dump(game.page);
+  assert.ok(shown.time > later.time, 'the clock runs again');
+  assert.equal(shown.audio.music_volume, 10);
+});
+
+test('a rotation or a resized window gives the game a new frame at the canvas\'s device pixels', async () => {
+  await game.page.setViewport({ width: 700, height: 600, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  await game.page.waitForFunction(() => window.wardrova.dump().frame[1] === 600, { timeout: 5000 });
+  const host = await hostState(game.page);
+  assert.deepEqual([host.canvas.width, host.canvas.height], [450, 600], 'letterboxed in 3 : 4');
+  const d = await dump(game.page);
+  assert.deepEqual(d.frame, [450, 600]);
+  assert.deepEqual(d.window, [768, 1024], 'the game still sees its design size');
+  await game.page.setViewport(kPhone);
+  await game.page.waitForFunction(() => window.wardrova.dump().frame[0] === 780, { timeout: 5000 });
 });
 
 test('no picture was missing and the page raised no error', () => {
