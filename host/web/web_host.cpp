@@ -46,6 +46,10 @@ WebHost::~WebHost() {
   runner_->engine().renderer().set_presenter(nullptr);
 }
 
+void WebHost::attach_presenter() {
+  runner_->engine().renderer().set_presenter(&presenter_);
+}
+
 void WebHost::frame(double seconds) {
   tarnix::Engine& engine = runner_->engine();
   const double dt = std::clamp(seconds, 0.0, kMaxFrameSeconds);

@@ -31,6 +31,9 @@ class WebHost {
   // the game's second surface initialisation.
   void resize(int width, int height);
 
+  // The page's canvas gets the game's frames again (after a measurement without it).
+  void attach_presenter();
+
   driver::GameRunner& runner() { return *runner_; }
   WebServices& services() { return services_; }
   WebAudioBackend& audio() { return *audio_; }

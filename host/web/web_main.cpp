@@ -88,11 +88,15 @@ EMSCRIPTEN_KEEPALIVE int wardrova_capture(const char* path) {
 }
 
 // For the browser test's figures: one game frame of 1/60 s as the headless driver steps, drawn
-// whole when `full` (as a first frame or a resize would be).
-EMSCRIPTEN_KEEPALIVE void wardrova_step(int full) {
+// whole when `full` (as a first frame or a resize would be), and put on the canvas unless
+// `compose_only` (then the frame is drawn but not shown, as natively without a window).
+EMSCRIPTEN_KEEPALIVE void wardrova_step(int full, int compose_only) {
   if (!host) return;
-  if (full) host->runner().engine().renderer().redraw_all();
+  tarnix::Renderer& renderer = host->runner().engine().renderer();
+  if (full) renderer.redraw_all();
+  if (compose_only) renderer.set_presenter(nullptr);
   host->runner().step();
+  if (compose_only) host->attach_presenter();
 }
 
 EMSCRIPTEN_KEEPALIVE int wardrova_in_transition() {

@@ -21,26 +21,34 @@ export async function measureFigures(browser, url) {
     const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
     const time = (full) => {
       const start = performance.now();
-      m._wardrova_step(full ? 1 : 0);
+      m._wardrova_step(full ? 1 : 0, 0);
       return performance.now() - start;
     };
     // The page's clock ticks in 0.1 ms here (pages without cross-origin isolation), so frames are
     // timed in batches of ten and the median batch is reported per frame.
-    const batch = (full) => {
+    const batch = (full, composeOnly) => {
       const start = performance.now();
-      for (let i = 0; i < 10; i += 1) m._wardrova_step(full ? 1 : 0);
+      for (let i = 0; i < 10; i += 1) m._wardrova_step(full ? 1 : 0, composeOnly ? 1 : 0);
       return (performance.now() - start) / 10;
     };
-    const steady = (batches, full) => median(Array.from({ length: batches }, () => batch(full)));
+    // Each figure twice: the frame drawn and put on the canvas, and drawn only (as the native
+    // benchmarks draw).
+    const steady = (batches, full) => [true, false].map(
+      (composeOnly) => median(Array.from({ length: batches }, () => batch(full, composeOnly))));
     // The frames of the transition a tap starts, less the first (it builds the next screen): their
     // mean, as one batch.
     const transition = (script) => {
       window.wardrova.run(script);
       time(false);
-      let frames = 0;
-      const start = performance.now();
-      for (; m._wardrova_in_transition(); frames += 1) m._wardrova_step(0);
-      return (performance.now() - start) / Math.max(frames, 1);
+      const times = [0, 0];
+      const counts = [0, 0];
+      for (let k = 0; m._wardrova_in_transition(); k = 1 - k) {
+        const start = performance.now();
+        m._wardrova_step(0, k === 0 ? 1 : 0);
+        times[k] += performance.now() - start;
+        counts[k] += 1;
+      }
+      return times.map((t, k) => t / Math.max(counts[k], 1));
     };
     const out = {};
     window.wardrova.run('wait 1\ntap 398 236\nwait 1.5\n');
@@ -78,9 +86,13 @@ export function writeReport(figures, reportFile, siteDir) {
     `- navigation to the loading view (first paint): ${figures.startup.loadingView?.toFixed(0) ?? '–'} ms`,
     `- navigation to the splash's first frame: ${figures.startup.firstFrame?.toFixed(0) ?? '–'} ms`,
     '',
-    `| frame (${figures.frames.size.join(' × ')}) | median |`,
-    '|---|---:|',
-    ...Object.entries(figures.frames.medians).map(([k, v]) => `| ${k} | ${v.toFixed(3)} ms |`),
+    `| frame (${figures.frames.size.join(' × ')}) | drawn | drawn and put on the canvas |`,
+    '|---|---:|---:|',
+    ...Object.entries(figures.frames.medians).map(
+      ([k, [drawn, shown]]) => `| ${k} | ${drawn.toFixed(3)} ms | ${shown.toFixed(3)} ms |`),
+    '',
+    'Steady frames: the median of batches of ten; transitions: the mean of their frames (every other',
+    'frame drawn only, the others put on the canvas). The page\'s clock ticks in 0.1 ms.',
     '',
   ];
   const text = lines.join('\n');
