@@ -293,9 +293,7 @@ void DesktopHost::command(UiCommand command) {
 // The badge sits where the game's frame has it, so it follows the room in and out and a banner's
 // squeeze; the frame's pixels are the window's.
 void DesktopHost::place_photo_badge() {
-  const auto badge = driver::photo_badge_in_view(*runner_);
-  ui_.set_photo_badge(badge ? std::optional<UiRect>(UiRect{badge->x, badge->y, badge->w, badge->h})
-                            : std::nullopt);
+  ui_.set_photo_badge(driver::photo_badge_in_view(*runner_));
 }
 
 // The photo is the game's own frame: the overlay (badge, toasts) is never in it.

@@ -10,16 +10,12 @@
 #include <optional>
 #include <string>
 
+#include "host/driver/photo.h"
+
 namespace wardrova::desktop {
 
-// Window pixels, origin top left, y down.
-struct UiRect {
-  float x = 0, y = 0, w = 0, h = 0;
-  bool contains(float px, float py) const {
-    return w > 0 && h > 0 && px >= x && px < x + w && py >= y && py < y + h;
-  }
-  bool operator==(const UiRect&) const = default;
-};
+// Window pixels, origin top left, y down: the game's frame is the window's drawable.
+using UiRect = driver::PixelRect;
 
 enum class UiButton { None, MoreGames, Photo, AdClose, DialogOk, DialogYes, DialogNo, Banner };
 

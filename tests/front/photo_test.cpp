@@ -9,14 +9,11 @@
 namespace front_test {
 namespace {
 
+// 7 March 2026, 09:05:03 local time: single digits show the zero padding.
 std::tm sample_time() {
   std::tm t{};
-  t.tm_year = 2026 - 1900;
-  t.tm_mon = 2;  // March
-  t.tm_mday = 7;
-  t.tm_hour = 9;
-  t.tm_min = 5;
-  t.tm_sec = 3;
+  t.tm_year = 126, t.tm_mon = 2, t.tm_mday = 7;
+  t.tm_hour = 9, t.tm_min = 5, t.tm_sec = 3;
   return t;
 }
 
