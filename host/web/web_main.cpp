@@ -2,12 +2,16 @@
 // WebHost through wardrova_start; every other call is ignored until then.
 #include <emscripten/emscripten.h>
 
+#include <ctime>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "host/driver/dump.h"
+#include "host/driver/photo.h"
 #include "host/driver/script.h"
 #include "tarnix/director.h"
 #include "tarnix/log.h"
@@ -82,9 +86,30 @@ EMSCRIPTEN_KEEPALIVE const char* wardrova_screen() {
   return reply.c_str();
 }
 
-// The current frame without anything of the page's as a PNG file at `path`; 1 when written.
-EMSCRIPTEN_KEEPALIVE int wardrova_capture(const char* path) {
-  return host && host->runner().save_screenshot(path) ? 1 : 0;
+// Where the camera badge goes, in canvas pixels (origin top left): [x, y, width, height], or null
+// when no dressing room is on show.
+EMSCRIPTEN_KEEPALIVE const char* wardrova_photo_badge() {
+  const std::optional<driver::PixelRect> badge =
+      host ? driver::photo_badge_in_view(host->runner()) : std::nullopt;
+  if (!badge) return answer(nullptr);
+  return answer({badge->x, badge->y, badge->w, badge->h});
+}
+
+// A photo of the princess on show, without anything of the page's: the PNG is written to `path`
+// and its file name returned ("" outside a dressing room or when it could not be written).
+EMSCRIPTEN_KEEPALIVE const char* wardrova_take_photo(const char* path) {
+  reply.clear();
+  if (!host) return reply.c_str();
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::optional<driver::Photo> photo = driver::take_photo(host->runner(), local);
+  if (!photo) return reply.c_str();
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(photo->png.data()),
+             static_cast<std::streamsize>(photo->png.size()));
+  if (file.good()) reply = photo->file_name();
+  return reply.c_str();
 }
 
 // For the browser test's figures: one game frame of 1/60 s as the headless driver steps, drawn

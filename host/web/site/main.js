@@ -11,15 +11,12 @@ import { GameView } from './view.js';
 
 const kResourceDir = '/resources';
 const kSettingsPath = '/data/settings.json';
-// The photo badge: a corner of the 768 x 1024 design frame that no room's button reaches.
-const kCameraBadge = { x: 12, y: 12, width: 72, height: 72 };
 
 const stage = document.getElementById('stage');
 const canvas = document.getElementById('game');
 const loading = document.getElementById('loading');
 const view = new GameView(stage, canvas);
 const ui = new HostUi(stage);
-ui.placeCamera(kCameraBadge);
 
 let module = null;
 let firstFrameMs = null; // since navigation began
@@ -132,28 +129,27 @@ ui.onLeave = () => {
   setTimeout(() => ui.toast('You can close this page now.'), 500);
 };
 
-function princessOnShow() {
-  const match = /^level([1-6])$/.exec(module.ccall('wardrova_screen', 'string', [], []));
-  return match ? Number(match[1]) : 0;
-}
-
 document.getElementById('camera').addEventListener('click', () => takePhoto());
 
 // The current frame, without anything of the page's, saved or shared as the princess's photo.
 async function takePhoto() {
-  const princess = princessOnShow();
-  if (!princess) return false;
   const path = '/tmp/photo.png';
-  if (!module.ccall("wardrova_capture", "number", ["string"], [path])) {
+  const name = module.ccall('wardrova_take_photo', 'string', ['string'], [path]);
+  if (!name) {
     ui.toast('The photo could not be taken.');
     return false;
   }
   const png = module.FS.readFile(path);
   module.FS.unlink(path);
-  const name = stampedName(`Wardrova-Princess${princess}`);
   const ok = await sender.send(png, name);
   ui.toast(ok ? `Photo saved as\n${name}` : 'The photo could not be saved.');
   return ok;
+}
+
+// The camera badge shows in dressing rooms only, where the game keeps a corner clear of buttons.
+function placeCamera() {
+  const badge = JSON.parse(module.ccall('wardrova_photo_badge', 'string', [], []));
+  ui.setCamera(badge, canvas.width, canvas.height);
 }
 
 // [game loop] --------------------------------------------------------------------------------------
@@ -166,7 +162,7 @@ function loop(now) {
     const seconds = last === null ? 1 / 60 : (now - last) / 1000;
     last = now;
     module._wardrova_frame(seconds);
-    ui.setCamera(princessOnShow() !== 0);
+    placeCamera();
   }
   requestAnimationFrame(loop);
 }
