@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
+#include <string_view>
 
 #include "files_internal.h"
 #include "tarnix/log.h"
@@ -59,18 +61,22 @@ bool write_all(int fd, std::span<const std::uint8_t> bytes, std::optional<std::s
   return true;
 }
 
-// The temporary file beside `path` that a replacement writes first; its name is `path` plus '.' and
-// the six letters or digits mkstemp picks.
+// The temporary file beside `path` that a replacement writes first: `path` and this suffix, whose
+// X's mkstemp replaces with letters and digits.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
 int open_temporary(const std::string& path, std::string& temp) {
-  temp = path + ".XXXXXX";
+  temp = path + std::string(kTemporarySuffix);
   return ::mkstemp(temp.data());
 }
 
+// `name` is one of `file`'s temporary files (both plain names in the same directory).
 bool is_temporary_of(std::string_view name, std::string_view file) {
-  if (name.size() != file.size() + 7 || !name.starts_with(file) || name[file.size()] != '.') {
+  if (name.size() != file.size() + kTemporarySuffix.size() || !name.starts_with(file) ||
+      name[file.size()] != '.') {
     return false;
   }
-  return std::all_of(name.end() - 6, name.end(),
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(file.size()) + 1, name.end(),
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 

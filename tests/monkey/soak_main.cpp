@@ -136,6 +136,113 @@ std::string megabytes(double bytes) {
   return text;
 }
 
+std::string screen_of(const driver::GameRunner& runner) {
+  const std::string name = runner.screen_name();
+  return name.empty() ? "a transition" : name;
+}
+
+// What the soak measures, given the game before each event. Memory is compared at like moments:
+// whenever the main menu shows (its entry empties the texture cache), from event 10 000 on, the
+// first such moment against the last.
+struct Measures {
+  std::size_t events = 0;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  std::optional<double> baseline;
+  double end = 0.0, lowest = 0.0, highest = 0.0;
+  std::size_t baseline_event = 0, end_event = 0;
+  CacheSize most;
+  std::string most_on;
+
+  double seconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+
+  void before_event(driver::GameRunner& runner, std::size_t i) {
+    const CacheSize now = cache_size(runner.engine().texture_cache());
+    if (now.bytes > most.bytes) most_on = screen_of(runner);
+    most = larger(most, now);
+    if (i >= kBaselineEvent && runner.screen_name() == "HelloWorld") {
+      const double rss = resident_bytes();
+      if (!baseline) {
+        baseline = lowest = highest = rss;
+        baseline_event = i;
+      }
+      lowest = std::min(lowest, rss);
+      highest = std::max(highest, rss);
+      end = rss;
+      end_event = i;
+    }
+    if (i % kReportEvery == 0 || i == kBaselineEvent || i == events) progress(runner, i, now);
+  }
+
+  void progress(driver::GameRunner& runner, std::size_t i, CacheSize now) const {
+    tarnix::Engine& e = runner.engine();
+    std::cout << "soak: after " << i << " events (" << static_cast<int>(seconds()) << " s) on "
+              << screen_of(runner) << ": resident " << megabytes(resident_bytes()) << "; log "
+              << e.log().entries().size() << " lines (" << e.log().dropped()
+              << " dropped), host calls " << e.host_calls().calls().size() << " ("
+              << e.host_calls().dropped() << " dropped), " << now.textures << " textures ("
+              << megabytes(static_cast<double>(now.bytes)) << ")\n"
+              << std::flush;
+  }
+};
+
+void print_coverage(const monkey::RunResult& result) {
+  std::cout << "soak: by kind:";
+  for (const auto& [kind, n] : result.kinds) std::cout << " " << kind << " " << n << ";";
+  std::cout << "\nsoak: events on:";
+  for (const auto& [screen, n] : result.coverage.events_on) {
+    std::cout << " " << screen << " " << n << ";";
+  }
+  std::cout << "\nsoak: reached " << result.coverage.screens.size() << " screens, "
+            << result.coverage.views.size() << " room views, " << result.coverage.panels.size()
+            << " room panels, " << result.coverage.selections.size() << " dressed categories\n";
+}
+
+// The largest of the six rooms' working sets, measured after the soak, so that their big loads do
+// not leave the soak a heap to grow into.
+CacheSize largest_working_set(const monkey::RunConfig& config) {
+  driver::RunnerOptions options;
+  options.frame_width = config.frame_width;
+  options.frame_height = config.frame_height;
+  CacheSize largest;
+  for (int n = 1; n <= 6; ++n) {
+    const CacheSize room = room_working_set(options, n);
+    std::cout << "soak: working set of level" << n << ": " << room.textures << " textures, "
+              << megabytes(static_cast<double>(room.bytes)) << "\n";
+    largest = larger(largest, room);
+  }
+  return largest;
+}
+
+// The figures and whether they hold.
+bool verdict(const monkey::RunResult& result, const Measures& m, CacheSize working_set) {
+  bool ok = true;
+  if (result.failure) {
+    ok = false;
+    std::cout << "soak: rule \"" << result.failure->violation.invariant << "\" broken after event "
+              << result.failure->index + 1 << ": " << result.failure->violation.detail << "\n";
+  }
+  const double growth = m.baseline ? m.end - *m.baseline : 0.0;
+  std::cout << "soak: resident on the main menu after event " << m.baseline_event << " "
+            << megabytes(m.baseline.value_or(0.0)) << ", after event " << m.end_event << " "
+            << megabytes(m.end) << " (growth " << megabytes(growth) << "; lowest "
+            << megabytes(m.lowest) << ", highest " << megabytes(m.highest) << ")\n"
+            << "soak: texture cache at most " << m.most.textures << " textures, "
+            << megabytes(static_cast<double>(m.most.bytes)) << " (on " << m.most_on
+            << "); largest room working set " << working_set.textures << " textures, "
+            << megabytes(static_cast<double>(working_set.bytes)) << "\n";
+  if (!m.baseline || growth >= kAllowedGrowthBytes) {
+    ok = false;
+    std::cout << "soak: resident memory grew by 2 MB or more\n";
+  }
+  if (m.most.bytes > working_set.bytes) {
+    ok = false;
+    std::cout << "soak: the texture cache outgrew the largest room's working set\n";
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,97 +257,19 @@ int main(int argc, char** argv) {
     config.frame_height = cl.frame_height;
   }
   config.keep_events = false;
-
-  // Memory is compared at like moments: whenever the main menu shows (its entry empties the
-  // texture cache), from event 10 000 on, the first such moment against the last.
-  std::optional<double> baseline;
-  double end = 0.0, lowest = 0.0, highest = 0.0;
-  std::size_t baseline_event = 0, end_event = 0;
-  CacheSize most;
-  std::string most_on;
-  const auto start = std::chrono::steady_clock::now();
+  Measures measures;
+  measures.events = cl.events;
   config.before_event = [&](driver::GameRunner& runner, std::size_t i) {
-    tarnix::Engine& e = runner.engine();
-    const CacheSize now = cache_size(e.texture_cache());
-    if (now.bytes > most.bytes) most_on = runner.screen_name();
-    most = larger(most, now);
-    if (i >= kBaselineEvent && runner.screen_name() == "HelloWorld") {
-      const double rss = resident_bytes();
-      if (!baseline) {
-        baseline = lowest = highest = rss;
-        baseline_event = i;
-      }
-      lowest = std::min(lowest, rss);
-      highest = std::max(highest, rss);
-      end = rss;
-      end_event = i;
-    }
-    if (i % kReportEvery != 0 && i != kBaselineEvent && i != cl.events) return;
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << "soak: after " << i << " events (" << static_cast<int>(seconds) << " s) on "
-              << (runner.screen_name().empty() ? "a transition" : runner.screen_name())
-              << ": resident " << megabytes(resident_bytes()) << "; log "
-              << e.log().entries().size() << " lines (" << e.log().dropped()
-              << " dropped), host calls " << e.host_calls().calls().size() << " ("
-              << e.host_calls().dropped() << " dropped), " << now.textures << " textures ("
-              << megabytes(static_cast<double>(now.bytes)) << ")\n"
-              << std::flush;
+    measures.before_event(runner, i);
   };
   std::cout << "soak: " << config.describe() << "\n";
   const monkey::RunResult result = monkey::run(config);
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
-  driver::RunnerOptions options;
-  options.frame_width = config.frame_width;
-  options.frame_height = config.frame_height;
-  // Measured after the soak, so that its big loads do not leave the soak a heap to grow into.
-  CacheSize working_set;
-  for (int n = 1; n <= 6; ++n) {
-    const CacheSize room = room_working_set(options, n);
-    std::cout << "soak: working set of level" << n << ": " << room.textures << " textures, "
-              << megabytes(static_cast<double>(room.bytes)) << "\n";
-    working_set = larger(working_set, room);
-  }
-
   std::size_t events = 0;
-  std::cout << "soak: by kind:";
-  for (const auto& [kind, n] : result.kinds) {
-    std::cout << " " << kind << " " << n << ";";
-    events += n;
-  }
-  std::cout << "\nsoak: events on:";
-  for (const auto& [screen, n] : result.coverage.events_on)
-    std::cout << " " << screen << " " << n << ";";
-  std::cout << "\nsoak: reached " << result.coverage.screens.size() << " screens, "
-            << result.coverage.views.size() << " room views, " << result.coverage.panels.size()
-            << " room panels, " << result.coverage.selections.size() << " dressed categories\n";
-  bool ok = true;
-  if (result.failure) {
-    ok = false;
-    std::cout << "soak: rule \"" << result.failure->violation.invariant << "\" broken after event "
-              << result.failure->index + 1 << ": " << result.failure->violation.detail << "\n";
-  }
-  const double growth = baseline ? end - *baseline : 0.0;
-  std::cout << "soak: " << events << " events in " << static_cast<int>(seconds)
-            << " s; resident on the main menu after event " << baseline_event << " "
-            << megabytes(baseline.value_or(0.0)) << ", after event " << end_event << " "
-            << megabytes(end) << " (growth " << megabytes(growth) << "; lowest "
-            << megabytes(lowest) << ", highest " << megabytes(highest) << ")\n"
-            << "soak: texture cache at most " << most.textures << " textures, "
-            << megabytes(static_cast<double>(most.bytes)) << " (on "
-            << (most_on.empty() ? "a transition" : most_on) << "); largest room working set "
-            << working_set.textures << " textures, "
-            << megabytes(static_cast<double>(working_set.bytes)) << "\n";
-  if (!baseline || growth >= kAllowedGrowthBytes) {
-    ok = false;
-    std::cout << "soak: resident memory grew by 2 MB or more\n";
-  }
-  if (most.bytes > working_set.bytes) {
-    ok = false;
-    std::cout << "soak: the texture cache outgrew the largest room's working set\n";
-  }
+  for (const auto& [kind, n] : result.kinds) events += n;
+  std::cout << "soak: " << events << " events in " << static_cast<int>(measures.seconds())
+            << " s\n";
+  print_coverage(result);
+  const bool ok = verdict(result, measures, largest_working_set(config));
   std::cout << (ok ? "soak: ok\n" : "soak: FAILED\n");
   return ok ? 0 : 1;
 }

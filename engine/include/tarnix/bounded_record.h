@@ -42,7 +42,6 @@ class BoundedRecord {
   // For changing entries in place; adding goes through push_back.
   typename std::deque<T>::iterator begin() { return entries_.begin(); }
   typename std::deque<T>::iterator end() { return entries_.end(); }
-  std::size_t capacity() const { return capacity_; }
   // Entries dropped to make room, over the record's life.
   std::size_t dropped() const { return dropped_; }
 
