@@ -71,9 +71,9 @@ json transition_of(const tarnix::Director& director) {
 json host_calls_of(tarnix::HostCalls& calls) {
   json out = json::array();
   for (const tarnix::HostCallRecord& c : calls.calls()) {
-    out.push_back({{"class", c.class_path},
-                   {"method", c.method},
-                   {"signature", c.signature},
+    out.push_back({{"class", std::string(c.class_path)},
+                   {"method", std::string(c.method)},
+                   {"signature", std::string(c.signature)},
                    {"args", c.args},
                    {"found", c.found}});
   }

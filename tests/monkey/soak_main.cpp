@@ -182,7 +182,8 @@ struct Measures {
               << e.log().entries().size() << " lines (" << e.log().dropped()
               << " dropped), host calls " << e.host_calls().calls().size() << " ("
               << e.host_calls().dropped() << " dropped), " << now.textures << " textures ("
-              << megabytes(static_cast<double>(now.bytes)) << ")\n"
+              << megabytes(static_cast<double>(now.bytes)) << "); on the main menu so far "
+              << megabytes(end - baseline.value_or(end)) << " of growth\n"
               << std::flush;
   }
 };

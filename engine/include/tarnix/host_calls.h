@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,10 +19,12 @@
 
 namespace tarnix {
 
+// The names are views of the facility's own copy of each distinct name (a handful of host
+// methods), so that a full record stays small; they live as long as the facility.
 struct HostCallRecord {
-  std::string class_path;
-  std::string method;
-  std::string signature;
+  std::string_view class_path;
+  std::string_view method;
+  std::string_view signature;
   std::vector<std::string> args;
   bool found = false;
 };
@@ -76,6 +79,10 @@ class HostCalls {
 
  private:
   std::unique_ptr<HostCallBackend> backend_;
+  // The one copy of a name the records view.
+  std::string_view kept_name(std::string_view name);
+
+  std::set<std::string, std::less<>> names_;  // declared before the records that view them
   BoundedRecord<HostCallRecord> calls_{kCapacity};
   MessageBox message_box_;
 };
