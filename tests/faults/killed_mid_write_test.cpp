@@ -41,6 +41,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kKills = 300;
+constexpr int kTimedRuns = 3;
 // View-scale calls per run, from 95 % down one at a time: each squeeze differs from every earlier
 // one and from the scene's scale on its way there, so each call flushes. Down to 76 % the panel's
 // sound button still covers the point tapped.
@@ -72,7 +73,7 @@ Plan plan_run(std::mt19937& rng) {
   // The splash's play button; the main menu's settings button (its panel's buttons work a second
   // later, so the first presses of the sound button land on a button still flying out).
   script << "tap 398 236\nframes 20\ntap 100 800\n";
-  // The two callbacks take turns, so every flush changes the file.
+  // The two callbacks take turns, so that within a run each of their flushes changes the file.
   const bool first_available = std::bernoulli_distribution(0.5)(rng);
   for (int i = 0; i < kSteps; ++i) {
     const int percent = kFirstPercent - i;
@@ -99,20 +100,7 @@ std::vector<std::optional<Stored>> states_of(const std::optional<Stored>& found,
   return states;
 }
 
-bool same(const Stored& a, const Stored& b);
-
-// Which state of the run the file holds, given how many of the script's flushes had begun: before
-// the first view-scale line the launch's two flushes may or may not be done; after it, the file
-// holds the state before the flush last begun or after it. Nothing when it holds neither.
-std::optional<std::size_t> state_after_kill(const std::vector<std::optional<Stored>>& states,
-                                            std::size_t begun, const std::optional<Stored>& file) {
-  const std::size_t lowest = begun == 0 ? 0 : begun + 1;
-  for (std::size_t i = begun + 2; i + 1 > lowest; --i) {
-    if (states[i] ? file && same(*file, *states[i]) : !file) return i;
-  }
-  return std::nullopt;
-}
-
+// The same keys with the same values, numbers to within a float.
 bool same(const Stored& a, const Stored& b) {
   if (a.size() != b.size()) return false;
   for (const auto& [key, value] : a) {
@@ -126,6 +114,19 @@ bool same(const Stored& a, const Stored& b) {
     }
   }
   return true;
+}
+
+// Which state of the run the file holds, given how many of the script's flushes had begun: before
+// the first view-scale line the launch's two flushes may or may not be done; after it, the file
+// holds the state before the flush last begun or after it. Nothing when it holds neither.
+std::optional<std::size_t> state_after_kill(const std::vector<std::optional<Stored>>& states,
+                                            std::size_t begun, const std::optional<Stored>& file) {
+  const std::size_t lowest = begun == 0 ? 0 : begun + 1;
+  // The latest first, so that a file one flush behind is counted only when it is.
+  for (std::size_t i = begun + 3; i-- > lowest;) {
+    if (states[i] ? file && same(*file, *states[i]) : !file) return i;
+  }
+  return std::nullopt;
 }
 
 std::string text_of(const Stored& stored) {
@@ -294,18 +295,24 @@ TEST_F(KilledMidWrite, SettingsHoldOneFlushOrTheNextAndNoTemporaryFileOutlivesAS
   std::mt19937 rng(19);
   auto write_plan = [&](const Plan& plan) { std::ofstream(script_path()) << plan.script; };
 
-  // A run to its end: every flush made, each one seen in the log, the sound switch pressed (each
+  // Runs to their end: every flush made, each one seen in the log, the sound switch pressed (each
   // press clicks), and how long a run takes.
   const Plan first = plan_run(rng);
   const std::string dump = scratch_.path() + "/dump.json";
   std::ofstream(script_path()) << first.script << "dump " << dump << "\n";
   // Most of a run is starting up and showing the menu (the launch's two flushes among it); the
-  // flushes of the script come after its first view-scale line.
-  Child calibration(data_.path(), script_path(), err_path());
-  const std::optional<Clock::duration> startup = wait_for_flushes(calibration, 1);
-  const std::optional<Clock::duration> flushing = wait_for_flushes(calibration, 2 * kSteps);
-  ASSERT_TRUE(startup && flushing);
-  ASSERT_EQ(calibration.wait_status(), 0);
+  // flushes of the script come after its first view-scale line. The quickest of a few runs sets
+  // the moments drawn, so that few runs end before their kill.
+  Clock::duration startup = Clock::duration::max(), flushing = Clock::duration::max();
+  for (int i = 0; i < kTimedRuns; ++i) {
+    Child timed(data_.path(), script_path(), err_path());
+    const std::optional<Clock::duration> started = wait_for_flushes(timed, 1);
+    const std::optional<Clock::duration> flushed = wait_for_flushes(timed, 2 * kSteps);
+    ASSERT_TRUE(started && flushed);
+    ASSERT_EQ(timed.wait_status(), 0);
+    startup = std::min(startup, *started);
+    flushing = std::min(flushing, *flushed);
+  }
   std::string failure;
   ASSERT_EQ(flushes_begun(err_path(), failure), first.flushes.size() - 2);
   EXPECT_EQ(failure, "");
@@ -325,8 +332,8 @@ TEST_F(KilledMidWrite, SettingsHoldOneFlushOrTheNextAndNoTemporaryFileOutlivesAS
   const auto micros = [](Clock::duration d) {
     return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
   };
-  std::uniform_int_distribution<long long> into_startup(0, micros(*startup));
-  std::uniform_int_distribution<long long> into_flushes(0, micros(*flushing));
+  std::uniform_int_distribution<long long> into_startup(0, micros(startup));
+  std::uniform_int_distribution<long long> into_flushes(0, micros(flushing));
   std::bernoulli_distribution at_startup(0.2);
   while (kills < kKills && runs < 4 * kKills) {
     SCOPED_TRACE("run " + std::to_string(runs));
