@@ -3,6 +3,7 @@
 // measured: memory after the first 10 000 events and at the end differ by less than 2 MB, and the
 // cache never holds more than the largest dressing room's working set. Exit status: 0 both held
 // and no rule broke, 1 otherwise, 2 bad command line.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,6 +33,9 @@ constexpr const char* kUsage =
 
 constexpr std::size_t kBaselineEvent = 10000;
 constexpr std::size_t kReportEvery = 100000;
+// Memory is read at most once in this many events (each reading first hands free heap pages back).
+constexpr std::size_t kSampleGap = 1000;
+constexpr int kMappedFrom = 1024 * 1024;
 constexpr double kAllowedGrowthBytes = 2.0 * 1024 * 1024;
 
 struct CommandLine {
@@ -142,13 +146,15 @@ std::string screen_of(const driver::GameRunner& runner) {
 }
 
 // What the soak measures, given the game before each event. Memory is compared at like moments:
-// whenever the main menu shows (its entry empties the texture cache), from event 10 000 on, the
-// first such moment against the last.
+// when the main menu shows (its entry empties the texture cache), from event 10 000 on, the first
+// such moment against the last. It is read as it stands ("raw") and once the allocator has handed
+// its free pages back (malloc_trim), which is what the game holds; the rule is on the latter.
 struct Measures {
   std::size_t events = 0;
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
   std::optional<double> baseline;
   double end = 0.0, lowest = 0.0, highest = 0.0;
+  double raw_baseline = 0.0, raw_end = 0.0;
   std::size_t baseline_event = 0, end_event = 0;
   CacheSize most;
   std::string most_on;
@@ -161,10 +167,14 @@ struct Measures {
     const CacheSize now = cache_size(runner.engine().texture_cache());
     if (now.bytes > most.bytes) most_on = screen_of(runner);
     most = larger(most, now);
-    if (i >= kBaselineEvent && runner.screen_name() == "HelloWorld") {
+    if (i >= kBaselineEvent && runner.screen_name() == "HelloWorld" &&
+        (!baseline || i >= end_event + kSampleGap)) {
+      raw_end = resident_bytes();
+      ::malloc_trim(0);
       const double rss = resident_bytes();
       if (!baseline) {
         baseline = lowest = highest = rss;
+        raw_baseline = raw_end;
         baseline_event = i;
       }
       lowest = std::min(lowest, rss);
@@ -228,7 +238,9 @@ bool verdict(const monkey::RunResult& result, const Measures& m, CacheSize worki
   std::cout << "soak: resident on the main menu after event " << m.baseline_event << " "
             << megabytes(m.baseline.value_or(0.0)) << ", after event " << m.end_event << " "
             << megabytes(m.end) << " (growth " << megabytes(growth) << "; lowest "
-            << megabytes(m.lowest) << ", highest " << megabytes(m.highest) << ")\n"
+            << megabytes(m.lowest) << ", highest " << megabytes(m.highest)
+            << "); before handing free pages back " << megabytes(m.raw_baseline) << " and "
+            << megabytes(m.raw_end) << "\n"
             << "soak: texture cache at most " << m.most.textures << " textures, "
             << megabytes(static_cast<double>(m.most.bytes)) << " (on " << m.most_on
             << "); largest room working set " << working_set.textures << " textures, "
@@ -258,6 +270,11 @@ int main(int argc, char** argv) {
     config.frame_height = cl.frame_height;
   }
   config.keep_events = false;
+  // Big pictures' pixels (a background is 3 MB) are mapped and unmapped on their own, as a
+  // phone's allocator does; with glibc's sliding threshold they settle in the heap instead, and
+  // resident memory then reads the heap's high-water mark, not what the game holds (13 MB more
+  // after 30 000 events than after 10 000, with nothing held).
+  ::mallopt(M_MMAP_THRESHOLD, kMappedFrom);
   Measures measures;
   measures.events = cl.events;
   config.before_event = [&](driver::GameRunner& runner, std::size_t i) {
