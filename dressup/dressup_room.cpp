@@ -10,14 +10,12 @@
 
 #include "app/demo_class.h"
 #include "app/google_analytics.h"
+#include "app/navigation.h"
 #include "dressup/panels.h"
 #include "dressup/room_panels.h"
-#include "screens/hello_world.h"
-#include "screens/levelselection.h"
 #include "tarnix/engine.h"
 #include "tarnix/log.h"
 #include "tarnix/scene.h"
-#include "tarnix/transitions.h"
 
 namespace dressup {
 
@@ -26,7 +24,6 @@ using layout::View;
 
 namespace {
 
-constexpr float kTransitionSeconds = 0.5f;
 constexpr float kBackKeyDelay = 1.0f;
 constexpr float kStripY = 520.0f;
 
@@ -476,34 +473,21 @@ void DressupRoom::touches_ended(const tarnix::TouchSet&) {}
 
 // [leaving] ---------------------------------------------------------------------------------------
 
+// The room stays when the next screen cannot be built.
 void DressupRoom::gomenu() {
-  leave_for(levelselection::scene(), "carousel", [](tarnix::Scene* next) -> tarnix::Scene* {
-    return tarnix::TransitionFlipAngular::create(kTransitionSeconds, next,
-                                                 tarnix::Orientation::RightOver);
-  });
+  if (!navigation().show_carousel(ScreenTransition::FlipRightOver)) cannot_leave_for("carousel");
 }
 
 void DressupRoom::gohome() {
-  leave_for(HelloWorld::scene(), "main menu", [](tarnix::Scene* next) -> tarnix::Scene* {
-    return tarnix::TransitionFade::create(kTransitionSeconds, next);
-  });
+  if (!navigation().show_main_menu(ScreenTransition::Fade)) cannot_leave_for("main menu");
 }
 
 void DressupRoom::key_back_clicked() {
-  leave_for(levelselection::scene(), "carousel", [](tarnix::Scene* next) -> tarnix::Scene* {
-    return tarnix::TransitionFade::create(kTransitionSeconds, next);
-  });
+  if (!navigation().show_carousel(ScreenTransition::Fade)) cannot_leave_for("carousel");
 }
 
-// The room stays when the next screen cannot be built.
-void DressupRoom::leave_for(tarnix::Scene* next, const char* screen,
-                            tarnix::Scene* (*transition)(tarnix::Scene*)) {
-  if (next == nullptr) {
-    tarnix::log_tagged(tarnix::LogLevel::Error, "dressup",
-                       std::string("cannot build the ") + screen);
-    return;
-  }
-  tarnix::engine().director().replace_scene(transition(next));
+void DressupRoom::cannot_leave_for(const char* screen) {
+  tarnix::log_tagged(tarnix::LogLevel::Error, "dressup", std::string("cannot build the ") + screen);
 }
 
 void DressupRoom::playsound() {}

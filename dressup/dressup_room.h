@@ -138,8 +138,7 @@ class DressupRoom : public tarnix::Layer {
   void park_leaving_view(const layout::ViewEntry& e, layout::View leaving);
   void park_thumbnails(const layout::ThumbnailPark& park);
   int thumbnail_hit(const CategoryCatalogue& cat) const;
-  void leave_for(tarnix::Scene* next, const char* screen,
-                 tarnix::Scene* (*transition)(tarnix::Scene*));
+  static void cannot_leave_for(const char* screen);
 
   const layout::RoomLayout& layout_;
   const Catalogue* wardrobe_;

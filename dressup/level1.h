@@ -5,9 +5,9 @@
 #include <span>
 #include <vector>
 
+#include "app/screen_factory.h"
 #include "dressup/dressup_room.h"
 #include "dressup/room_layout.h"
-#include "screens/screen_factory.h"
 #include "tarnix/scene.h"
 
 class level1 : public dressup::DressupRoom {

@@ -2,8 +2,8 @@
 // that a full-length top hides the skirt; no skin colour category.
 #pragma once
 
+#include "app/screen_factory.h"
 #include "dressup/dressup_room.h"
-#include "screens/screen_factory.h"
 #include "tarnix/scene.h"
 
 class level2 : public dressup::DressupRoom {

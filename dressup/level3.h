@@ -2,8 +2,8 @@
 // Nothing of its own: frame, wardrobe, views and touch walk are all in level3_layout.h.
 #pragma once
 
+#include "app/screen_factory.h"
 #include "dressup/dressup_room.h"
-#include "screens/screen_factory.h"
 #include "tarnix/scene.h"
 
 class level3 : public dressup::DressupRoom {

@@ -2,8 +2,8 @@
 // the full-length top 4 hides the skirt; hair is a face category.
 #pragma once
 
+#include "app/screen_factory.h"
 #include "dressup/dressup_room.h"
-#include "screens/screen_factory.h"
 #include "tarnix/scene.h"
 
 class level4 : public dressup::DressupRoom {

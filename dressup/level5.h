@@ -2,8 +2,8 @@
 // Its bracelet and the close button built after the face menu are table entries (level5_layout.h).
 #pragma once
 
+#include "app/screen_factory.h"
 #include "dressup/dressup_room.h"
-#include "screens/screen_factory.h"
 #include "tarnix/scene.h"
 
 class level5 : public dressup::DressupRoom {

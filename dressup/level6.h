@@ -2,8 +2,8 @@
 // Top, skirt and sweater are ordinary categories here; the skirt keeps no selected index.
 #pragma once
 
+#include "app/screen_factory.h"
 #include "dressup/dressup_room.h"
-#include "screens/screen_factory.h"
 #include "tarnix/scene.h"
 
 class level6 : public dressup::DressupRoom {

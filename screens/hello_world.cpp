@@ -7,20 +7,18 @@
 
 #include "app/demo_class.h"
 #include "app/google_analytics.h"
+#include "app/navigation.h"
 #include "app/process_state.h"
 #include "app/volumes.h"
-#include "screens/levelselection.h"
 #include "screens/screen_parts.h"
 #include "tarnix/actions.h"
 #include "tarnix/engine.h"
 #include "tarnix/render_target.h"
 #include "tarnix/scene.h"
-#include "tarnix/transitions.h"
 
 namespace {
 
 constexpr float kRingTurnSeconds = 20.0f;
-constexpr float kTransitionSeconds = 0.5f;
 constexpr float kPanelFlightSeconds = 1.0f;
 constexpr float kPanelGap = 15.0f;
 constexpr tarnix::Vec2 kStartPlace{110.0f, 195.0f};
@@ -246,11 +244,8 @@ void HelloWorld::share() {
 // [callbacks and input] -------------------------------------------------------------------------
 
 void HelloWorld::startgame() {
-  tarnix::Engine& e = tarnix::engine();
-  if (tarnix::Scene* carousel = levelselection::scene()) {
-    e.director().replace_scene(tarnix::TransitionFade::create(kTransitionSeconds, carousel));
-  }
-  e.texture_cache().remove_unused_textures();
+  navigation().show_carousel(ScreenTransition::Fade);
+  tarnix::engine().texture_cache().remove_unused_textures();
 }
 
 void HelloWorld::EnabledPanel() {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "screens/screen_factory.h"
+#include "app/screen_factory.h"
 #include "tarnix/layer.h"
 #include "tarnix/menu.h"
 #include "tarnix/sprite.h"

@@ -4,17 +4,14 @@
 
 #include "app/demo_class.h"
 #include "app/google_analytics.h"
-#include "dressup/rooms.h"
-#include "screens/hello_world.h"
+#include "app/navigation.h"
 #include "screens/screen_parts.h"
 #include "tarnix/actions.h"
 #include "tarnix/engine.h"
 #include "tarnix/scene.h"
-#include "tarnix/transitions.h"
 
 namespace {
 
-constexpr float kTransitionSeconds = 0.5f;
 constexpr tarnix::Vec2 kCardPlace{384.0f, 512.0f};
 constexpr tarnix::Vec2 kHomePlace{100.0f, 930.0f};
 constexpr tarnix::Vec2 kNextPlace{650.0f, 150.0f};
@@ -26,15 +23,17 @@ constexpr int kButtonZ = 100;
 constexpr const char* kCardImages[levelselection::kPrincessCount] = {
     "dressup1.png", "dressup2.png", "dressup3.png", "dressup4.png", "dressup5.png", "dressup6.png"};
 
-// How each princess is started: her log line (if any) and whether her room slides in from the
+// How each princess is started: her log line (if any) and whether her room moves in from the
 // right (1-4) or fades in through black (5, 6).
 struct PrincessStart {
   const char* log_line;
-  bool slide_in;
+  ScreenTransition transition;
 };
+constexpr ScreenTransition kMoveIn = ScreenTransition::MoveInFromRight;
+constexpr ScreenTransition kFade = ScreenTransition::Fade;
 constexpr PrincessStart kPrincessStarts[levelselection::kPrincessCount] = {
-    {"in level1", true}, {nullptr, true},  {nullptr, true},
-    {"hello", true},     {nullptr, false}, {nullptr, false}};
+    {"in level1", kMoveIn}, {nullptr, kMoveIn}, {nullptr, kMoveIn},
+    {"hello", kMoveIn},     {nullptr, kFade},   {nullptr, kFade}};
 
 // Card N runs the N-th of these.
 constexpr void (levelselection::*kStartHandlers[levelselection::kPrincessCount])() = {
@@ -190,13 +189,7 @@ void levelselection::start_princess(int n) {
   const PrincessStart& start = kPrincessStarts[n - 1];
   demoClass::AISPromotion_HideMoreButton();
   if (start.log_line != nullptr) tarnix::log(start.log_line);
-  tarnix::Scene* room = princess_scene(n);
-  if (room == nullptr) return;
-  tarnix::Scene* transition =
-      start.slide_in
-          ? static_cast<tarnix::Scene*>(tarnix::TransitionMoveInR::create(kTransitionSeconds, room))
-          : static_cast<tarnix::Scene*>(tarnix::TransitionFade::create(kTransitionSeconds, room));
-  tarnix::engine().director().replace_scene(transition);
+  navigation().show_room(n, start.transition);
 }
 
 void levelselection::start_princess1() {
@@ -219,11 +212,8 @@ void levelselection::start_princess6() {
 }
 
 void levelselection::goback() {
-  tarnix::Engine& e = tarnix::engine();
-  if (tarnix::Scene* menu = HelloWorld::scene()) {
-    e.director().replace_scene(tarnix::TransitionFade::create(kTransitionSeconds, menu));
-  }
-  e.texture_cache().remove_unused_textures();
+  navigation().show_main_menu(ScreenTransition::Fade);
+  tarnix::engine().texture_cache().remove_unused_textures();
 }
 
 void levelselection::setkey_back_enable() {
@@ -247,8 +237,5 @@ void levelselection::touches_ended(const tarnix::TouchSet&) {}
 
 // Unlike the home button, the back key leaves the texture cache alone.
 void levelselection::key_back_clicked() {
-  if (tarnix::Scene* menu = HelloWorld::scene()) {
-    tarnix::engine().director().replace_scene(
-        tarnix::TransitionFade::create(kTransitionSeconds, menu));
-  }
+  navigation().show_main_menu(ScreenTransition::Fade);
 }

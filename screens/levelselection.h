@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "screens/screen_factory.h"
+#include "app/screen_factory.h"
 #include "tarnix/layer.h"
 #include "tarnix/menu.h"
 #include "tarnix/sprite.h"

@@ -3,7 +3,7 @@
 #include "screens/splash_activity.h"
 
 #include "app/demo_class.h"
-#include "screens/hello_world.h"
+#include "app/navigation.h"
 #include "screens/screen_parts.h"
 #include "tarnix/engine.h"
 #include "tarnix/scene.h"
@@ -74,7 +74,7 @@ void SplashActivity::touches_ended(const tarnix::TouchSet& touches) {
     tarnix::Engine& e = tarnix::engine();
     e.audio().play_background_music("BG.mp3", true);
     e.audio().set_background_music_volume(kSplashMusicVolume);
-    if (tarnix::Scene* menu = HelloWorld::scene()) e.director().replace_scene(menu);
+    navigation().show_main_menu(ScreenTransition::None);
     tarnix::log("method called");
   }
   tarnix::logf("ccp(POSX*%2.0f,POSY*%2.0f)", touch_point.x, touch_point.y);

@@ -2,7 +2,7 @@
 // Only the point where a touch ends counts: released on the play button it opens the main menu.
 #pragma once
 
-#include "screens/screen_factory.h"
+#include "app/screen_factory.h"
 #include "tarnix/layer.h"
 #include "tarnix/sprite.h"
 

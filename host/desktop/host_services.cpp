@@ -6,7 +6,7 @@
 #include <ctime>
 #include <string_view>
 
-#include "app/entry.h"
+#include "app/host_callbacks.h"
 #include "app/host_classes.h"
 #include "picture_export.h"
 #include "tarnix/engine.h"

@@ -12,6 +12,7 @@
 #include "dressup/catalogue/catalogue.h"
 #include "dressup/room_panels.h"
 #include "dressup/rooms.h"
+#include "game/game_navigation.h"
 #include "tarnix/director.h"
 #include "tarnix/image.h"
 #include "tarnix/scene.h"
@@ -156,6 +157,7 @@ void RoomTest::start_engine(float w, float h, bool design) {
   engine_.reset();
   engine_ = std::make_unique<tarnix::Engine>();
   engine_->log().set_sink(nullptr);
+  use_game_navigation();
   engine_->files().set_resource_dir(picture_dir());
   engine_->director().set_frame_size({w, h});
   if (design) {

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "app/demo_class.h"
-#include "app/entry.h"
 #include "app/google_analytics.h"
+#include "app/host_callbacks.h"
 #include "front_fixture.h"
 #include "tarnix/settings.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/entry.h"
+#include "app/host_callbacks.h"
 #include "app/process_state.h"
 #include "tarnix/director.h"
 #include "tarnix/scene.h"
