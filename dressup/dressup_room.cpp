@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,6 @@ using layout::View;
 
 namespace {
 
-constexpr float kBackKeyDelay = 1.0f;
 constexpr float kStripY = 520.0f;
 
 // The window that makes the top menus of level2, level4 and level6 close up.
@@ -50,7 +50,7 @@ DressupRoom::DressupRoom(const layout::RoomLayout& layout)
     : layout_(layout), wardrobe_(&catalogue(layout.level)) {}
 
 tarnix::Vec2 DressupRoom::place(panels::Place p) const {
-  return window_point(p, window_size());
+  return to_window(p, window_size());
 }
 
 void DressupRoom::move(std::span<const panels::Move> moves) {
@@ -79,20 +79,14 @@ const CategoryCatalogue& DressupRoom::entry(Category c) const {
 bool DressupRoom::init() {
   view_mode_ = 1;
   tarnix::Engine& e = tarnix::engine();
-  const tarnix::Size window = e.director().window_size();
-  W = window.width;
-  H = window.height;
-  e.audio().stop_all_effects();
+  begin_build();
   if (layout_.screen_before_init) GoogleAnalytics::sendScreen(layout_.screen_name);
   if (!Layer::init()) return false;
   if (!layout_.screen_before_init) GoogleAnalytics::sendScreen(layout_.screen_name);
   set_name(layout_.name);
-  set_keypad_enabled(false);
   demoClass::AISPromotion_ShowHomeScreenPopup(false);
   demoClass::AISPromotion_HideMoreButton();
   set_touch_enabled(true);
-  scaleX = W / panels::kDesignWidth;
-  scaleY = H / panels::kDesignHeight;
   // The room's images are decoded on all cores first; the nodes are then made in order from the
   // cache, which reports any image that could not be loaded as it is asked for.
   std::vector<const char*> images;
@@ -101,17 +95,13 @@ bool DressupRoom::init() {
   e.texture_cache().prefetch({images.begin(), images.end()});
   build_frame();
   allsprite();
-  schedule_once("setkey_back_enable", kBackKeyDelay, [this] { setkey_back_enable(); });
+  hold_back_key();
   return true;
 }
 
 tarnix::Sprite* DressupRoom::add_sprite(const char* image, panels::Place at, int z) {
   assert(image != nullptr && "dressup: sprite without an image name");
-  tarnix::Sprite* sprite = tarnix::Sprite::create(image);
-  sprite->set_scale(scaleX, scaleY);
-  sprite->set_position(place(at));
-  add_child(sprite, z);
-  return sprite;
+  return Screen::add_sprite(image, place(at), z);
 }
 
 tarnix::MenuItemImage* DressupRoom::make_item(const char* image, Handler handler) {
@@ -430,13 +420,9 @@ void DressupRoom::set_texture(tarnix::Sprite* sprite, const char* image) {
 // Every category is tested on every touch, in the room's order; the first hit within a category
 // counts, and nothing stops the walk early.
 void DressupRoom::touches_began(const tarnix::TouchSet& touches) {
-  tarnix::log("touch here");
-  if (touches.empty()) return;
-  touch_point_ = touches.front().location_in_view;
-  touch_point_ = tarnix::engine().director().convert_to_gl(touch_point_);
-  touch_point_ = convert_to_node_space(touch_point_);
-  tarnix::logf(" x=%0.2f", touch_point_.x);
-  tarnix::logf(" y=%0.2f", touch_point_.y);
+  const std::optional<tarnix::Vec2> at = log_touch_began(touches, TouchSpace::Layer);
+  if (!at) return;
+  touch_point_ = *at;
   for (Category c : layout_.walk) {
     const CategoryCatalogue& cat = entry(c);
     const int hit = thumbnail_hit(cat);
@@ -468,9 +454,6 @@ void DressupRoom::put_on(Category c, int item) {
   set_texture(layer_sprite(c, v), v == View::Half ? it.half : it.full);
 }
 
-void DressupRoom::touches_moved(const tarnix::TouchSet&) {}
-void DressupRoom::touches_ended(const tarnix::TouchSet&) {}
-
 // [leaving] ---------------------------------------------------------------------------------------
 
 // The room stays when the next screen cannot be built.
@@ -491,9 +474,5 @@ void DressupRoom::cannot_leave_for(const char* screen) {
 }
 
 void DressupRoom::playsound() {}
-
-void DressupRoom::setkey_back_enable() {
-  set_keypad_enabled(true);
-}
 
 }  // namespace dressup

@@ -5,20 +5,20 @@
 #include <span>
 #include <vector>
 
+#include "app/screen.h"
 #include "dressup/catalogue/catalogue.h"
 #include "dressup/category.h"
 #include "dressup/panel_layout.h"
 #include "dressup/room_layout.h"
 #include "dressup/room_nodes.h"
 #include "tarnix/geometry.h"
-#include "tarnix/layer.h"
 #include "tarnix/menu.h"
 #include "tarnix/scene.h"
 #include "tarnix/sprite.h"
 
 namespace dressup {
 
-class DressupRoom : public tarnix::Layer {
+class DressupRoom : public Screen {
  public:
   // --- State ------------------------------------------------------------------------------------
   int level() const { return layout_.level; }
@@ -76,13 +76,10 @@ class DressupRoom : public tarnix::Layer {
   void gohome();
   // The sound button of the hidden top menu: sound is switched on the main menu only.
   void playsound();
-  void setkey_back_enable();
   void key_back_clicked() override;
 
   // --- Touches ---------------------------------------------------------------------------------
   void touches_began(const tarnix::TouchSet& touches) override;
-  void touches_moved(const tarnix::TouchSet& touches) override;
-  void touches_ended(const tarnix::TouchSet& touches) override;
 
  protected:
   // A button's handler: one of the members above.
@@ -120,9 +117,6 @@ class DressupRoom : public tarnix::Layer {
 
   // The handler that a category's button runs.
   static Handler category_handler(Category c);
-
-  float W = 0.0f, H = 0.0f;
-  float scaleX = 0.0f, scaleY = 0.0f;
 
  private:
   // The nodes the moves address (strip, panel, close button, button menus, category menus, none

@@ -11,15 +11,12 @@
 #include <optional>
 #include <span>
 
+#include "app/design_space.h"
 #include "dressup/category.h"
 
 namespace dressup::panels {
 
 // [places] ----------------------------------------------------------------------------------------
-
-// The design frame every layout constant is written in.
-inline constexpr float kDesignWidth = 768.0f;
-inline constexpr float kDesignHeight = 1024.0f;
 
 // A coordinate is either a design coordinate (scaled by W / 768 or H / 1024) or a window coordinate
 // (used as it stands). Each axis carries its own flag: a few far-away points mix the two.

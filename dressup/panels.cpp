@@ -54,7 +54,7 @@ void lay_out_thumbnails(RoomNodes& nodes, const panels::CategoryPanel& p, tarnix
   if (p.shown() == 0) return;
   const auto shown = thumbnail_range(nodes, p.category, 1, p.shown());
   for (std::size_t k = 0; k < shown.size(); ++k) {
-    shown[k]->set_position(window_point(p.thumbnails[k], window));
+    shown[k]->set_position(to_window(p.thumbnails[k], window));
   }
 }
 
@@ -74,15 +74,15 @@ void place_skirt_layer(RoomNodes& nodes, const panels::SkirtLayerRule& rule, tar
       top_index >= rule.first_full_length && top_index <= rule.last_full_length;
   if (full_length) {
     if (rule.log_line != nullptr) tarnix::log(rule.log_line);
-    skirt->set_position(window_point(rule.hidden, window));
+    skirt->set_position(to_window(rule.hidden, window));
   } else {
-    skirt->set_position(window_point(rule.shown, window));
+    skirt->set_position(to_window(rule.shown, window));
   }
 }
 
 }  // namespace
 
-tarnix::Vec2 window_point(panels::Place p, tarnix::Size window) {
+tarnix::Vec2 to_window(panels::Place p, tarnix::Size window) {
   const panels::WindowPoint w = panels::resolve(p, window.width, window.height);
   return {w.x, w.y};
 }
@@ -91,7 +91,7 @@ tarnix::Vec2 window_point(panels::Place p, tarnix::Size window) {
 // outside any window at most 2000 units wide or high. Only a window wider and taller than that
 // would show a node parked there, and the game never builds one (the director reports 768 × 1024).
 void apply_move(RoomNodes& nodes, const panels::Move& m, tarnix::Size window) {
-  const tarnix::Vec2 to = window_point(m.to, window);
+  const tarnix::Vec2 to = to_window(m.to, window);
   const panels::NodeRef& n = m.node;
   if (n.role == panels::Role::Thumbnails) {
     for (tarnix::Sprite* t : thumbnail_range(nodes, n.category, n.first, n.last)) {

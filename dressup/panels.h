@@ -13,7 +13,7 @@ namespace dressup {
 
 // Where `p` lands on a `window`-sized window: design coordinates scaled by W / 768 and H / 1024,
 // window coordinates (parking positions) as they stand.
-tarnix::Vec2 window_point(panels::Place p, tarnix::Size window);
+tarnix::Vec2 to_window(panels::Place p, tarnix::Size window);
 
 // Moves the node, or the range of thumbnails, that `m` addresses. The room must have that node.
 void apply_move(RoomNodes& nodes, const panels::Move& m, tarnix::Size window);

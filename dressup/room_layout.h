@@ -53,7 +53,7 @@ struct FaceMenuSpacing {
   float exact;
   float other;
   constexpr float at(float w, float h) const {
-    return (w == panels::kDesignWidth && h == panels::kDesignHeight) ? exact : other;
+    return (w == kDesignWidth && h == kDesignHeight) ? exact : other;
   }
 };
 

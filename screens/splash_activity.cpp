@@ -27,19 +27,16 @@ bool SplashActivity::init() {
   set_name("SplashActivity");
   set_keypad_enabled(true);
   set_touch_enabled(true);
-  const tarnix::Size window = tarnix::engine().director().window_size();
-  W = window.width;
-  H = window.height;
+  read_window();
   demoClass::AISPromotion_HideMoreButton();
 
   const char* picture = nullptr;
   tarnix::Vec2 button_place;
   if (H > W) {
-    scaleX = W / 768.0f;
-    scaleY = H / 1024.0f;
     picture = "splash_orvelle_portarit.png";
-    button_place = window_point({W, H}, {398.0f, 236.0f});
+    button_place = window_point({398.0f, 236.0f});
   } else if (W > H) {
+    // The landscape splash is laid out in a 1024 x 768 frame.
     scaleX = W / 1024.0f;
     scaleY = H / 768.0f;
     picture = "splash_orvelle_landscape.png";
@@ -48,8 +45,8 @@ bool SplashActivity::init() {
     return true;  // a square window gets an empty splash
   }
 
-  splash_picture = add_sprite(*this, picture, {W / 2.0f, H / 2.0f}, {scaleX, scaleY});
-  play_button = add_sprite(*this, "play_portrait.png", button_place, {scaleX, scaleY});
+  splash_picture = add_sprite(picture, {W / 2.0f, H / 2.0f});
+  play_button = add_sprite("play_portrait.png", button_place);
   return true;
 }
 

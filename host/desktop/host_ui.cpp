@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string_view>
 
+#include "app/design_space.h"
+
 namespace wardrova::desktop {
 namespace {
 
-constexpr float kDesignWidth = 768.0f;
-constexpr float kDesignHeight = 1024.0f;
 constexpr std::string_view kComingSoon = "More games are coming soon!";
 
 // Sizes in layout units.

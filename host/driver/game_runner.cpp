@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/design_space.h"
 #include "app/host_callbacks.h"
 #include "game/entry.h"
 #include "tarnix/application.h"

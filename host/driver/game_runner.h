@@ -39,8 +39,6 @@ std::string resolve_resource_dir(const std::string& explicit_dir);
 class GameRunner {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
-  static constexpr int kDesignWidth = 768;
-  static constexpr int kDesignHeight = 1024;
 
   // Creates the engine context and its directories, audio and host; does not launch yet, so a
   // host may replace the audio backend or the host methods first.

@@ -38,8 +38,8 @@ double pair_slack(const Box& a, const Box& b) {
 }
 
 double window_slack(const Box& b) {
-  return std::min({b.x - b.w / 2, panels::kDesignWidth - b.x - b.w / 2, b.y - b.h / 2,
-                   panels::kDesignHeight - b.y - b.h / 2});
+  return std::min(
+      {b.x - b.w / 2, kDesignWidth - b.x - b.w / 2, b.y - b.h / 2, kDesignHeight - b.y - b.h / 2});
 }
 
 std::optional<Box> box_of(const std::string& name, panels::Place at, double scale) {

@@ -13,8 +13,6 @@ namespace assetgen {
 namespace {
 
 using dressup::Category;
-using dressup::panels::kDesignHeight;
-using dressup::panels::kDesignWidth;
 using dressup::panels::Place;
 using dressup::panels::Units;
 
