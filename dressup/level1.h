@@ -26,5 +26,4 @@ class level1 : public dressup::DressupRoom {
 
  private:
   void add_own_buttons(std::span<const dressup::layout::OwnMenuButton> buttons);
-  void build_top_menus();
 };

@@ -65,21 +65,6 @@ void scale_thumbnails(RoomNodes& nodes, const panels::CategoryPanel& p, tarnix::
   for (tarnix::Sprite* t : thumbnail_range(nodes, p.category, 1, p.scaled())) t->set_scale(*s);
 }
 
-// level2's top panel keeps the full-view skirt layer off a full-length top, as choosing one does.
-void place_skirt_layer(RoomNodes& nodes, const panels::SkirtLayerRule& rule, tarnix::Size window,
-                       int top_index) {
-  tarnix::Sprite* skirt = nodes.full_layers[index_of(Category::Skirt)];
-  assert(skirt != nullptr && "panels: the top panel's room has no full-view skirt layer");
-  const bool full_length =
-      top_index >= rule.first_full_length && top_index <= rule.last_full_length;
-  if (full_length) {
-    if (rule.log_line != nullptr) tarnix::log(rule.log_line);
-    skirt->set_position(to_window(rule.hidden, window));
-  } else {
-    skirt->set_position(to_window(rule.shown, window));
-  }
-}
-
 }  // namespace
 
 tarnix::Vec2 to_window(panels::Place p, tarnix::Size window) {
@@ -108,9 +93,8 @@ void apply_moves(RoomNodes& nodes, std::span<const panels::Move> moves, tarnix::
   for (const panels::Move& m : moves) apply_move(nodes, m, window);
 }
 
-// The steps run in the order of the handler: right edge, frame, thumbnails, scale, skirt layer.
-bool open_panel(const panels::RoomPanels& room, RoomNodes& nodes, Category c, tarnix::Size window,
-                int top_index) {
+// The steps run in the order of the handler: right edge, frame, thumbnails, scale.
+bool open_panel(const panels::RoomPanels& room, RoomNodes& nodes, Category c, tarnix::Size window) {
   if (room.is_inert(c)) return false;
   const panels::CategoryPanel* p = room.find(c);
   if (p == nullptr) return false;
@@ -127,9 +111,19 @@ bool open_panel(const panels::RoomPanels& room, RoomNodes& nodes, Category c, ta
   lay_out_thumbnails(nodes, *p, window);
   apply_moves(nodes, p->extra, window);
   scale_thumbnails(nodes, *p, window);
-
-  if (p->skirt_layer != nullptr) place_skirt_layer(nodes, *p->skirt_layer, window, top_index);
   return true;
+}
+
+void place_skirt_for_top_panel(RoomNodes& nodes, const layout::TopSkirtCoupling& coupling,
+                               tarnix::Size window, int top_index) {
+  tarnix::Sprite* skirt = nodes.full_layers[index_of(Category::Skirt)];
+  assert(skirt != nullptr && "panels: the top panel's room has no full-view skirt layer");
+  if (coupling.is_long_top(top_index)) {
+    if (coupling.top_panel_log != nullptr) tarnix::log(coupling.top_panel_log);
+    skirt->set_position(to_window(layout::kPark, window));
+  } else {
+    skirt->set_position(to_window(coupling.skirt_place, window));
+  }
 }
 
 // The log line, when the view has one, comes first in that view's branch.

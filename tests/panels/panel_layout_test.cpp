@@ -5,6 +5,12 @@
 #include <iterator>
 #include <optional>
 
+#include "dressup/level1_layout.h"
+#include "dressup/level2_layout.h"
+#include "dressup/level3_layout.h"
+#include "dressup/level4_layout.h"
+#include "dressup/level5_layout.h"
+#include "dressup/level6_layout.h"
 #include "tests/panels/panel_test_support.h"
 
 namespace panels_test {
@@ -283,19 +289,25 @@ TEST(PanelExtras, NoOtherRoomHasExtraMoves) {
       EXPECT_TRUE(p.extra.empty()) << "level" << level << " " << dressup::category_name(p.category);
 }
 
+// The skirt step of level2's top panel is part of the room's top/skirt coupling: full-length tops
+// 1-3 send the skirt to (20000, 20000) with a log line, any other top to (340, 332).
 TEST(PanelQuirks, Level2TopPanelMovesTheSkirtLayer) {
-  const SkirtLayerRule* rule = panel(2, Top).skirt_layer;
+  namespace layout = dressup::layout;
+  const layout::TopSkirtCoupling* rule = layout::room2::kLayout.coupling;
   ASSERT_NE(rule, nullptr);
-  EXPECT_EQ(rule->first_full_length, 1);
-  EXPECT_EQ(rule->last_full_length, 3);
-  EXPECT_STREQ(rule->log_line, "in dress flag");
-  EXPECT_EQ(rule->hidden, parked(20000, 20000));
-  EXPECT_EQ(rule->shown, design(340, 332));
-  for (int level : kLevels)
-    for (const CategoryPanel& p : room_panels(level).panels)
-      if (!(level == 2 && p.category == Top)) {
-        EXPECT_EQ(p.skirt_layer, nullptr);
-      }
+  EXPECT_TRUE(rule->top_panel_moves_skirt);
+  EXPECT_EQ(rule->first_long_top, 1);
+  EXPECT_EQ(rule->last_long_top, 3);
+  EXPECT_STREQ(rule->top_panel_log, "in dress flag");
+  EXPECT_EQ(layout::kPark, parked(20000, 20000));
+  EXPECT_EQ(rule->skirt_place, design(340, 332));
+  const layout::RoomLayout* others[] = {&layout::room1::kLayout, &layout::room3::kLayout,
+                                        &layout::room4::kLayout, &layout::room5::kLayout,
+                                        &layout::room6::kLayout};
+  for (const layout::RoomLayout* room : others) {
+    EXPECT_TRUE(room->coupling == nullptr || !room->coupling->top_panel_moves_skirt)
+        << "level" << room->level;
+  }
 }
 
 TEST(PanelQuirks, Level2SkinColourHandlerIsInert) {

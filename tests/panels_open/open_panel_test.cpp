@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "dressup/catalogue/catalogue.h"
+#include "dressup/level2_layout.h"
 #include "dressup/panels.h"
 #include "dressup/room_panels.h"
 #include "open_cases.h"
@@ -222,8 +223,8 @@ TEST_F(RoomTest, RoutineOpensNothingWithoutAPanel) {
       const bool has_panel =
           dressup::catalogue(level).find(c) != nullptr && !(level == 2 && c == SkinColour);
       if (has_panel) continue;
-      EXPECT_FALSE(dressup::open_panel(dressup::panels::room_panels(level), nodes(), c,
-                                       {768.0f, 1024.0f}, 0))
+      EXPECT_FALSE(
+          dressup::open_panel(dressup::panels::room_panels(level), nodes(), c, {768.0f, 1024.0f}))
           << "level" << level << " " << dressup::category_name(c);
     }
     check_against(before);
@@ -301,15 +302,17 @@ TEST_F(Level2TopPanelTest, SkirtChosenOverALongTopStaysWhenTheTopPanelOpens) {
   EXPECT_FLOAT_EQ(skirt_layer()->position().y, 332);
 }
 
-// The routine reads the top index it is given, whatever the room's own state.
+// The top panel's skirt step reads the top index it is given, whatever the room's own state.
 TEST_F(Level2TopPanelTest, RoutineTakesTheTopIndexItIsGiven) {
   ASSERT_NO_FATAL_FAILURE(build_in_view(2, Top, kLargeWindow));
   for (int top = 0; top <= 9; ++top) {
     SCOPED_TRACE(testing::Message() << "top " << top);
     const bool full_length = top >= 1 && top <= 3;
     const int dress_flags = log_count("in dress flag");
-    EXPECT_TRUE(dressup::open_panel(dressup::panels::room_panels(2), nodes(), Top,
-                                    {kLargeWindow.w, kLargeWindow.h}, top));
+    const tarnix::Size window{kLargeWindow.w, kLargeWindow.h};
+    EXPECT_TRUE(dressup::open_panel(dressup::panels::room_panels(2), nodes(), Top, window));
+    dressup::place_skirt_for_top_panel(nodes(), *dressup::layout::room2::kLayout.coupling, window,
+                                       top);
     EXPECT_EQ(log_count("in dress flag"), dress_flags + (full_length ? 1 : 0));
     // Parked unscaled; shown at the design point scaled to the 1536 × 2048 window.
     const tarnix::Vec2 want = full_length ? tarnix::Vec2{20000, 20000} : tarnix::Vec2{680, 664};
