@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "app/demo_class.h"
+#include "app/outside_names.h"
 #include "app/process_state.h"
 #include "tarnix/engine.h"
 
@@ -37,15 +38,16 @@ void ScaleMyView(std::string_view text) {
 
 void isAdColonyAdAvailable() {
   tarnix::Engine& e = tarnix::engine();
-  e.host_calls().message_box("AdColony ad Available", "AdColony ad Available");
-  e.settings().set_bool("isAdColonyAdAvailable", true);
+  e.host_calls().message_box(outside_names::kAdAvailableMessage,
+                             outside_names::kAdAvailableMessage);
+  e.settings().set_bool(outside_names::kAdAvailable, true);
   e.settings().flush();
 }
 
 void AdColonyVideoShown() {
   tarnix::Engine& e = tarnix::engine();
-  e.host_calls().message_box("AdColony Video Compelte", "AdColony Video Compelte");
-  e.settings().set_bool("isAdColonyAdAvailable", false);
+  e.host_calls().message_box(outside_names::kVideoShownMessage, outside_names::kVideoShownMessage);
+  e.settings().set_bool(outside_names::kAdAvailable, false);
   e.settings().flush();
 }
 

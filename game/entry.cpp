@@ -3,6 +3,7 @@
 // game; every later one only rebuilds the renderer's state, the running scene carries on.
 #include "game/entry.h"
 
+#include "app/outside_names.h"
 #include "game/game_application.h"
 #include "tarnix/engine.h"
 
@@ -21,7 +22,7 @@ void wardrova_surface_init(int width, int height) {
   renderer.invalidate_state_cache();
   renderer.reload_default_shaders();
   renderer.reinit_primitives();
-  e.notifications().post("event_come_to_foreground");
+  e.notifications().post(outside_names::kComeToForeground);
   director.set_gl_default_values();
 }
 

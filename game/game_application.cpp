@@ -5,6 +5,7 @@
 
 #include "app/design_space.h"
 #include "app/google_analytics.h"
+#include "app/outside_names.h"
 #include "app/process_state.h"
 #include "app/volumes.h"
 #include "game/game_navigation.h"
@@ -30,9 +31,9 @@ bool GameApplication::application_did_finish_launching() {
 
   // Overwritten at every launch, so nothing of an earlier run survives.
   tarnix::Settings& settings = e.settings();
-  settings.set_float("Scale_Ratio", 1.0f);
+  settings.set_float(outside_names::kScaleRatio, 1.0f);
   settings.flush();
-  settings.set_bool("Ad_Gravity_Bottom", true);
+  settings.set_bool(outside_names::kAdGravityBottom, true);
   settings.flush();
 
   if (tarnix::Scene* splash = SplashActivity::scene()) director.run_with_scene(splash);

@@ -7,7 +7,9 @@
 
 #include "app/demo_class.h"
 #include "app/google_analytics.h"
+#include "app/host_classes.h"
 #include "app/navigation.h"
+#include "app/outside_names.h"
 #include "app/process_state.h"
 #include "app/volumes.h"
 #include "screens/screen_parts.h"
@@ -27,7 +29,6 @@ constexpr tarnix::Vec2 kSettingsMenuPlace{0.0f, 270.0f};
 constexpr tarnix::Vec2 kSharePark{100000000.0f, 100000000.0f};
 constexpr int kSettingsMenuZ = 50000;
 constexpr const char* kClickSound = "other button.mp3";
-constexpr const char* kPictureName = "Image_Save.png";
 
 }  // namespace
 
@@ -45,8 +46,8 @@ bool HelloWorld::init() {
   tarnix::Engine& e = tarnix::engine();
   begin_build();
   if (!Layer::init()) return false;
-  set_name("HelloWorld");
-  GoogleAnalytics::sendScreen("Wardrova_HelloWorld");
+  set_name(std::string(outside_names::kMainMenuNode));
+  GoogleAnalytics::sendScreen(outside_names::kMainMenuScreenView);
   demoClass::AISPromotion_ShowMoreButton();
   demoClass::AISPromotion_ShowHomeScreenPopup(true);
   set_touch_enabled(true);
@@ -218,7 +219,7 @@ void HelloWorld::share() {
   target->begin();
   target->visit(*parent());
   target->end();
-  const std::string path = e.files().writable_path() + kPictureName;
+  const std::string path = e.files().writable_path() + std::string(outside_names::kSharePicture);
   const bool saved = target->save_png(path);
   if (saved) {
     tarnix::log("Image Captured Successfully");
@@ -275,5 +276,5 @@ void HelloWorld::touches_began(const tarnix::TouchSet& touches) {
 }
 
 void HelloWorld::key_back_clicked() {
-  if (demoClass::call_activity("getInstance")) tarnix::log("Open Web View......");
+  if (demoClass::call_activity(host_classes::kGetInstance)) tarnix::log("Open Web View......");
 }

@@ -2,9 +2,12 @@
 // Every entry starts at princess 1, empties the texture cache and asks the host for an advert.
 #include "screens/levelselection.h"
 
+#include <string>
+
 #include "app/demo_class.h"
 #include "app/google_analytics.h"
 #include "app/navigation.h"
+#include "app/outside_names.h"
 #include "screens/screen_parts.h"
 #include "tarnix/actions.h"
 #include "tarnix/engine.h"
@@ -57,9 +60,9 @@ bool levelselection::init() {
   tarnix::Engine& e = tarnix::engine();
   begin_build();
   if (!Layer::init()) return false;
-  set_name("levelselection");
+  set_name(std::string(outside_names::kCarouselNode));
   tarnix::log("1 ");
-  GoogleAnalytics::sendScreen("Wardrova_levelselection");
+  GoogleAnalytics::sendScreen(outside_names::kCarouselScreenView);
   current_princess_ = 1;
   tarnix::log("2");
   // Textures still held by the outgoing scene stay alive until that scene is destroyed.

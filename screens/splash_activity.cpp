@@ -2,8 +2,11 @@
 // square window); the design resolution makes it portrait on every device.
 #include "screens/splash_activity.h"
 
+#include <string>
+
 #include "app/demo_class.h"
 #include "app/navigation.h"
+#include "app/outside_names.h"
 #include "screens/screen_parts.h"
 #include "tarnix/engine.h"
 #include "tarnix/scene.h"
@@ -24,7 +27,7 @@ tarnix::Scene* SplashActivity::scene() {
 
 bool SplashActivity::init() {
   if (!Layer::init()) return false;
-  set_name("SplashActivity");
+  set_name(std::string(outside_names::kSplashNode));
   set_keypad_enabled(true);
   set_touch_enabled(true);
   read_window();
