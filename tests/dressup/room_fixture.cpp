@@ -108,27 +108,6 @@ const std::string& picture_dir() {
   return dir.path();
 }
 
-RoomCategories room_categories(int level) {
-  const std::vector<Category> seven = {EyeColour, Lipstick, Eyelash, Eyebrow,
-                                       Eyeshadow, Earring,  Necklace};
-  std::vector<Category> eight = seven;
-  eight.push_back(Hair);
-  switch (level) {
-    case 1:
-      return {eight, {Dress, Shoes, SkinColour, Background}};
-    case 2:
-      return {seven, {Top, Skirt, Hair, Shoes, Background}};
-    case 3:
-      return {seven, {Hair, Dress, Shoes, SkinColour, Background}};
-    case 4:
-      return {eight, {Top, Skirt, Shoes, SkinColour, Background}};
-    case 5:
-      return {seven, {Bracelet, Hair, Dress, Shoes, SkinColour, Background}};
-    default:
-      return {seven, {Top, Skirt, Hair, Sweater, Shoes, SkinColour, Background}};
-  }
-}
-
 std::vector<Category> walk_order(int level) {
   switch (level) {
     case 1:

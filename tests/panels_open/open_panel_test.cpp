@@ -11,16 +11,26 @@
 #include "dressup/level2_layout.h"
 #include "dressup/panels.h"
 #include "dressup/room_panels.h"
-#include "open_cases.h"
 #include "room_fixture.h"
 #include "tarnix/image.h"
 #include "tarnix/menu.h"
+#include "tests/support/panel_expectations.h"
+#include "tests/support/rooms.h"
 
 namespace panels_open_test {
 namespace {
 
+using test_support::case_name;
+using test_support::EdgeMove;
+using test_support::frame;
+using test_support::is_face;
+using test_support::nones;
+using test_support::panel_cases;
+using test_support::PanelCase;
+using test_support::right_edge;
+
 // Builds the room and shows the view in which c's button stands.
-class PanelRoomTest : public RoomTest {
+class PanelRoomTest : public RoutineRoomTest {
  protected:
   void build_in_view(int level, Category c, const Window& w) {
     ASSERT_NO_FATAL_FAILURE(build(level, w));
@@ -124,7 +134,8 @@ TEST_P(OpenPanelTest, ButtonOpensItsPanelAndMovesNothingElse) {
     }
   }
   for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(!outside(n.none_thumbnails[i]->position(), w), none_at[i].design_x)
+    EXPECT_EQ(!outside(n.none_thumbnails[i]->position(), w),
+              none_at[i].x_units == dressup::panels::Units::Design)
         << "none thumbnail " << i + 1;
   }
   EXPECT_TRUE(outside(n.button_strip->position(), w));
@@ -157,7 +168,7 @@ TEST(OpenPanelCases, CoverEveryCategoryOfEveryRoom) {
 }
 
 // The values a window other than exactly 768 × 1024 gets, named one by one.
-TEST_F(RoomTest, LargeWindowTakesTheSecondScaleAndKeepsUnscaledThumbnails) {
+TEST_F(RoutineRoomTest, LargeWindowTakesTheSecondScaleAndKeepsUnscaledThumbnails) {
   struct Case {
     int level;
     Category c;
@@ -178,7 +189,7 @@ TEST_F(RoomTest, LargeWindowTakesTheSecondScaleAndKeepsUnscaledThumbnails) {
 
 // level4's background and shoes panels also clear the other body thumbnails off the panel. Run
 // straight after another panel (the handler allows it) so that the clearing shows.
-TEST_F(RoomTest, Level4BackgroundAndShoesPanelsClearOtherBodyThumbnails) {
+TEST_F(RoutineRoomTest, Level4BackgroundAndShoesPanelsClearOtherBodyThumbnails) {
   struct Case {
     Category before, opened, cleared;
     int count;
@@ -202,7 +213,7 @@ TEST_F(RoomTest, Level4BackgroundAndShoesPanelsClearOtherBodyThumbnails) {
 }
 
 // level2 has no skin colour button; its handler exists and changes nothing.
-TEST_F(RoomTest, Level2SkinColourHandlerChangesNothing) {
+TEST_F(RoutineRoomTest, Level2SkinColourHandlerChangesNothing) {
   for (const Window& w : {kDesignWindow, kLargeWindow}) {
     ASSERT_NO_FATAL_FAILURE(build(2, w));
     const auto before = snapshot(nodes());
@@ -214,7 +225,7 @@ TEST_F(RoomTest, Level2SkinColourHandlerChangesNothing) {
 
 // A category the room has no panel for (level2's skin colour, or one the princess lacks) opens
 // nothing, whichever handler asks.
-TEST_F(RoomTest, RoutineOpensNothingWithoutAPanel) {
+TEST_F(RoutineRoomTest, RoutineOpensNothingWithoutAPanel) {
   for (int level = 1; level <= 6; ++level) {
     ASSERT_NO_FATAL_FAILURE(build(level, kDesignWindow));
     const auto before = snapshot(nodes());
