@@ -21,14 +21,14 @@ struct Step {
   Do what;
   Category c = Top;  // Choose: the category and thumbnail touched
   int k = 0;
-  std::optional<int> top_index, skirt_index, top_choice;
+  std::optional<int> top_index{}, skirt_index{}, top_choice{};
   const char* full_top = nullptr;
   const char* half_top = nullptr;
   const char* skirt_image = nullptr;
-  std::optional<Vec2> skirt_at;
-  std::optional<bool> skirt_visible;
+  std::optional<Vec2> skirt_at{};
+  std::optional<bool> skirt_visible{};
   // The lines this step logged, exactly (set: the log is cleared before the step).
-  std::optional<std::vector<std::string>> log;
+  std::optional<std::vector<std::string>> log{};
 };
 
 Step choose(Category c, int k) {
@@ -192,15 +192,33 @@ class CouplingTest : public RoomTest, public ::testing::WithParamInterface<Coupl
   }
 
   void check(const Step& step) {
-    if (step.top_index) EXPECT_EQ(room().selected(Top), *step.top_index);
-    if (step.skirt_index) EXPECT_EQ(room().selected(Skirt), *step.skirt_index);
-    if (step.top_choice) EXPECT_EQ(room().top_choice(), *step.top_choice);
-    if (step.full_top) EXPECT_EQ(image(full(Top)), step.full_top);
-    if (step.half_top) EXPECT_EQ(image(half(Top)), step.half_top);
-    if (step.skirt_image) EXPECT_EQ(image(full(Skirt)), step.skirt_image);
-    if (step.skirt_at) EXPECT_EQ(full(Skirt)->position(), *step.skirt_at);
-    if (step.skirt_visible) EXPECT_EQ(full(Skirt)->visible(), *step.skirt_visible);
-    if (step.log) EXPECT_EQ(log_lines(), *step.log);
+    if (step.top_index) {
+      EXPECT_EQ(room().selected(Top), *step.top_index);
+    }
+    if (step.skirt_index) {
+      EXPECT_EQ(room().selected(Skirt), *step.skirt_index);
+    }
+    if (step.top_choice) {
+      EXPECT_EQ(room().top_choice(), *step.top_choice);
+    }
+    if (step.full_top) {
+      EXPECT_EQ(image(full(Top)), step.full_top);
+    }
+    if (step.half_top) {
+      EXPECT_EQ(image(half(Top)), step.half_top);
+    }
+    if (step.skirt_image) {
+      EXPECT_EQ(image(full(Skirt)), step.skirt_image);
+    }
+    if (step.skirt_at) {
+      EXPECT_EQ(full(Skirt)->position(), *step.skirt_at);
+    }
+    if (step.skirt_visible) {
+      EXPECT_EQ(full(Skirt)->visible(), *step.skirt_visible);
+    }
+    if (step.log) {
+      EXPECT_EQ(log_lines(), *step.log);
+    }
   }
 };
 

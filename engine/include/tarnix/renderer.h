@@ -57,7 +57,10 @@ class Renderer {
   // top) with `design_to_pixels` mapping world space to target pixels (origin bottom left).
   static void draw_tree(const Node& root, const Affine& design_to_pixels, Image& target);
 
-  // After the drawing context was recreated (second surface initialisation).
+  // After the drawing context was recreated (second surface initialisation). The names are those
+  // of a GPU engine's context rebuild; in this software renderer each forgets one thing and
+  // redraws in full: the resampled sprites and what the frame shows; the sampling buffers the
+  // compositor works out of (its "shaders"); the frame itself and the presenter's device objects.
   void invalidate_state_cache();
   void reload_default_shaders();
   void reinit_primitives();
