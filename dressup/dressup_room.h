@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dress-up pattern of the six rooms, driven by each room's layout tables and catalogue.
 // Every node is created during construction and none is removed while the room lives.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Princess 1's frame: background, strip, panel, twelve one-button menus, close button, views, top
 // menus, in this order. The home button shares the hidden top menu with the sound button.
 #include "dressup/level1.h"

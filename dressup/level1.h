@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Princess 1's dressing room (the cello performer). Its frame differs from the other five: every
 // category button stands in a one-item menu of its own and the analytics view is sent first.
 #pragma once

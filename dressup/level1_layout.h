@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // level1's frame, wardrobe set-up, view switches and touch walk. Its twelve category buttons each
 // stand in a one-item menu of their own; the body buttons start parked at two different places.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // level2's frame, wardrobe set-up, view switches and touch walk. Its top and skirt are coupled (see
 // level2.cpp); the skirt's full-view place here is where both switch rules start from.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // level2's category panels and close table. level2 has no skin colour: its handler is inert. Its
 // top panel also puts the full-view skirt layer where the worn top wants it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Princess 3's dressing room (the colourful couture bride): the pattern run on its tables alone.
 // Nothing of its own: frame, wardrobe, views and touch walk are all in level3_layout.h.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // level3's frame, wardrobe set-up, view switches and touch walk. Its face menu and eyebrow come
 // back from the full view a few units from where construction put them.
 #pragma once

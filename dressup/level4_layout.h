@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // level4's frame, wardrobe set-up, view switches and touch walk. Hair is a face category here; top
 // and skirt are coupled (see level4.cpp).
 #pragma once

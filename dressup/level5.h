@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Princess 5's dressing room (keep it simple): the pattern run on its tables alone.
 // Its bracelet and the close button built after the face menu are table entries (level5_layout.h).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // level5's frame, wardrobe set-up, view switches and touch walk. It has a bracelet, builds its
 // close button after the face menu, and its strip and face menu come back from the full view
 // elsewhere.

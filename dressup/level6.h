@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Princess 6's dressing room (knit cardigans): the pattern run on its tables alone.
 // Top, skirt and sweater are ordinary categories here; the skirt keeps no selected index.
 #pragma once

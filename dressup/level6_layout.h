@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // level6's frame, wardrobe set-up, view switches and touch walk. Top, skirt and a sweater instead
 // of a dress; nine eyeshadow thumbnails of which a touch tests six; no log line on either switch.
 #pragma once

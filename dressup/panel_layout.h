@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Types of the category panel tables: what a category handler and `closepanel` move, where, and
 // at what scale. Engine-free constexpr data, so the rooms and the resource generator agree.
 //

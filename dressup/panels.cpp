@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a room's panel tables on its nodes. All moves are immediate and land in one frame; nothing
 // records which panel is open, so closing works from the view mode alone.
 #include "dressup/panels.h"

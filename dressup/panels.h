@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one open-panel and one close-panel routine behind every category handler and `closepanel` of
 // the six dressing rooms. They only move and scale the room's nodes, as its panel tables say.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main menu. Sections: [construction] [settings panel] [share] [callbacks and input].
 // Every construction applies the sound switch again; with sound on "MAIN1.mp3" restarts.
 #include "screens/hello_world.h"

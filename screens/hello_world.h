@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main menu: artwork, the start button into the carousel and the settings panel (sound switch,
 // share). The panel items always sit in the settings menu; closed, they hide under the settings
 // button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The princess carousel. Sections: [construction] [paging] [leaving] [input].
 // Every entry starts at princess 1, empties the texture cache and asks the host for an advert.
 #include "screens/levelselection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The princess carousel: one card at a time in the middle, arrows to step through the six, a home
 // button. The current princess stays within 1..6 because each arrow parks itself at its end.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The splash screen. The layout follows the window's shape (portrait, landscape, or nothing for a
 // square window); the design resolution makes it portrait on every device.
 #include "screens/splash_activity.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The splash screen, the first scene of every launch: a picture and a play button, no timer.
 // Only the point where a touch ends counts: released on the play button it opens the main menu.
 #pragma once

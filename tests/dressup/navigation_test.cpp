@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ways out of every room (menu button, home button, back key after its first second), the
 // host calls and analytics view of construction, the sound button and the ignored touch phases.
 #include "dressup/rooms.h"

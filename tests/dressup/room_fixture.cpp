@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dressing-room test fixture: pictures drawn once per process into a temporary directory (the
 // catalogue's names plus every frame image the rooms name), a fresh engine per test.
 #include "room_fixture.h"

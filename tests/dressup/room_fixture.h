@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared set-up of the dressing-room tests: a picture directory drawn by the tests themselves and a
 // fresh engine context per test, with the room built directly and running in its own scene.
 // Pictures: 50 × 50 squares for thumbnails and frame images, 20 × 1200 strips for every layer,

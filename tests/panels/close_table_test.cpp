@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // closepanel of every room's table: what it parks, what it brings back for each view mode, and its
 // log line, against the close expectations of tests/support.
 #include <gtest/gtest.h>

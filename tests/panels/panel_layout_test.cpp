@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening a panel: thumbnail counts, points, scales, frames and none thumbnails of every room's
 // table, checked against the panel expectations of tests/support (typed there, not read from the
 // tables).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared helpers of the panel table tests: printing, comparing and looking up the tables under
 // test. Which categories each room has comes from tests/support.
 #pragma once

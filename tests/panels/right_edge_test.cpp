@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening a panel clears the right edge: the button strip, the category buttons or menus, and the
 // none thumbnails the panel does not show, each to its own parking position, as the panel
 // expectations of tests/support say.

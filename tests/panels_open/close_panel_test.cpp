@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The close button of the six rooms, in both views, after each panel of that view and with none
 // open: what comes back, what is parked, and the one log line of level5 and level6.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Category buttons of the six rooms, pressed in the view that shows them: what stands where and at
 // which scale afterwards, on the design window and on two other windows (see Window).
 #include <gtest/gtest.h>

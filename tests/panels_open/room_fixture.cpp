@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The room fixture: one engine per test, the room built through the carousel's factory, and node
 // records compared field by field.
 #include "room_fixture.h"

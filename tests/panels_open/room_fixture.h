@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Real dressing rooms built in a fresh engine per test, on the design window (768 × 1024) or on a
 // 1536 × 2048 window with no design resolution, and a before/after record of every node they keep.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Walks every field of the catalogue that names a file, so a name added to a table is checked
 // against the pack without touching the tests.
 #include "pack_names.h"

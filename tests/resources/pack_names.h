@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names the game uses, gathered from the catalogue tables and the frame table the generator
 // reads, and where the generated pack lives.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Thumbnails fit their panels: at the scale each panel gives them, on the 768 × 1024 window, the
 // thumbnails of a category (and the panel's none thumbnail) stand apart by a small gap and inside
 // the window, and none could grow much without touching a neighbour or the edge. Computed from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Walks the frame table and the six catalogues into one list of recipes. The first use of a name
 // decides its recipe; later uses of the same name (an initial texture that is also an item) add
 // nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cairo helpers. The fonts are FreeType faces opened from the DejaVu files themselves (no font
 // configuration lookup), with fixed rendering options.
 #include "tools/assetgen/canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small cairo helpers shared by every drawing: colours, shapes, text in the DejaVu fonts and a
 // seeded random source. Fonts are loaded once from fixed files, so text renders the same on every
 // machine.

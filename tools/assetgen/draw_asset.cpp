@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Thumbnails are soft tiles with the item itself drawn on them; layers and bodies are drawings of
 // design space cut around their sprite's place. Everything else hands over to its painter.
 #include "tools/assetgen/draw_asset.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The front screens' pictures, drawn in a 768 × 1024 frame (the landscape splash in 1024 × 768)
 // and scaled to the requested size: title, princesses and scenery.
 #include "tools/assetgen/draw_scenes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every image and sound of the front screens and the rooms' frames, letter for letter, with what it
 // shows and its size in pixels (1 pixel = 1 design unit). Wardrobe names come from the catalogue.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // wardrova-assetgen OUTPUT_DIR [--list]: writes every image and sound the game names into
 // OUTPUT_DIR, and "contact-sheet.png" for review. Assets are independent, so worker threads take
 // them one by one; the result does not depend on which thread drew what.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colours of the pack's frame and scenery: each room's theme and a bright palette. The
 // wardrobe's colours live with each princess's style.
 #pragma once

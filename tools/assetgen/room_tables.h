@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rooms' own layout tables, read the way the rooms build their views: where each layer sprite
 // stands in each view, its z-order and the order it was added in. Nothing here is a copy of a
 // number; every place comes from dressup/levelN_layout.h.
