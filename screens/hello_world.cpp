@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/demo_class.h"
+#include "app/design_space.h"
 #include "app/google_analytics.h"
 #include "app/host_classes.h"
 #include "app/navigation.h"
@@ -211,8 +212,9 @@ void HelloWorld::share() {
   e.audio().play_effect(kClickSound);
   e.texture_cache().remove_all_textures();
 
-  tarnix::RenderTarget* target = tarnix::RenderTarget::create(
-      static_cast<int>(W / 768.0f * 768.0f), static_cast<int>(H / 1024.0f * 1024.0f));
+  tarnix::RenderTarget* target =
+      tarnix::RenderTarget::create(static_cast<int>(W / kDesignWidth * kDesignWidth),
+                                   static_cast<int>(H / kDesignHeight * kDesignHeight));
   start_ring->set_position(kSharePark);
   start_menu->set_position(kSharePark);
   HideSettingPanel();

@@ -15,6 +15,9 @@
 namespace {
 
 constexpr float kSplashMusicVolume = 0.2f;
+// The landscape splash is laid out in a frame of its own, the design frame turned on its side.
+constexpr float kLandscapeWidth = 1024.0f;
+constexpr float kLandscapeHeight = 768.0f;
 
 }  // namespace
 
@@ -40,11 +43,10 @@ bool SplashActivity::init() {
     picture = "splash_orvelle_portarit.png";
     button_place = window_point({398.0f, 236.0f});
   } else if (W > H) {
-    // The landscape splash is laid out in a 1024 x 768 frame.
-    scaleX = W / 1024.0f;
-    scaleY = H / 768.0f;
+    scaleX = W / kLandscapeWidth;
+    scaleY = H / kLandscapeHeight;
     picture = "splash_orvelle_landscape.png";
-    button_place = {W / 1024.0f * 538.0f, H / 768.0f * 203.0f};
+    button_place = {W / kLandscapeWidth * 538.0f, H / kLandscapeHeight * 203.0f};
   } else {
     return true;  // a square window gets an empty splash
   }
