@@ -38,15 +38,15 @@ HostServices::HostServices(HostUi& ui, AnalyticsLog& analytics, ServiceConfig co
 
 void HostServices::install(tarnix::HostCalls& calls) {
   static constexpr Handler kHandlers[] = {
-      {"getInstance", &HostServices::leave},
-      {"showMore", &HostServices::show_more},
-      {"hideMore", &HostServices::hide_more},
-      {"mainScreenTrue", &HostServices::home_screen_on},
-      {"mainScreenFalse", &HostServices::home_screen_off},
-      {"showInterstitialAd", &HostServices::full_screen_ad},
-      {"SaveImageAndroidJNI", &HostServices::share},
-      {"setTrackerWithTrackingId", &HostServices::set_tracker},
-      {"sendScreen", &HostServices::send_screen},
+      {host_classes::kGetInstance, &HostServices::leave},
+      {host_classes::kShowMore, &HostServices::show_more},
+      {host_classes::kHideMore, &HostServices::hide_more},
+      {host_classes::kMainScreenTrue, &HostServices::home_screen_on},
+      {host_classes::kMainScreenFalse, &HostServices::home_screen_off},
+      {host_classes::kShowInterstitialAd, &HostServices::full_screen_ad},
+      {host_classes::kSaveImage, &HostServices::share},
+      {host_classes::kSetTracker, &HostServices::set_tracker},
+      {host_classes::kSendScreen, &HostServices::send_screen},
   };
   tarnix::HostRegistry* registry = calls.registry();
   assert(registry != nullptr && "the desktop host answers through the in-process registry");
@@ -115,7 +115,7 @@ void HostServices::share(Args args) {
 
 // Only a plain file name of the writable directory is accepted: the game never names anything else.
 std::optional<std::string> HostServices::save_shared_picture(Args args) {
-  const std::string* name = first_arg(args, "SaveImageAndroidJNI");
+  const std::string* name = first_arg(args, host_classes::kSaveImage);
   if (name == nullptr) return std::nullopt;
   if (!tarnix::FileSystem::is_valid_name(*name)) {
     tarnix::log("share: refusing the picture name \"" + *name + "\"");
@@ -132,7 +132,7 @@ void HostServices::set_tracker(Args) {
 
 void HostServices::send_screen(Args args) {
   ++screen_views_;
-  if (const std::string* screen = first_arg(args, "sendScreen"))
+  if (const std::string* screen = first_arg(args, host_classes::kSendScreen))
     analytics_.screen_viewed(*screen, std::time(nullptr));
 }
 

@@ -31,15 +31,15 @@ void record_only(Args) {}
 
 void WebServices::install(tarnix::HostCalls& calls) {
   const Handler handlers[] = {
-      {"getInstance", [](Args) { wardrova_js_ask_leave(); }},
-      {"showMore", [](Args) { wardrova_js_more_games(1); }},
-      {"hideMore", [](Args) { wardrova_js_more_games(0); }},
-      {"mainScreenTrue", [](Args) { wardrova_js_home_popup(1); }},
-      {"mainScreenFalse", [](Args) { wardrova_js_home_popup(0); }},
-      {"showInterstitialAd", [](Args) { wardrova_js_house_ad(); }},
-      {"SaveImageAndroidJNI", [this](Args args) { share(args); }},
-      {"setTrackerWithTrackingId", record_only},
-      {"sendScreen", record_only},
+      {host_classes::kGetInstance, [](Args) { wardrova_js_ask_leave(); }},
+      {host_classes::kShowMore, [](Args) { wardrova_js_more_games(1); }},
+      {host_classes::kHideMore, [](Args) { wardrova_js_more_games(0); }},
+      {host_classes::kMainScreenTrue, [](Args) { wardrova_js_home_popup(1); }},
+      {host_classes::kMainScreenFalse, [](Args) { wardrova_js_home_popup(0); }},
+      {host_classes::kShowInterstitialAd, [](Args) { wardrova_js_house_ad(); }},
+      {host_classes::kSaveImage, [this](Args args) { share(args); }},
+      {host_classes::kSetTracker, record_only},
+      {host_classes::kSendScreen, record_only},
   };
   tarnix::HostRegistry* registry = calls.registry();
   assert(registry != nullptr && "the web host answers through the in-process registry");
