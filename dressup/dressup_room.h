@@ -92,14 +92,6 @@ class DressupRoom : public Screen {
   virtual void build_frame();
   // Every image build_frame loads, so that construction can decode them all at once beforehand.
   virtual void frame_images(std::vector<const char*>& out) const;
-  // Puts item k of category c on (touch view), storing the selected index where c keeps one; a
-  // coupled top or skirt follows the room's coupling.
-  void put_on(Category c, int item);
-  // Places an entering view's layer sprite (a coupled skirt follows the top).
-  void place_layer(const layout::LayerPlace& lp, layout::View entering);
-  // Re-textures c's sprite of the entering view from its selected index (the carry-over rule; a
-  // coupled top follows the top choice).
-  void carry_over(Category c, layout::View entering);
 
   // Shared building blocks.
   tarnix::Sprite* add_sprite(const char* image, panels::Place at, int z);
@@ -114,7 +106,6 @@ class DressupRoom : public Screen {
   // Loads `image` through the texture cache and puts it on `sprite`; a failed load keeps the old
   // one.
   static void set_texture(tarnix::Sprite* sprite, const char* image);
-  void set_selected(Category c, int item) { selected_[index_of(c)] = item; }
   const CategoryCatalogue& entry(Category c) const;
   void open_category(Category c);
 
@@ -122,6 +113,15 @@ class DressupRoom : public Screen {
   static Handler category_handler(Category c);
 
  private:
+  // Puts item k of category c on (touch view), storing the selected index where c keeps one; a
+  // coupled top or skirt follows the room's coupling.
+  void put_on(Category c, int item);
+  // Places an entering view's layer sprite (a coupled skirt follows the top).
+  void place_layer(const layout::LayerPlace& lp, layout::View entering);
+  // Re-textures c's sprite of the entering view from its selected index (the carry-over rule; a
+  // coupled top follows the top choice).
+  void carry_over(Category c, layout::View entering);
+  void set_selected(Category c, int item) { selected_[index_of(c)] = item; }
   // The nodes the moves address (strip, panel, close button, button menus, category menus, none
   // thumbnails, thumbnail ranges), moved there.
   void move(std::span<const panels::Move> moves);
