@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real game, played through the driver on the generated resource pack: every screen's frames,
 // room construction with the texture cache cold and warm, share capture and start-up to the
 // splash's first frame. Times that must leave out set-up (taps, waiting) are measured by hand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screen-reaching helpers. The places are the game's own: play button, start button, next arrow,
 // princess card; category, view and close buttons are found in the room's nodes.
 #include "play.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reaching the game's screens as a player does, through the driver: taps at design points, frames
 // of 1/60 s. Every helper leaves the game settled on the screen it names (transitions done).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One handler per host method, found by method name in a table; every method of the game's host
 // table must have one (checked when installing).
 #include "host_services.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Host overlay state. Sections: [layout] rectangles from the window size, [services] what the game
 // asks for, [input] presses, releases and keys, [time] toast expiry and the card's close lock.
 #include "host_ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the C++ side of the web host asks of the page: each function is implemented in
 // library_wardrova.js, which hands it to the page's host object (host/web/site/*.js).
 #pragma once

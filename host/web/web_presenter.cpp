@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web_presenter.h"
 
 #include "host/driver/game_runner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hands each new game frame to the page's canvas in straight alpha, as a canvas's image data wants
 // it and as the headless driver's screenshots are: a canvas capture equals a screenshot.
 #pragma once

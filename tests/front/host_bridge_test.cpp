@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host table (class paths, method names, signatures, arguments), missing host methods and the
 // host's callbacks into the game.
 #include <functional>

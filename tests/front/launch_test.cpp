@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Launch, the second surface initialisation, background / foreground and the view squeeze.
 #include <climits>
 
