@@ -107,6 +107,7 @@ async function boot() {
   window.addEventListener('pagehide', () => setBackground(true));
   window.addEventListener('pageshow', () => setBackground(document.hidden));
   requestAnimationFrame(loop);
+  window.wardrova.started = true;
   started.resolve();
   fetchRoomsBehind();
   registerServiceWorker();
@@ -264,11 +265,18 @@ const started = deferred();
 // The headless driver's commands and dump, for tests and anyone automating the page.
 window.wardrova = {
   ready: started,
+  started: false,
   get version() {
     return siteIndex ? siteIndex.version : null;
   },
   packs() {
     return loader ? { installed: [...loader.installed], bytesFetched: loader.bytesFetched } : null;
+  },
+  // Every room pack, for a trip without a network (and for scripts that open rooms directly:
+  // wardrova.run plays the game as the headless driver does, with the pictures the page holds).
+  async loadAllPacks() {
+    await started;
+    for (const pack of siteIndex.packs) await loader.load(pack.name);
   },
   run(text) {
     const result = JSON.parse(module.ccall('wardrova_run', 'string', ['string'], [String(text)]));
