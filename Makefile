@@ -20,6 +20,8 @@ test: deps
 	@$(MAKE) --no-print-directory fuzz
 	@$(MAKE) --no-print-directory web-test
 
+# The desktop game. Its exit status is the target's: without a display wardrova says so in one line
+# (pointing at `make serve` and the headless driver) and the target fails.
 play: build
 	@if [ -x build/default/host/wardrova ]; then build/default/host/wardrova; \
 	else printf 'tap 398 236\nwait 1\nscreenshot build/default/play.png\ndump -\n' | build/default/host/wardrova-headless --script -; fi

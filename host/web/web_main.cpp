@@ -2,13 +2,18 @@
 // WebHost through wardrova_start; every other call is ignored until then.
 #include <emscripten/emscripten.h>
 
+#include <ctime>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "host/driver/dump.h"
+#include "host/driver/photo.h"
 #include "host/driver/script.h"
+#include "screens/levelselection.h"
 #include "tarnix/director.h"
 #include "tarnix/log.h"
 #include "tarnix/renderer.h"
@@ -76,15 +81,59 @@ EMSCRIPTEN_KEEPALIVE void wardrova_log(const char* line) {
   tarnix::log(line);
 }
 
+// The princess whose card lies under the canvas point (x, y) on the carousel, else 0: touching it
+// opens her room, so the page first makes sure her room's pictures are in.
+EMSCRIPTEN_KEEPALIVE int wardrova_room_at(float x, float y) {
+  if (!host || dynamic_cast<levelselection*>(host->runner().screen()) == nullptr) return 0;
+  const tarnix::Size frame = host->runner().engine().director().frame_size();
+  const tarnix::Vec2 design{
+      x * driver::GameRunner::kDesignWidth / frame.width,
+      driver::GameRunner::kDesignHeight - y * driver::GameRunner::kDesignHeight / frame.height};
+  for (int n = 1; n <= levelselection::kPrincessCount; ++n) {
+    for (const tarnix::Node* card :
+         host->runner().find_by_image(levelselection::kCardImages[n - 1])) {
+      if (driver::GameRunner::world_box(*card).contains(design)) return n;
+    }
+  }
+  return 0;
+}
+
+// The carousel's current princess, else 0.
+EMSCRIPTEN_KEEPALIVE int wardrova_carousel_princess() {
+  const auto* carousel = host ? dynamic_cast<levelselection*>(host->runner().screen()) : nullptr;
+  return carousel != nullptr ? carousel->current_princess() : 0;
+}
+
 // The running screen's class name ("" during a transition).
 EMSCRIPTEN_KEEPALIVE const char* wardrova_screen() {
   reply = host ? host->runner().screen_name() : std::string();
   return reply.c_str();
 }
 
-// The current frame without anything of the page's as a PNG file at `path`; 1 when written.
-EMSCRIPTEN_KEEPALIVE int wardrova_capture(const char* path) {
-  return host && host->runner().save_screenshot(path) ? 1 : 0;
+// Where the camera badge goes, in canvas pixels (origin top left): [x, y, width, height], or null
+// when no dressing room is on show.
+EMSCRIPTEN_KEEPALIVE const char* wardrova_photo_badge() {
+  const std::optional<driver::PixelRect> badge =
+      host ? driver::photo_badge_in_view(host->runner()) : std::nullopt;
+  if (!badge) return answer(nullptr);
+  return answer({badge->x, badge->y, badge->w, badge->h});
+}
+
+// A photo of the princess on show, without anything of the page's: the PNG is written to `path`
+// and its file name returned ("" outside a dressing room or when it could not be written).
+EMSCRIPTEN_KEEPALIVE const char* wardrova_take_photo(const char* path) {
+  reply.clear();
+  if (!host) return reply.c_str();
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::optional<driver::Photo> photo = driver::take_photo(host->runner(), local);
+  if (!photo) return reply.c_str();
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(photo->png.data()),
+             static_cast<std::streamsize>(photo->png.size()));
+  if (file.good()) reply = photo->file_name();
+  return reply.c_str();
 }
 
 // For the browser test's figures: one game frame of 1/60 s as the headless driver steps, drawn

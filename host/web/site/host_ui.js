@@ -107,17 +107,18 @@ export class HostUi {
     this.toastTimer = setTimeout(() => { this.toastBox.hidden = true; }, kToastMs);
   }
 
-  // The camera badge at a rectangle of the 768 x 1024 design frame (origin top left).
-  placeCamera(rect) {
+  // The camera badge at [x, y, width, height] of the canvas's pixels, or hidden (null).
+  setCamera(badge, canvasWidth, canvasHeight) {
+    const key = badge ? badge.join(',') : '';
+    if (key === this.cameraKey) return;
+    this.cameraKey = key;
+    this.camera.hidden = !badge;
+    if (!badge) return;
+    const [x, y, w, h] = badge;
     Object.assign(this.camera.style, {
-      left: `${(rect.x / 768) * 100}%`, top: `${(rect.y / 1024) * 100}%`,
-      width: `${(rect.width / 768) * 100}%`, height: `${(rect.height / 1024) * 100}%`,
+      left: `${(x / canvasWidth) * 100}%`, top: `${(y / canvasHeight) * 100}%`,
+      width: `${(w / canvasWidth) * 100}%`, height: `${(h / canvasHeight) * 100}%`,
     });
-  }
-
-  setCamera(shown) {
-    if (this.camera.hidden === !shown) return;
-    this.camera.hidden = !shown;
   }
 
   state() {

@@ -4,22 +4,20 @@ import createWardrova from './wardrova.js';
 import { AudioPlayer } from './audio.js';
 import { HostUi } from './host_ui.js';
 import { Input } from './input.js';
-import { fetchPack, installPack } from './pack_loader.js';
+import { fetchBytes, fetchSiteIndex, PackLoader } from './pack_loader.js';
+import { RoomWait } from './room_wait.js';
 import { PictureSender, stampedName } from './share.js';
 import { SettingsStorage } from './storage.js';
 import { GameView } from './view.js';
 
 const kResourceDir = '/resources';
 const kSettingsPath = '/data/settings.json';
-// The photo badge: a corner of the 768 x 1024 design frame that no room's button reaches.
-const kCameraBadge = { x: 12, y: 12, width: 72, height: 72 };
 
 const stage = document.getElementById('stage');
 const canvas = document.getElementById('game');
 const loading = document.getElementById('loading');
 const view = new GameView(stage, canvas);
 const ui = new HostUi(stage);
-ui.placeCamera(kCameraBadge);
 
 let module = null;
 let firstFrameMs = null; // since navigation began
@@ -51,26 +49,54 @@ const storage = new SettingsStorage(log);
 const sender = new PictureSender(log);
 let audio = null;
 let input = null;
+let loader = null;
+let siteIndex = null;
 
+// Only this build's cache stays: a new build's files never mix with an old one's.
+async function dropOldCaches(version) {
+  if (typeof caches === 'undefined') return;
+  const keep = `wardrova-${version}`;
+  for (const key of await caches.keys().catch(() => [])) {
+    if (key.startsWith('wardrova-') && key !== keep) await caches.delete(key).catch(() => {});
+  }
+}
+
+// The module and the front pack are all the splash needs; the rooms follow behind the game.
 async function boot() {
   showProgress(0, 'Loading…');
-  const stored = storage.load();
-  const modulePromise = createWardrova({ host: hostObject(), print: console.log, printErr: console.warn });
-  let pack;
+  let module_bytes;
+  let front_bytes;
   try {
-    pack = await fetchPack((f) => showProgress(f, `Loading the princesses… ${Math.round(f * 100)} %`));
+    siteIndex = await fetchSiteIndex();
+    dropOldCaches(siteIndex.version);
+    const front = siteIndex.packs.find((p) => p.name === 'front');
+    const total = siteIndex.wasmSize + front.size;
+    const got = { wasm: 0, front: 0 };
+    const progress = () => {
+      const f = (got.wasm * siteIndex.wasmSize + got.front * front.size) / total;
+      showProgress(f, `Loading the princesses… ${Math.round(f * 100)} %`);
+    };
+    const cacheName = `wardrova-${siteIndex.version}`;
+    [module_bytes, front_bytes] = await Promise.all([
+      fetchBytes(siteIndex.wasm, cacheName, siteIndex.wasmSize, (f) => { got.wasm = f; progress(); }),
+      fetchBytes(front.file, cacheName, front.size, (f) => { got.front = f; progress(); }),
+    ]);
   } catch (error) {
-    showLoadFailure(error.message, boot);
+    showLoadFailure(`${error.message} — check the connection`, boot);
     return;
   }
-  module = await modulePromise;
+  const stored = storage.load();
+  module = await createWardrova({ host: hostObject(), wasmBinary: module_bytes, print: console.log,
+                                  printErr: console.warn });
   for (const line of early.splice(0)) module.ccall('wardrova_log', null, ['string'], [line]);
-  installPack(module.FS, kResourceDir, pack);
+  loader = new PackLoader(siteIndex, module.FS, kResourceDir);
+  loader.install(siteIndex.packs.find((p) => p.name === 'front'), front_bytes);
   module.FS.mkdirTree('/data');
   const settings = await stored;
   if (settings !== null) module.FS.writeFile(kSettingsPath, settings);
   audio = new AudioPlayer((path) => module.FS.readFile(path), log);
   audio.onMusicEnded = () => module._wardrova_music_ended();
+  roomWait = new RoomWait(stage, loader, deliverHeld, log);
   input = new Input(canvas, view, gameInput());
   const size = view.layout();
   module._wardrova_start(size.width, size.height);
@@ -82,6 +108,20 @@ async function boot() {
   window.addEventListener('pageshow', () => setBackground(document.hidden));
   requestAnimationFrame(loop);
   started.resolve();
+  fetchRoomsBehind();
+  registerServiceWorker();
+}
+
+// The room packs, the carousel's princess first (princess 1 until the carousel shows).
+function fetchRoomsBehind() {
+  loader.fetchRooms(() => `room${module._wardrova_carousel_princess() || 1}`, log);
+}
+
+function registerServiceWorker() {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js').catch((error) => {
+    log(`offline: the service worker could not be registered (${error.message}); the game needs the network`);
+  });
 }
 
 // [host] -------------------------------------------------------------------------------------------
@@ -113,13 +153,33 @@ function hostObject() {
   };
 }
 
+// A touch that lands on a princess's card before her room's pictures are in waits for them (a
+// ring shows how far they are), and only then reaches the game: a room never opens with pictures
+// missing. Other touches go on at once.
+let roomWait = null;
+
+function deliverHeld(held) {
+  module._wardrova_touch(0, held.id, held.down.x, held.down.y);
+  if (held.up) module._wardrova_touch(2, held.id, held.up.x, held.up.y);
+  fetchRoomsBehind();
+}
+
 function gameInput() {
   return {
     touch: (phase, id, x, y) => {
+      if (roomWait.holding(phase, id, x, y)) return;
       if (ui.modal() && phase === 0) return;
+      if (phase === 0) {
+        const room = module._wardrova_room_at(x, y);
+        if (room && !loader.has(`room${room}`)) {
+          roomWait.hold(room, id, { x, y });
+          return;
+        }
+      }
       module._wardrova_touch(phase, id, x, y);
     },
     back: () => {
+      if (roomWait.backKey()) return;
       if (!ui.backKey()) module._wardrova_back();
     },
     confirm: () => ui.confirmKey(),
@@ -132,28 +192,27 @@ ui.onLeave = () => {
   setTimeout(() => ui.toast('You can close this page now.'), 500);
 };
 
-function princessOnShow() {
-  const match = /^level([1-6])$/.exec(module.ccall('wardrova_screen', 'string', [], []));
-  return match ? Number(match[1]) : 0;
-}
-
 document.getElementById('camera').addEventListener('click', () => takePhoto());
 
 // The current frame, without anything of the page's, saved or shared as the princess's photo.
 async function takePhoto() {
-  const princess = princessOnShow();
-  if (!princess) return false;
   const path = '/tmp/photo.png';
-  if (!module.ccall("wardrova_capture", "number", ["string"], [path])) {
+  const name = module.ccall('wardrova_take_photo', 'string', ['string'], [path]);
+  if (!name) {
     ui.toast('The photo could not be taken.');
     return false;
   }
   const png = module.FS.readFile(path);
   module.FS.unlink(path);
-  const name = stampedName(`Wardrova-Princess${princess}`);
   const ok = await sender.send(png, name);
   ui.toast(ok ? `Photo saved as\n${name}` : 'The photo could not be saved.');
   return ok;
+}
+
+// The camera badge shows in dressing rooms only, where the game keeps a corner clear of buttons.
+function placeCamera() {
+  const badge = JSON.parse(module.ccall('wardrova_photo_badge', 'string', [], []));
+  ui.setCamera(badge, canvas.width, canvas.height);
 }
 
 // [game loop] --------------------------------------------------------------------------------------
@@ -166,7 +225,7 @@ function loop(now) {
     const seconds = last === null ? 1 / 60 : (now - last) / 1000;
     last = now;
     module._wardrova_frame(seconds);
-    ui.setCamera(princessOnShow() !== 0);
+    placeCamera();
   }
   requestAnimationFrame(loop);
 }
@@ -205,6 +264,12 @@ const started = deferred();
 // The headless driver's commands and dump, for tests and anyone automating the page.
 window.wardrova = {
   ready: started,
+  get version() {
+    return siteIndex ? siteIndex.version : null;
+  },
+  packs() {
+    return loader ? { installed: [...loader.installed], bytesFetched: loader.bytesFetched } : null;
+  },
   run(text) {
     const result = JSON.parse(module.ccall('wardrova_run', 'string', ['string'], [String(text)]));
     if (result.error !== undefined) {
@@ -220,6 +285,7 @@ window.wardrova = {
   takePhoto,
   host() {
     return { ui: ui.state(), audio: audio ? audio.state() : null, sent: [...sender.sent],
+             roomWait: roomWait ? roomWait.state() : null,
              canvas: { width: canvas.width, height: canvas.height }, firstFrameMs };
   },
   // The module itself, for the browser test's figures.
