@@ -82,21 +82,14 @@ void sparkles(cairo_t* cr, double r) {
 }  // namespace
 
 cairo_surface_t* render_app_icon(const AppIcon& icon) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, icon.size, icon.size);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    return nullptr;
-  }
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, icon.size, icon.size);
-  background(cr, icon.maskable);
-  const double r = icon.maskable ? kMaskableRingRadius : kRingRadius;
-  princess(cr, r);
-  ring(cr, r);
-  sparkles(cr, r);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  return surface;
+  return painted_image(icon.size, icon.size, [&icon](cairo_t* cr) {
+    cairo_scale(cr, icon.size, icon.size);
+    background(cr, icon.maskable);
+    const double r = icon.maskable ? kMaskableRingRadius : kRingRadius;
+    princess(cr, r);
+    ring(cr, r);
+    sparkles(cr, r);
+  });
 }
 
 }  // namespace assetgen
