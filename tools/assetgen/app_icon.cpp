@@ -15,7 +15,6 @@ namespace {
 // The ring's outer radius, in icon sizes: inside the 0.4 safe circle when maskable.
 constexpr double kRingRadius = 0.455, kMaskableRingRadius = 0.35;
 constexpr double kCornerRadius = 0.22;  // the plain icon's rounded corners
-constexpr Rgb kPink = hex(0xF6A9C8);    // the splash screen's lower colour
 
 // The splash screen's gradient, on a diagonal; the plain icon as a rounded square.
 void background(cairo_t* cr, bool maskable) {
@@ -26,7 +25,7 @@ void background(cairo_t* cr, bool maskable) {
     rounded_rect(cr, 0, 0, 1, 1, kCornerRadius);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0.6, 1);
   cairo_pattern_add_color_stop_rgb(g, 0, th.main.r, th.main.g, th.main.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, kPink.r, kPink.g, kPink.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, kSplashPink.r, kSplashPink.g, kSplashPink.b);
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
@@ -41,13 +40,14 @@ void princess(cairo_t* cr, double r) {
   cairo_save(cr);
   cairo_arc(cr, 0.5, 0.5, r, 0, 2 * M_PI);
   cairo_clip(cr);
-  cairo_pattern_t* glow = cairo_pattern_create_radial(0.5, 0.42, 0, 0.5, 0.5, r);
+  // A lavender disc, light behind her face: her fair hair and skin stand out on it even at 48 px.
+  cairo_pattern_t* disc = cairo_pattern_create_radial(0.5, 0.42, 0, 0.5, 0.5, r);
   const Rgb centre = lighter(theme(0).main, 0.5), rim = darker(theme(0).main, 0.1);
-  cairo_pattern_add_color_stop_rgb(glow, 0, centre.r, centre.g, centre.b);
-  cairo_pattern_add_color_stop_rgb(glow, 1, rim.r, rim.g, rim.b);
-  cairo_set_source(cr, glow);
+  cairo_pattern_add_color_stop_rgb(disc, 0, centre.r, centre.g, centre.b);
+  cairo_pattern_add_color_stop_rgb(disc, 1, rim.r, rim.g, rim.b);
+  cairo_set_source(cr, disc);
   cairo_paint(cr);
-  cairo_pattern_destroy(glow);
+  cairo_pattern_destroy(disc);
   draw_fitted(
       cr, [](cairo_t* g) { paint_dressed(g, 1, View::Half); }, frame, 0.5 - r, 0.5 - r, 2 * r,
       2 * r);
