@@ -5,7 +5,7 @@
 // usage: node web_app_test.mjs SITE_DIR NATIVE_DRIVER RESOURCES_DIR [REPORT_FILE]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import test from 'node:test';
@@ -283,5 +283,5 @@ test('figures: bytes before the first frame, the packs, and a slow mobile connec
   for (const p of index.packs) lines.push(`- pack ${p.name}: ${p.files.length} files, ${(p.size / 1048576).toFixed(2)} MB`);
   const text = `${lines.join('\n')}\n`;
   console.log(text);
-  if (reportFile) appendFileSync(reportFile, text);
+  if (reportFile) writeFileSync(reportFile, text);
 });
