@@ -24,9 +24,6 @@ constexpr tarnix::Vec2 kArrowPark{12000.0f, 12000.0f};
 constexpr float kCardParkX = 120000.0f;
 constexpr int kButtonZ = 100;
 
-constexpr const char* kCardImages[levelselection::kPrincessCount] = {
-    "dressup1.png", "dressup2.png", "dressup3.png", "dressup4.png", "dressup5.png", "dressup6.png"};
-
 // How each princess is started: her log line (if any) and whether her room moves in from the
 // right (1-4) or fades in through black (5, 6).
 struct PrincessStart {
