@@ -9,8 +9,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import test from 'node:test';
 import {
-  canvasDiffersFrom, dump, hostState, imagesShown, kPhone, nativeScreenshot, openGame, sleep,
-  startBrowser, Steps, touchElement, waitStarted,
+  canvasDiffersFrom, dump, hostState, imagesShown, kPhone, nativeScreenshot, openGame, setHidden,
+  sleep, startBrowser, Steps, touchElement, waitStarted,
 } from './support/browser.mjs';
 import { measureFigures, writeReport } from './support/figures.mjs';
 
@@ -233,15 +233,6 @@ test('a bad script is refused whole with its line number, and nothing of it runs
   }
   assert.equal((await dump(game.page)).screen, before);
 });
-
-// The page's own visibility is what a phone's lifecycle is: hidden, the game is in the background.
-async function setHidden(page, hidden) {
-  await page.evaluate((h) => {
-    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
-    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-}
 
 test('hidden, the game is silent and its clock stops; shown again, it goes on', async () => {
   const before = await dump(game.page);
