@@ -25,7 +25,7 @@ function chromiumPath() {
 export async function startBrowser(siteDir) {
   const server = await serve(siteDir, 0);
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--mute-audio'];
+                '--disable-component-update', '--disable-sync', '--mute-audio', '--disable-dev-shm-usage'];
   // Chromium refuses to start as root with its sandbox; users are not root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
