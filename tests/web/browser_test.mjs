@@ -262,6 +262,17 @@ test('a rotation or a resized window gives the game a new frame at the canvas\'s
   await game.page.waitForFunction(() => window.wardrova.dump().frame[0] === 780, { timeout: 5000 });
 });
 
+test('a mouse plays as a finger does: a click on start opens the carousel', async () => {
+  assert.equal((await dump(game.page)).screen, 'HelloWorld');
+  const at = await game.page.evaluate(() => {
+    const box = document.getElementById('game').getBoundingClientRect();
+    return { x: box.left + (110 / 768) * box.width, y: box.top + ((1024 - 195) / 1024) * box.height };
+  });
+  await game.page.mouse.click(at.x, at.y);
+  await steps.wait(2);
+  assert.equal((await dump(game.page)).screen, 'levelselection');
+});
+
 test('no picture was missing and the page raised no error', () => {
   assert.deepEqual(game.errors, []);
   const missing = game.consoleLines.filter((l) => /cannot (open|decode|read)|missing/.test(l));
