@@ -42,13 +42,21 @@ function pngSize(bytes) {
   return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 }
 
+// A finished download: the browser may show the file before all of it is written.
 async function downloaded(prefix) {
+  let last = -1;
   for (let i = 0; i < 100; i += 1) {
     const name = readdirSync(downloads).find((f) => f.startsWith(prefix) && f.endsWith('.png'));
-    if (name) return { name, bytes: readFileSync(join(downloads, name)) };
+    if (name) {
+      const bytes = readFileSync(join(downloads, name));
+      if (bytes.length > 0 && bytes.length === last && bytes.subarray(bytes.length - 8, bytes.length - 4).toString() === 'IEND') {
+        return { name, bytes };
+      }
+      last = bytes.length;
+    }
     await sleep(100);
   }
-  assert.fail(`no download starting with ${prefix}`);
+  assert.fail(`no finished download starting with ${prefix}`);
 }
 
 // The house card on every carousel entry: it closes with x once its second is over.
@@ -209,6 +217,26 @@ test('the stored settings survive a reload; the sound switch starts on again', a
   assert.deepEqual(d.settings, { ...settings, Scale_Ratio: 1 });
   await game.page.evaluate(() => window.wardrova.run('wait 1\ntap 398 236\nwait 1.5\n'));
   assert.equal((await dump(game.page)).audio.music_volume, 10, 'sound is on again after a launch');
+});
+
+test('the main menu\'s "More games" badge says they are coming soon; Escape is the back key', async () => {
+  await game.page.waitForFunction(() => window.wardrova.host().ui.moreGames, { timeout: 5000 });
+  const d = await dump(game.page);
+  const homePopup = d.host_calls.filter((c) => c.method === 'mainScreenTrue' || c.method === 'mainScreenFalse').pop();
+  await touchElement(game, '#more-games');
+  const ui = (await hostState(game.page)).ui;
+  if (homePopup?.method === 'mainScreenTrue') {
+    assert.deepEqual([ui.dialog.title, ui.dialog.text], ['More games', 'More games are coming soon!']);
+    await game.page.keyboard.press('Escape');
+    assert.equal((await hostState(game.page)).ui.dialog, null, 'Escape closes the message');
+  } else {
+    assert.equal(ui.toast, 'More games are coming soon!');
+  }
+  await game.page.keyboard.press('Escape');
+  await game.page.waitForFunction(() => window.wardrova.host().ui.dialog?.title === 'Leave Wardrova?', { timeout: 5000 });
+  await game.page.keyboard.press('Escape');
+  assert.equal((await hostState(game.page)).ui.dialog, null, 'Escape answers the question "No"');
+  assert.equal((await dump(game.page)).screen, 'HelloWorld');
 });
 
 test('a bad script is refused whole with its line number, and nothing of it runs', async () => {
