@@ -5,7 +5,9 @@
 // usage: node web_faults_test.mjs SITE_DIR
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { dump, hostState, kPhone, sleep, startBrowser, touchAt, waitStarted } from './support/browser.mjs';
+import {
+  dump, freshPage as freshPageOf, hostState, setHidden, sleep, startBrowser, tapDesign, touchAt, waitStarted,
+} from './support/browser.mjs';
 
 const [siteDir] = process.argv.slice(2);
 let env;
@@ -20,27 +22,9 @@ test.after(async () => {
   env?.server.close();
 });
 
-async function freshPage(setUp) {
-  const context = await env.browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.emulate({ viewport: kPhone, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
-  if (setUp) await page.evaluateOnNewDocument(setUp);
-  const cdp = await page.createCDPSession();
-  const consoleLines = [];
-  page.on('console', (m) => consoleLines.push(m.text()));
-  return { context, page, cdp, consoleLines };
-}
-
+const freshPage = (setUp) => freshPageOf(env.browser, setUp);
 const run = (page, script) => page.evaluate((s) => window.wardrova.run(s), script);
 const linesLike = (game, pattern) => game.consoleLines.filter((l) => pattern.test(l));
-
-async function tapCanvas(game, x, y) {
-  const at = await game.page.evaluate((dx, dy) => {
-    const box = document.getElementById('game').getBoundingClientRect();
-    return { x: box.left + (dx / 768) * box.width, y: box.top + ((1024 - dy) / 1024) * box.height };
-  }, x, y);
-  await touchAt(game.cdp, at);
-}
 
 // The settings the host's callback stores stay in memory without storage; one line says so.
 const storageCases = [
@@ -104,13 +88,13 @@ test('sound the browser holds back at the first touch starts at the next one', a
   await waitStarted(game.page);
   await run(game.page, 'wait 1\n');
   assert.equal((await hostState(game.page)).audio.context, 'waiting for a touch');
-  await tapCanvas(game, 398, 236);
+  await tapDesign(game, 398, 236);
   await run(game.page, 'wait 1.5\n');
   const held = (await hostState(game.page)).audio;
   assert.deepEqual([held.music, held.playing], ['MAIN1.mp3', false]);
   assert.equal(linesLike(game, /^audio: /).length, 1, game.consoleLines.join('\n'));
   await game.page.evaluate(() => { window.soundAllowed = true; });
-  await tapCanvas(game, 600, 600); // the menu's background: nothing of the game's there
+  await tapDesign(game, 600, 600); // the menu's background: nothing of the game's there
   await game.page.waitForFunction(() => window.wardrova.host().audio.playing, { timeout: 10000 });
   assert.equal((await hostState(game.page)).audio.context, 'running');
   assert.equal((await dump(game.page)).screen, 'HelloWorld');
@@ -125,21 +109,13 @@ test('no sound device: one line, and the game plays silently', async () => {
   await game.page.goto(env.url);
   await waitStarted(game.page);
   await run(game.page, 'wait 1\n');
-  await tapCanvas(game, 398, 236);
+  await tapDesign(game, 398, 236);
   await run(game.page, 'wait 1.5\ntap 110 195\nwait 2\n');
   assert.equal((await dump(game.page)).screen, 'levelselection');
   assert.equal(linesLike(game, /^audio: /).length, 1, game.consoleLines.join('\n'));
   assert.equal((await hostState(game.page)).audio.context, 'none');
   await game.context.close();
 });
-
-async function setHidden(page, hidden) {
-  await page.evaluate((h) => {
-    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
-    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-}
 
 test('hidden in the middle of a transition: it waits, and ends once the page is shown again', async () => {
   const game = await freshPage();

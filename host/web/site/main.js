@@ -136,8 +136,8 @@ function registerServiceWorker() {
 // What the module's host calls reach (library_wardrova.js).
 function hostObject() {
   return {
-    present: (rgba, width, height) => {
-      view.present(rgba, width, height);
+    present: (rgba, width, height, first, end) => {
+      view.present(rgba, width, height, first, end);
       if (firstFrameMs === null) firstFrameMs = performance.now();
     },
     askLeave: () => ui.askLeave(),
