@@ -12,6 +12,7 @@
 #include "resample_cache.h"
 #include "row_span.h"
 #include "tarnix/geometry.h"
+#include "texture_facts.h"
 
 namespace tarnix {
 class Texture;
@@ -48,24 +49,6 @@ struct Xform {
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   bool operator==(const Xform&) const = default;
-};
-
-// Which texels of a texture are all zero, in tiles of 2^kShift texels square: a sample whose first
-// texel lies in a clear tile is exactly zero (the tile counts the texel to its right and below,
-// the second texel a bilinear sample reads).
-struct ClearTiles {
-  static constexpr int kShift = 3;
-  int columns = 0;
-  std::vector<std::uint8_t> clear;  // row-major, 1 = every texel zero
-  std::vector<std::uint8_t>
-      clear_blocks;  // 1 = the tile and its right, lower and corner ones clear
-};
-
-// What the compositor learns about a texture the first time it draws it.
-struct TextureFacts {
-  std::vector<RowSpan> rows;  // one per texel row
-  ClearTiles tiles;           // made the first time the texture is drawn turned
-  std::uint64_t last_frame = 0;
 };
 
 // Scratch memory reused by every draw of one pass: one row of samples, and for stretched quads the

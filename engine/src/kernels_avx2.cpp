@@ -1,19 +1,20 @@
-// The AVX2 row kernels: the SSE2 arithmetic of compositor.cpp on eight pixels per register. AVX2
-// works on two 128-bit lanes, and every unpack here is undone by a pack in the same lane, so
-// pixels keep their order. Built for x86-64 with GCC or Clang; elsewhere nothing is available.
-#include "compositor_avx2.h"
+// The AVX2 kernels, chosen at run time on CPUs that have it: the SSE2 arithmetic on eight pixels
+// per register, the SSE2 kernels finishing each run. AVX2 works on two 128-bit lanes, and every
+// unpack here is undone by a pack in the same lane, so pixels keep their order. Built for x86-64
+// with GCC or Clang; elsewhere the table is absent.
+#include "kernels.h"
+#include "span_walk.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#if TARNIX_SSE2 && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 #define TARNIX_AVX2 1
 #define TARNIX_AVX2_FN __attribute__((target("avx2")))
 #endif
 
-namespace tarnix::detail::avx2 {
+namespace tarnix::detail {
 
 #if TARNIX_AVX2
 namespace {
-
 TARNIX_AVX2_FN inline __m256i load8(const void* p) {
   return _mm256_loadu_si256(static_cast<const __m256i*>(p));
 }
@@ -62,35 +63,37 @@ inline __m128i two_halves(const void* first, const void* second) {
                             _mm_loadl_epi64(static_cast<const __m128i*>(second)));
 }
 
-}  // namespace
-
-TARNIX_AVX2_FN static bool cpu_has_avx2() {
-  return __builtin_cpu_supports("avx2");
+// The SSE2 table, which finishes every run the AVX2 kernels leave.
+const Kernels& sse2() {
+  static const Kernels& k = *sse2_kernels();
+  return k;
 }
 
-bool available() {
-  static const bool yes = cpu_has_avx2();
-  return yes;
-}
-
-TARNIX_AVX2_FN int blend_run(std::uint8_t* dst, const std::uint8_t* src, int n) {
+TARNIX_AVX2_FN void blend_run(std::uint8_t* dst, const std::uint8_t* src, int n) {
   int i = 0;
   for (; i + 8 <= n; i += 8) store8(dst + i * 4, over8(load8(src + i * 4), load8(dst + i * 4)));
-  return i;
+  sse2().blend_run(dst + i * 4, src + i * 4, n - i);
 }
 
-TARNIX_AVX2_FN int blend_run_faded(std::uint8_t* dst, const std::uint8_t* src, int n,
-                                   std::uint32_t opacity) {
+TARNIX_AVX2_FN void blend_span_faded(std::uint8_t* dst, const std::uint8_t* src, int n,
+                                     std::uint32_t opacity) {
   const __m256i f16 = _mm256_set1_epi16(static_cast<short>(opacity));
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     store8(dst + i * 4, over8(scale8(load8(src + i * 4), f16), load8(dst + i * 4)));
   }
-  return i;
+  sse2().blend_span_faded(dst + i * 4, src + i * 4, n - i, opacity);
 }
 
-TARNIX_AVX2_FN std::size_t blend_rows(std::uint8_t* out, const std::uint8_t* a,
-                                      const std::uint8_t* b, std::size_t n, std::uint32_t f) {
+TARNIX_AVX2_FN void blend_colour(std::uint8_t* dst, std::uint32_t colour, int n) {
+  const __m256i c = _mm256_set1_epi32(static_cast<int>(colour));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) store8(dst + i * 4, over8(c, load8(dst + i * 4)));
+  sse2().blend_colour(dst + i * 4, colour, n - i);
+}
+
+TARNIX_AVX2_FN void blend_rows(std::uint8_t* out, const std::uint8_t* a, const std::uint8_t* b,
+                               std::size_t n, std::uint32_t f) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i g16 = _mm256_set1_epi16(static_cast<short>(256 - f));
   const __m256i f16 = _mm256_set1_epi16(static_cast<short>(f));
@@ -103,15 +106,16 @@ TARNIX_AVX2_FN std::size_t blend_rows(std::uint8_t* out, const std::uint8_t* a,
         mix16(_mm256_unpackhi_epi8(va, zero), _mm256_unpackhi_epi8(vb, zero), g16, f16);
     store8(out + k, _mm256_packus_epi16(lo, hi));
   }
-  return k;
+  sse2().blend_rows(out + k, a + k, b + k, n - k, f);
 }
 
 // Four pixels per round: pixels i, i+1 in the low lane and i+2, i+3 in the high one, each lane
 // holding two widened pairs after the unpacks.
-TARNIX_AVX2_FN int resample_pairs(const std::uint8_t* texels, const std::int32_t* column,
-                                  const std::uint16_t* pair_weights, int first, int end,
-                                  std::uint32_t* out) {
+TARNIX_AVX2_FN void resample_row(const std::uint8_t* texels, const ColumnPlan& plan, int first,
+                                 int end, std::uint32_t* out) {
   const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(0x80);
+  const std::int32_t* column = plan.column;
+  const std::uint16_t* pair_weights = plan.pair_weights;
   int i = first;
   for (; i + 4 <= end; i += 4) {
     // Pairs of pixels i, i+2 (low halves of the lanes) and i+1, i+3 (high halves).
@@ -135,7 +139,7 @@ TARNIX_AVX2_FN int resample_pairs(const std::uint8_t* texels, const std::int32_t
     const __m256i ordered = _mm256_permute4x64_epi64(packed, 0x08);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(ordered));
   }
-  return i;
+  sse2().resample_row(texels, plan, i, end, out);
 }
 
 // Sample k (low lane) and k + 4 (high lane): two texel pairs each times their weights, the sum in
@@ -154,9 +158,8 @@ TARNIX_AVX2_FN inline __m256i weighted8(const std::uint8_t* first, const std::ui
   return _mm256_add_epi16(sum, _mm256_srli_si256(sum, 8));
 }
 
-TARNIX_AVX2_FN void sample8_inside(const std::uint8_t* pixels, int width, std::int64_t u,
-                                   std::int64_t v, std::int64_t du, std::int64_t dv,
-                                   std::uint32_t* out) {
+TARNIX_AVX2_FN void sample8_inside(const std::uint8_t* pixels, int width, Fixed u, Fixed v,
+                                   Fixed du, Fixed dv, std::uint32_t* out) {
   // Inside a texture, positions are below 2^29 and fit 32-bit lanes, and so do steps that keep
   // eight samples within a few texels; texel x, y fit 16-bit pairs.
   const __m256i k = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -199,29 +202,37 @@ TARNIX_AVX2_FN void sample8_inside(const std::uint8_t* pixels, int width, std::i
   store8(out, _mm256_packus_epi16(first, second));
 }
 
+TARNIX_AVX2_FN void sample_inside_run(const TexelSource& t, Fixed u, Fixed v, Fixed du, Fixed dv,
+                                      int n, std::uint32_t* out) {
+  if (n == 8) {
+    sample8_inside(t.pixels, t.width, u, v, du, dv, out);
+  } else {
+    sse2().sample_inside(t, u, v, du, dv, n, out);
+  }
+}
+
+TARNIX_AVX2_FN bool cpu_has_avx2() {
+  return __builtin_cpu_supports("avx2");
+}
+
+constexpr Kernels kAvx2 = {
+    Isa::Avx2,        "avx2",       blend_run,  walk_span<classify_sse2, blend_run>,
+    blend_span_faded, blend_colour, blend_rows, resample_row,
+    sample_inside_run};
+
+}  // namespace
+
+const Kernels* avx2_kernels() {
+  static const bool yes = cpu_has_avx2();
+  return yes ? &kAvx2 : nullptr;
+}
+
 #else
 
-void sample8_inside(const std::uint8_t*, int, std::int64_t, std::int64_t, std::int64_t,
-                    std::int64_t, std::uint32_t*) {}
-
-bool available() {
-  return false;
-}
-int blend_run(std::uint8_t*, const std::uint8_t*, int) {
-  return 0;
-}
-int blend_run_faded(std::uint8_t*, const std::uint8_t*, int, std::uint32_t) {
-  return 0;
-}
-std::size_t blend_rows(std::uint8_t*, const std::uint8_t*, const std::uint8_t*, std::size_t,
-                       std::uint32_t) {
-  return 0;
-}
-int resample_pairs(const std::uint8_t*, const std::int32_t*, const std::uint16_t*, int first, int,
-                   std::uint32_t*) {
-  return first;
+const Kernels* avx2_kernels() {
+  return nullptr;
 }
 
 #endif
 
-}  // namespace tarnix::detail::avx2
+}  // namespace tarnix::detail

@@ -1,0 +1,188 @@
+// Stretched sprites: scaled but not turned (exact fit on real devices, the small scaled sprites),
+// bilinear in two passes, the vertical one over bytes. Everything is worked out relative to the
+// quad's integer origin, so that a quad drawn directly and one resampled into the cache and
+// blitted give the same bits.
+#include "stretched.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "blend.h"
+#include "kernels.h"
+#include "quad_geometry.h"
+
+namespace tarnix::detail {
+namespace {
+
+// Columns of a span starting at plan column `first`: each pixel blends the texel pair starting at
+// its column (relative to the first texel used) by the weight of the second, 0..256. A sample
+// clamped to an edge reads one texel twice; it is given as a pair with all the weight on that
+// texel, which is the same value. Returns the texels used (the pairs lie inside the texture).
+std::pair<int, int> plan_columns(const TexelSource& t, const StretchPlan& p, std::int64_t first,
+                                 int n, DrawScratch& scratch) {
+  scratch.column.resize(n), scratch.weight.resize(n);
+  int lo = t.width, hi = 0;
+  for (int i = 0; i < n; ++i) {
+    const Fixed u = to_fixed(p.a * (static_cast<double>(first + i) + 0.5) + p.e - 0.5);
+    int column = texel_index(u, 0, t.width);
+    std::uint32_t weight = weight_of(u);
+    if (texel_index(u, 1, t.width) == column) {
+      weight = column + 1 < t.width ? 0 : 256;
+      column = std::max(0, column - (column + 1 < t.width ? 0 : 1));
+    }
+    scratch.column[i] = column;
+    scratch.weight[i] = weight;
+    lo = std::min(lo, column);
+    hi = std::max(hi, std::min(column + 1, t.width - 1));
+  }
+  for (int i = 0; i < n; ++i) scratch.column[i] -= lo;
+  // Each pixel's 256 - f (lanes 0-3) and f (lanes 4-7), ready for the vector kernels to multiply
+  // its widened pair by.
+  if (kernels().isa != Isa::Scalar) {
+    scratch.pair_weights.resize(static_cast<std::size_t>(n) * 8);
+    for (int i = 0; i < n; ++i) {
+      std::uint16_t* w = scratch.pair_weights.data() + static_cast<std::size_t>(i) * 8;
+      std::fill(w, w + 4, static_cast<std::uint16_t>(256 - scratch.weight[i]));
+      std::fill(w + 4, w + 8, static_cast<std::uint16_t>(scratch.weight[i]));
+    }
+  }
+  return {lo, hi};
+}
+
+// One texel row (from the first texel used) resampled horizontally to pixels [first, end) of the
+// span. A texture one texel wide has no pairs: every pixel is that texel.
+void resample_row(const std::uint8_t* texels, int width, int first, int end,
+                  const DrawScratch& scratch, std::uint32_t* out) {
+  if (width == 1) {
+    std::fill(out + first, out + end, load(texels));
+    return;
+  }
+  const ColumnPlan plan{scratch.column.data(), scratch.weight.data(), scratch.pair_weights.data()};
+  kernels().resample_row(texels, plan, first, end, out);
+}
+
+// The two texel rows and the weight of the second for plan row y'.
+struct RowPair {
+  int a, b;
+  std::uint32_t weight;
+};
+
+RowPair rows_for(const StretchPlan& p, const TexelSource& t, std::int64_t y) {
+  const Fixed v = to_fixed(p.d * (static_cast<double>(y) + 0.5) + p.f - 0.5);
+  return {texel_index(v, 0, t.height), texel_index(v, 1, t.height), weight_of(v)};
+}
+
+// Horizontally resampled texel rows, two kept: when the quad is stretched vertically, neighbouring
+// pixel rows use the same pair of texel rows, which are then resampled once.
+class ResampledRows {
+ public:
+  ResampledRows(const TexelSource& t, int lo, int n, DrawScratch& scratch)
+      : t_(t), lo_(lo), n_(n), scratch_(scratch) {
+    scratch_.resampled.resize(static_cast<std::size_t>(n) * 2);
+  }
+  // Row r, never evicting row `keep`.
+  const std::uint8_t* get(int r, int keep) {
+    for (int slot = 0; slot < 2; ++slot) {
+      if (key_[slot] == r) return bytes(slot);
+    }
+    const int slot = key_[0] == keep ? 1 : 0;
+    resample_row(t_.pixels + (static_cast<std::size_t>(r) * t_.width + lo_) * 4, t_.width, 0, n_,
+                 scratch_, scratch_.resampled.data() + slot * n_);
+    key_[slot] = r;
+    return bytes(slot);
+  }
+
+ private:
+  const std::uint8_t* bytes(int slot) const {
+    return reinterpret_cast<const std::uint8_t*>(scratch_.resampled.data() + slot * n_);
+  }
+  const TexelSource& t_;
+  int lo_, n_;
+  DrawScratch& scratch_;
+  int key_[2] = {-1, -1};
+};
+
+// The pixels [first, end) of a span whose texel pairs meet the texels [left, right) (the rest read
+// only zero texels and are zero). Columns run forwards, or backwards when mirrored, so the pixels
+// meeting them are one run, found by bisection.
+std::pair<int, int> pixels_meeting(const DrawScratch& scratch, int lo, int n, int left, int right) {
+  const std::int32_t* begin = scratch.column.data();
+  const std::int32_t* end = begin + n;
+  const int l = left - lo, r = right - lo;  // in the columns' terms
+  auto meets = [&](int c) { return c + 1 >= l && c < r; };
+  if (n == 0 || (meets(begin[0]) && meets(begin[n - 1]))) return {0, n};
+  if (begin[0] <= begin[n - 1]) {
+    const std::int32_t* first = std::partition_point(begin, end, [&](int c) { return c + 1 < l; });
+    const std::int32_t* last = std::partition_point(first, end, [&](int c) { return c < r; });
+    return {static_cast<int>(first - begin), static_cast<int>(last - begin)};
+  }
+  const std::int32_t* first = std::partition_point(begin, end, [&](int c) { return c >= r; });
+  const std::int32_t* last = std::partition_point(first, end, [&](int c) { return c + 1 >= l; });
+  return {static_cast<int>(first - begin), static_cast<int>(last - begin)};
+}
+
+// The texels of rows a and b (b only when it is blended in) that are not zero.
+std::pair<int, int> live_texels(const std::vector<RowSpan>& spans, int a, int b, bool both) {
+  const RowSpan& ra = spans[static_cast<std::size_t>(a)];
+  if (!both || b == a) return {ra.left, ra.right};
+  const RowSpan& rb = spans[static_cast<std::size_t>(b)];
+  if (ra.left >= ra.right) return {rb.left, rb.right};
+  if (rb.left >= rb.right) return {ra.left, ra.right};
+  return {std::min(ra.left, rb.left), std::max(ra.right, rb.right)};
+}
+
+// Stretched vertically, texel rows are resampled
+// horizontally once and blended per pixel row; shrunk, each pixel row blends two texel rows first.
+// Pixels that read only zero texels (by the rows' spans) are left alone, as blending zero would.
+}  // namespace
+
+void stretch_rows(Surface& s, const TexelSource& t, const StretchPlan& p, std::int64_t ox,
+                  std::int64_t oy, const PixelBox& clip, bool opaque, std::uint32_t opacity,
+                  const std::vector<RowSpan>& spans, DrawScratch& scratch) {
+  double first = clip.x0 - ox, last = clip.x1 - ox, top = clip.y0 - oy, bottom = clip.y1 - oy;
+  narrow(p.a, p.e, 0, t.width, first, last);
+  narrow(p.d, p.f, 0, t.height, top, bottom);
+  if (first >= last || top >= bottom) return;
+  const auto x0 = static_cast<std::int64_t>(first);
+  const int n = static_cast<int>(static_cast<std::int64_t>(last) - x0);
+  const auto [lo, hi] = plan_columns(t, p, x0, n, scratch);
+  scratch.blended.resize(static_cast<std::size_t>(hi - lo + 1) * 4);
+  if (scratch.row.size() < static_cast<std::size_t>(n)) scratch.row.resize(n);
+  const bool stretched_vertically = std::abs(p.d) < 1.0;
+  ResampledRows resampled(t, lo, n, scratch);
+  auto* row = reinterpret_cast<std::uint8_t*>(scratch.row.data());
+  for (auto y = static_cast<std::int64_t>(top); y < static_cast<std::int64_t>(bottom); ++y) {
+    const RowPair rows = rows_for(p, t, y);
+    const auto [left, right] = live_texels(spans, rows.a, rows.b, rows.weight != 0);
+    if (left >= right) continue;
+    const auto [i0, i1] = pixels_meeting(scratch, lo, n, left, right);
+    if (i0 >= i1) continue;
+    const std::uint8_t* pixels = row;
+    if (stretched_vertically) {
+      pixels = resampled.get(rows.a, rows.b);
+      if (rows.weight != 0) {
+        kernels().blend_rows(row + i0 * 4, pixels + i0 * 4, resampled.get(rows.b, rows.a) + i0 * 4,
+                             static_cast<std::size_t>(i1 - i0) * 4, rows.weight);
+        pixels = row;
+      }
+    } else {
+      const std::uint8_t* a = t.pixels + (static_cast<std::size_t>(rows.a) * t.width + lo) * 4;
+      const std::uint8_t* b = t.pixels + (static_cast<std::size_t>(rows.b) * t.width + lo) * 4;
+      const std::uint8_t* texels = a;
+      if (rows.weight != 0) {
+        // Only the texels the pixels [i0, i1) read (columns run backwards when mirrored).
+        const int c0 = std::min(scratch.column[i0], scratch.column[i1 - 1]);
+        const int c1 = std::max(scratch.column[i0], scratch.column[i1 - 1]) + 1;
+        kernels().blend_rows(scratch.blended.data() + c0 * 4, a + c0 * 4, b + c0 * 4,
+                             static_cast<std::size_t>(std::min(c1, hi - lo) - c0 + 1) * 4,
+                             rows.weight);
+        texels = scratch.blended.data();
+      }
+      resample_row(texels, t.width, i0, i1, scratch, scratch.row.data());
+    }
+    std::uint8_t* dst = s.pixels + (static_cast<std::size_t>(y + oy) * s.width + (x0 + ox)) * 4;
+    write_span(dst + i0 * 4, pixels + i0 * 4, i1 - i0, opaque, opacity);
+  }
+}
+
+}  // namespace tarnix::detail

@@ -1,0 +1,170 @@
+// Turned sprites: any affine map that is not axis-aligned. Every row is sampled along a line
+// through the texture; the row's span and its first sample come from the quad alone, the clip only
+// picks which of them are written. Samples whose first texels lie in clear tiles are skipped eight
+// at a time.
+#include "turned.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "blend.h"
+#include "kernels.h"
+#include "quad_geometry.h"
+#include "tarnix/texture.h"
+#include "texture_facts.h"
+
+namespace tarnix::detail {
+namespace {
+
+// Walks one row of samples. Samples whose texels are all inside the texture are taken in groups
+// that move less than a tile along each axis, so that a group's samples have their first texels in
+// the 2 x 2 tiles at the smaller corner of its first and last: when those are clear the group is
+// zero. Samples at the texture's edge are clamped and taken one by one.
+class RowSampler {
+ public:
+  RowSampler(const TexelSource& t, const ClearTiles& tiles, Fixed du, Fixed dv)
+      : t_(t), tiles_(tiles), du_(du), dv_(dv) {
+    constexpr Fixed kTileSpan = Fixed{1} << (16 + ClearTiles::kShift);
+    const Fixed step = std::max<Fixed>({std::abs(du), std::abs(dv), 1});
+    group_ = static_cast<int>(std::clamp<Fixed>((kTileSpan - 1) / step + 1, 1, kGroup));
+    vectors_ = t.width <= kMaxVectorSide && t.height <= kMaxVectorSide;
+  }
+
+  // n samples from (u, v) into out; emit(first, count) is called for each run of them not known to
+  // be zero (the others are not written).
+  template <typename Emit>
+  void row(std::uint32_t* out, int n, Fixed u, Fixed v, Emit&& emit) const {
+    int i = 0, live = -1;
+    auto end_live = [&] {
+      if (live >= 0) emit(live, i - live);
+      live = -1;
+    };
+    while (i < n) {
+      const Fixed lu = u + (group_ - 1) * du_, lv = v + (group_ - 1) * dv_;
+      if (i + group_ <= n && inside(u, v) && inside(lu, lv)) {
+        if (clear_group(u, v, lu, lv)) {
+          end_live();
+        } else {
+          if (live < 0) live = i;
+          group(out + i, u, v);
+        }
+        i += group_, u += group_ * du_, v += group_ * dv_;
+      } else {
+        if (live < 0) live = i;
+        out[i++] = clamped(u, v);
+        u += du_, v += dv_;
+      }
+    }
+    end_live();
+  }
+
+ private:
+  static constexpr Fixed kGroup = 8;
+
+  bool inside(Fixed u, Fixed v) const {
+    return static_cast<std::uint64_t>(u >> 16) < static_cast<std::uint64_t>(t_.width - 1) &&
+           static_cast<std::uint64_t>(v >> 16) < static_cast<std::uint64_t>(t_.height - 1);
+  }
+
+  // Whether every sample of the group from (u, v) to (lu, lv) is zero.
+  bool clear_group(Fixed u, Fixed v, Fixed lu, Fixed lv) const {
+    const auto tx = static_cast<std::size_t>(std::min(u, lu) >> (16 + ClearTiles::kShift));
+    const auto ty = static_cast<std::size_t>(std::min(v, lv) >> (16 + ClearTiles::kShift));
+    return tiles_.clear_blocks[ty * tiles_.columns + tx] != 0;
+  }
+
+  void group(std::uint32_t* out, Fixed u, Fixed v) const {
+    (vectors_ ? kernels() : scalar_kernels()).sample_inside(t_, u, v, du_, dv_, group_, out);
+  }
+
+  std::uint32_t clamped(Fixed u, Fixed v) const {
+    const int tx = texel_index(u, 0, t_.width) >> ClearTiles::kShift;
+    const int ty = texel_index(v, 0, t_.height) >> ClearTiles::kShift;
+    return tiles_.clear[static_cast<std::size_t>(ty) * tiles_.columns + tx] ? 0 : sample(t_, u, v);
+  }
+
+  const TexelSource& t_;
+  const ClearTiles& tiles_;
+  Fixed du_, dv_;
+  int group_;
+  bool vectors_;
+};
+
+// Samples the rows of `rows` (within the quad's bounds) between clip_x0 and clip_x1 and hands each
+// run of them that is not known to be zero to write(y, x, n, samples).
+template <typename Write, typename Skip>
+void turned_rows(const PreparedQuad& q, const PixelBox& rows, int clip_x0, int clip_x1,
+                 TextureFacts& facts, DrawScratch& scratch, Write&& write, Skip&& skip) {
+  const Texture& texture = *q.texture;
+  const TexelSource t{texture.pixels().data(), texture.width(), texture.height()};
+  const ClearTiles& tiles = clear_tiles(texture, facts);
+  if (scratch.row.size() < static_cast<std::size_t>(q.bounds.x1 - q.bounds.x0)) {
+    scratch.row.resize(static_cast<std::size_t>(q.bounds.x1 - q.bounds.x0));
+  }
+  const TexelMap& map = q.map;
+  const Fixed du = to_fixed(map.a), dv = to_fixed(map.b);
+  const RowSampler sampler(t, tiles, du, dv);
+  for (int y = rows.y0; y < rows.y1; ++y) {
+    const double cy = y + 0.5;
+    const double u_off = map.c * cy + map.e, v_off = map.d * cy + map.f;
+    double first = q.bounds.x0, last = q.bounds.x1;
+    narrow(map.a, u_off, 0, t.width, first, last);
+    narrow(map.b, v_off, 0, t.height, first, last);
+    if (first >= last) continue;
+    const int start = static_cast<int>(first);
+    const int x0 = std::max(start, clip_x0), x1 = std::min(static_cast<int>(last), clip_x1);
+    if (x0 >= x1) continue;
+    const double cx = start + 0.5;
+    // Sample positions are offset by half a texel so that texel centres sit on integers.
+    const Fixed su = to_fixed(map.a * cx + u_off - 0.5), sv = to_fixed(map.b * cx + v_off - 0.5);
+    const auto* samples = reinterpret_cast<const std::uint8_t*>(scratch.row.data());
+    // The pixels from `from` to `to`, sampled from the row's own start.
+    auto part = [&](int from, int to) {
+      if (from >= to) return;
+      const Fixed k = from - start;
+      sampler.row(
+          scratch.row.data(), to - from, su + k * du, sv + k * dv,
+          [&](int first, int count) { write(y, from + first, count, samples + first * 4); });
+    };
+    const auto [skip0, skip1] = skip(y);
+    if (skip0 < skip1 && skip0 < x1 && skip1 > x0) {
+      part(x0, std::max(x0, skip0));
+      part(std::min(x1, skip1), x1);
+    } else {
+      part(x0, x1);
+    }
+  }
+}
+
+}  // namespace
+
+// Drawn directly; where `cover` copies opaque texels later, nothing is sampled.
+void draw_turned(Surface& s, const PreparedQuad& q, const PixelBox& clip, TextureFacts& facts,
+                 DrawScratch& scratch, const PreparedQuad* cover,
+                 const std::vector<RowSpan>* cover_spans) {
+  turned_rows(
+      q, q.bounds.intersect(clip), clip.x0, clip.x1, facts, scratch,
+      [&](int y, int x, int n, const std::uint8_t* samples) {
+        write_span(pixel(s, x, y), samples, n, q.texture->opaque(), q.opacity);
+      },
+      [&](int y) {
+        return cover ? covered(*cover, *cover_spans, clip, y) : std::pair{0, 0};
+      });
+}
+
+void resample_turned(Resampled& image, const ResampleKey& key, const PreparedQuad& q,
+                     TextureFacts& facts, DrawScratch& scratch) {
+  turned_rows(
+      q, q.bounds, q.bounds.x0, q.bounds.x1, facts, scratch,
+      [&](int y, int x, int n, const std::uint8_t* samples) {
+        const std::size_t at =
+            (static_cast<std::size_t>(y - key.y0) * key.width + (x - key.x0)) * 4;
+        std::memcpy(image.pixels.data() + at, samples, static_cast<std::size_t>(n) * 4);
+      },
+      [](int) {
+        return std::pair{0, 0};
+      });
+}
+
+}  // namespace tarnix::detail
