@@ -1,5 +1,5 @@
-// Bilinear sampling in fixed point: texel positions in 16.16, 8-bit weights summing to 256 (so flat
-// areas stay exact), and the one weighted sum of four texels that every sampling path computes.
+// Bilinear sampling in fixed point: texel positions in 16.16, 8-bit weights (flat areas stay
+// exact), and the one weighted sum of four texels that every sampling path computes.
 #pragma once
 
 #include <algorithm>
@@ -42,26 +42,31 @@ struct TexelSource {
   int height;
 };
 
-// The four weights of a sample whose second texels weigh fx and fy (0..255): each product of the
-// axis weights truncated to 8 bits, the last one taking what is left so that they sum to 256.
-struct Weights {
-  std::uint32_t w00, w01, w10, w11;
-};
-
-inline Weights weights(std::uint32_t fx, std::uint32_t fy) {
-  Weights w{((256 - fx) * (256 - fy)) >> 8, (fx * (256 - fy)) >> 8, ((256 - fx) * fy) >> 8, 0};
-  w.w11 = 256 - w.w00 - w.w01 - w.w10;
-  return w;
+// The sample position of texel coordinate x (texel centres at i + 0.5): half a texel back, so
+// that texel centres sit on integers, and half a weight step on, so that the 8-bit weight (bits
+// 8-15 of the position) is the rounded fraction rather than the truncated one.
+inline Fixed sample_position(double x) {
+  return to_fixed(x - 0.5) + 128;
 }
 
-// The bilinear sum: (p00 * w00 + p01 * w01 + p10 * w10 + p11 * w11 + 128) >> 8 per channel.
+// The bilinear sum, horizontal first: per channel, top = p00 * (256 - fx) + p01 * fx and bottom
+// likewise (16 bits, exact), then the vertical blend in units of 1/64 with weights (256 - fy) << 6
+// and fy << 6, each product's low 16 bits dropped (the vector kernels' unsigned high multiply),
+// rounded to 8 bits at the end. fx, fy are the second texels' weights, 0..255.
+constexpr int kVerticalShift = 6;
+
 inline std::uint32_t bilinear_sum(std::uint32_t p00, std::uint32_t p01, std::uint32_t p10,
-                                  std::uint32_t p11, const Weights& w) {
-  const std::uint32_t rb = (p00 & kLanes) * w.w00 + (p01 & kLanes) * w.w01 +
-                           (p10 & kLanes) * w.w10 + (p11 & kLanes) * w.w11;
-  const std::uint32_t ag = ((p00 >> 8) & kLanes) * w.w00 + ((p01 >> 8) & kLanes) * w.w01 +
-                           ((p10 >> 8) & kLanes) * w.w10 + ((p11 >> 8) & kLanes) * w.w11;
-  return (((rb + 0x00800080u) >> 8) & kLanes) | ((ag + 0x00800080u) & ~kLanes);
+                                  std::uint32_t p11, std::uint32_t fx, std::uint32_t fy) {
+  const std::uint32_t gx = 256 - fx;
+  const std::uint32_t gy = (256 - fy) << kVerticalShift, fy_scaled = fy << kVerticalShift;
+  std::uint32_t out = 0;
+  for (int k = 0; k < 32; k += 8) {
+    const std::uint32_t top = ((p00 >> k) & 0xFFu) * gx + ((p01 >> k) & 0xFFu) * fx;
+    const std::uint32_t bottom = ((p10 >> k) & 0xFFu) * gx + ((p11 >> k) & 0xFFu) * fx;
+    const std::uint32_t sum = ((top * gy) >> 16) + ((bottom * fy_scaled) >> 16);
+    out |= ((sum + (1u << (kVerticalShift - 1))) >> kVerticalShift) << k;
+  }
+  return out;
 }
 
 // One sample at 16.16 texel coordinates (texel centres at integer positions), the neighbours
@@ -72,7 +77,7 @@ inline std::uint32_t sample(const TexelSource& t, Fixed su, Fixed sv) {
   const std::uint8_t* row_a = t.pixels + static_cast<std::size_t>(ya) * t.width * 4;
   const std::uint8_t* row_b = t.pixels + static_cast<std::size_t>(yb) * t.width * 4;
   return bilinear_sum(load(row_a + xa * 4), load(row_a + xb * 4), load(row_b + xa * 4),
-                      load(row_b + xb * 4), weights(weight_of(su), weight_of(sv)));
+                      load(row_b + xb * 4), weight_of(su), weight_of(sv));
 }
 
 // The same when the sample's texels are two pairs inside the texture (no edge clamping).
@@ -81,8 +86,8 @@ inline std::uint32_t sample_inside(const TexelSource& t, Fixed u, Fixed v) {
       t.pixels +
       (static_cast<std::size_t>(v >> 16) * t.width + static_cast<std::size_t>(u >> 16)) * 4;
   const std::uint8_t* bottom = top + static_cast<std::size_t>(t.width) * 4;
-  return bilinear_sum(load(top), load(top + 4), load(bottom), load(bottom + 4),
-                      weights(weight_of(u), weight_of(v)));
+  return bilinear_sum(load(top), load(top + 4), load(bottom), load(bottom + 4), weight_of(u),
+                      weight_of(v));
 }
 
 }  // namespace tarnix::detail

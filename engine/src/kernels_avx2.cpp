@@ -142,20 +142,27 @@ TARNIX_AVX2_FN void resample_row(const std::uint8_t* texels, const ColumnPlan& p
   sse2().resample_row(texels, plan, i, end, out);
 }
 
-// Sample k (low lane) and k + 4 (high lane): two texel pairs each times their weights, the sum in
-// lanes 0-3 of each half.
+// Sample k (low lane) and k + 4 (high lane): upper and lower texel pairs blended horizontally,
+// [top, bottom] per lane, times [gy, fy] by the unsigned high multiply.
 template <int k>
-TARNIX_AVX2_FN inline __m256i weighted8(const std::uint8_t* first, const std::uint8_t* second,
-                                        std::size_t stride, __m256i upper_weights,
-                                        __m256i lower_weights) {
+TARNIX_AVX2_FN inline __m256i vertical_terms8(const std::uint8_t* first, const std::uint8_t* second,
+                                              std::size_t stride, __m256i hx, __m256i vy) {
   constexpr int pick = k * 0x55;
   const __m256i upper = _mm256_cvtepu8_epi16(two_halves(first, second));
   const __m256i lower = _mm256_cvtepu8_epi16(two_halves(first + stride, second + stride));
-  const __m256i uw = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(upper_weights, pick), pick);
-  const __m256i lw = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lower_weights, pick), pick);
+  const __m256i h = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(hx, pick), pick);
+  const __m256i v = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(vy, pick), pick);
+  const __m256i a = _mm256_mullo_epi16(upper, h), b = _mm256_mullo_epi16(lower, h);
+  const __m256i rows = _mm256_add_epi16(_mm256_unpacklo_epi64(a, b), _mm256_unpackhi_epi64(a, b));
+  return _mm256_mulhi_epu16(rows, v);
+}
+
+// Per lane, two samples' vertical terms added and rounded to 8-bit range.
+TARNIX_AVX2_FN inline __m256i finish2(__m256i first, __m256i second) {
   const __m256i sum =
-      _mm256_add_epi16(_mm256_mullo_epi16(upper, uw), _mm256_mullo_epi16(lower, lw));
-  return _mm256_add_epi16(sum, _mm256_srli_si256(sum, 8));
+      _mm256_add_epi16(_mm256_unpacklo_epi64(first, second), _mm256_unpackhi_epi64(first, second));
+  const __m256i half = _mm256_set1_epi16(1 << (kVerticalShift - 1));
+  return _mm256_srli_epi16(_mm256_add_epi16(sum, half), kVerticalShift);
 }
 
 TARNIX_AVX2_FN void sample8_inside(const std::uint8_t* pixels, int width, Fixed u, Fixed v,
@@ -176,11 +183,10 @@ TARNIX_AVX2_FN void sample8_inside(const std::uint8_t* pixels, int width, Fixed 
   const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(us, 8), byte);
   const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(vs, 8), byte);
   const __m256i gx = _mm256_sub_epi32(whole, fx), gy = _mm256_sub_epi32(whole, fy);
-  const __m256i w00 = _mm256_srli_epi32(_mm256_madd_epi16(gx, gy), 8);
-  const __m256i w01 = _mm256_srli_epi32(_mm256_madd_epi16(fx, gy), 8);
-  const __m256i w10 = _mm256_srli_epi32(_mm256_madd_epi16(gx, fy), 8);
-  const __m256i w11 = _mm256_sub_epi32(_mm256_sub_epi32(_mm256_sub_epi32(whole, w00), w01), w10);
-  const __m256i upper_w = _mm256_packs_epi32(w00, w01), lower_w = _mm256_packs_epi32(w10, w11);
+  // Per lane: [gx of its four samples, fx of them] and [gy, fy] scaled for the high multiply.
+  const __m256i hx = _mm256_packs_epi32(gx, fx);
+  const __m256i vy = _mm256_packs_epi32(_mm256_slli_epi32(gy, kVerticalShift),
+                                        _mm256_slli_epi32(fy, kVerticalShift));
   const std::size_t stride = static_cast<std::size_t>(width) * 4;
   const __m128i low = _mm256_castsi256_si128(index), high = _mm256_extracti128_si256(index, 1);
   auto texel = [&](__m128i lanes, int k) {
@@ -190,16 +196,12 @@ TARNIX_AVX2_FN void sample8_inside(const std::uint8_t* pixels, int width, Fixed 
                               : _mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, 3));
     return pixels + static_cast<std::size_t>(lane) * 4;
   };
-  const __m256i s0 = weighted8<0>(texel(low, 0), texel(high, 0), stride, upper_w, lower_w);
-  const __m256i s1 = weighted8<1>(texel(low, 1), texel(high, 1), stride, upper_w, lower_w);
-  const __m256i s2 = weighted8<2>(texel(low, 2), texel(high, 2), stride, upper_w, lower_w);
-  const __m256i s3 = weighted8<3>(texel(low, 3), texel(high, 3), stride, upper_w, lower_w);
-  const __m256i half = _mm256_set1_epi16(0x80);
-  // Per half: samples k, k+1 of that half side by side, rounded down to bytes in order.
-  const __m256i first = _mm256_srli_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(s0, s1), half), 8);
-  const __m256i second =
-      _mm256_srli_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(s2, s3), half), 8);
-  store8(out, _mm256_packus_epi16(first, second));
+  const __m256i s0 = vertical_terms8<0>(texel(low, 0), texel(high, 0), stride, hx, vy);
+  const __m256i s1 = vertical_terms8<1>(texel(low, 1), texel(high, 1), stride, hx, vy);
+  const __m256i s2 = vertical_terms8<2>(texel(low, 2), texel(high, 2), stride, hx, vy);
+  const __m256i s3 = vertical_terms8<3>(texel(low, 3), texel(high, 3), stride, hx, vy);
+  // Per lane: samples 0-3 of that lane, in order.
+  store8(out, _mm256_packus_epi16(finish2(s0, s1), finish2(s2, s3)));
 }
 
 TARNIX_AVX2_FN void sample_inside_run(const TexelSource& t, Fixed u, Fixed v, Fixed du, Fixed dv,

@@ -68,23 +68,33 @@ void resample_row(const std::uint8_t* texels, const ColumnPlan& plan, int first,
   }
 }
 
-// Sample k of a group of four: its two texel pairs times its weights (lanes 0-3 hold the sum).
+// Sample k of a group of four: its upper and lower texel pairs blended horizontally by (gx, fx),
+// giving [top, bottom] in lanes 0-3 and 4-7, then times [gy, fy] by the unsigned high multiply.
 template <int k>
-inline __m128i weighted4(const std::uint8_t* top, std::size_t stride, __m128i upper_weights,
-                         __m128i lower_weights) {
+inline __m128i vertical_terms4(const std::uint8_t* top, std::size_t stride, __m128i hx,
+                               __m128i vy) {
   constexpr int pick = k * 0x55;
   const __m128i zero = _mm_setzero_si128();
   const __m128i upper =
       _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
   const __m128i lower =
       _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + stride)), zero);
-  const __m128i uw = _mm_shufflehi_epi16(_mm_shufflelo_epi16(upper_weights, pick), pick);
-  const __m128i lw = _mm_shufflehi_epi16(_mm_shufflelo_epi16(lower_weights, pick), pick);
-  const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(upper, uw), _mm_mullo_epi16(lower, lw));
-  return _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
+  const __m128i h = _mm_shufflehi_epi16(_mm_shufflelo_epi16(hx, pick), pick);
+  const __m128i v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(vy, pick), pick);
+  const __m128i a = _mm_mullo_epi16(upper, h), b = _mm_mullo_epi16(lower, h);
+  const __m128i rows = _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b));
+  return _mm_mulhi_epu16(rows, v);
 }
 
-// Four samples at u + k * du, v + k * dv (k = 0..3), the weights of bilinear.h in 32-bit lanes.
+// Two samples' vertical terms added and rounded to 8-bit range (lanes 0-3 and 4-7).
+inline __m128i finish2(__m128i first, __m128i second) {
+  const __m128i sum =
+      _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second));
+  const __m128i half = _mm_set1_epi16(1 << (kVerticalShift - 1));
+  return _mm_srli_epi16(_mm_add_epi16(sum, half), kVerticalShift);
+}
+
+// Four samples at u + k * du, v + k * dv (k = 0..3): bilinear_sum for each.
 void sample4_inside(const TexelSource& t, Fixed u, Fixed v, Fixed du, Fixed dv,
                     std::uint32_t* out) {
   // Inside, positions are below 2^29: they fit 32-bit lanes, and texel indices 16-bit pairs.
@@ -98,24 +108,20 @@ void sample4_inside(const TexelSource& t, Fixed u, Fixed v, Fixed du, Fixed dv,
   const __m128i fx = _mm_and_si128(_mm_srli_epi32(us, 8), byte);
   const __m128i fy = _mm_and_si128(_mm_srli_epi32(vs, 8), byte);
   const __m128i gx = _mm_sub_epi32(whole, fx), gy = _mm_sub_epi32(whole, fy);
-  // Products of values up to 256 held in the low halves of 32-bit lanes (the high halves are 0).
-  const __m128i w00 = _mm_srli_epi32(_mm_madd_epi16(gx, gy), 8);
-  const __m128i w01 = _mm_srli_epi32(_mm_madd_epi16(fx, gy), 8);
-  const __m128i w10 = _mm_srli_epi32(_mm_madd_epi16(gx, fy), 8);
-  const __m128i w11 = _mm_sub_epi32(_mm_sub_epi32(_mm_sub_epi32(whole, w00), w01), w10);
-  const __m128i upper_w = _mm_packs_epi32(w00, w01), lower_w = _mm_packs_epi32(w10, w11);
+  // [gx of samples 0-3, fx of samples 0-3] and [gy, fy] scaled for the high multiply.
+  const __m128i hx = _mm_packs_epi32(gx, fx);
+  const __m128i vy =
+      _mm_packs_epi32(_mm_slli_epi32(gy, kVerticalShift), _mm_slli_epi32(fy, kVerticalShift));
   const std::size_t stride = static_cast<std::size_t>(t.width) * 4;
   auto at = [&](__m128i lane) {
     return t.pixels + static_cast<std::size_t>(_mm_cvtsi128_si32(lane)) * 4;
   };
-  const __m128i s0 = weighted4<0>(at(index), stride, upper_w, lower_w);
-  const __m128i s1 = weighted4<1>(at(_mm_shuffle_epi32(index, 1)), stride, upper_w, lower_w);
-  const __m128i s2 = weighted4<2>(at(_mm_shuffle_epi32(index, 2)), stride, upper_w, lower_w);
-  const __m128i s3 = weighted4<3>(at(_mm_shuffle_epi32(index, 3)), stride, upper_w, lower_w);
-  const __m128i half = _mm_set1_epi16(0x80);
-  const __m128i first = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(s0, s1), half), 8);
-  const __m128i second = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(s2, s3), half), 8);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(first, second));
+  const __m128i s0 = vertical_terms4<0>(at(index), stride, hx, vy);
+  const __m128i s1 = vertical_terms4<1>(at(_mm_shuffle_epi32(index, 1)), stride, hx, vy);
+  const __m128i s2 = vertical_terms4<2>(at(_mm_shuffle_epi32(index, 2)), stride, hx, vy);
+  const __m128i s3 = vertical_terms4<3>(at(_mm_shuffle_epi32(index, 3)), stride, hx, vy);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                   _mm_packus_epi16(finish2(s0, s1), finish2(s2, s3)));
 }
 
 void sample_inside_run(const TexelSource& t, Fixed u, Fixed v, Fixed du, Fixed dv, int n,

@@ -23,7 +23,7 @@ std::pair<int, int> plan_columns(const TexelSource& t, const StretchPlan& p, std
   scratch.column.resize(n), scratch.weight.resize(n);
   int lo = t.width, hi = 0;
   for (int i = 0; i < n; ++i) {
-    const Fixed u = to_fixed(p.a * (static_cast<double>(first + i) + 0.5) + p.e - 0.5);
+    const Fixed u = sample_position(p.a * (static_cast<double>(first + i) + 0.5) + p.e);
     int column = texel_index(u, 0, t.width);
     std::uint32_t weight = weight_of(u);
     if (texel_index(u, 1, t.width) == column) {
@@ -68,7 +68,7 @@ struct RowPair {
 };
 
 RowPair rows_for(const StretchPlan& p, const TexelSource& t, std::int64_t y) {
-  const Fixed v = to_fixed(p.d * (static_cast<double>(y) + 0.5) + p.f - 0.5);
+  const Fixed v = sample_position(p.d * (static_cast<double>(y) + 0.5) + p.f);
   return {texel_index(v, 0, t.height), texel_index(v, 1, t.height), weight_of(v)};
 }
 

@@ -116,8 +116,7 @@ void turned_rows(const PreparedQuad& q, const PixelBox& rows, int clip_x0, int c
     const int x0 = std::max(start, clip_x0), x1 = std::min(static_cast<int>(last), clip_x1);
     if (x0 >= x1) continue;
     const double cx = start + 0.5;
-    // Sample positions are offset by half a texel so that texel centres sit on integers.
-    const Fixed su = to_fixed(map.a * cx + u_off - 0.5), sv = to_fixed(map.b * cx + v_off - 0.5);
+    const Fixed su = sample_position(map.a * cx + u_off), sv = sample_position(map.b * cx + v_off);
     const auto* samples = reinterpret_cast<const std::uint8_t*>(scratch.row.data());
     // The pixels from `from` to `to`, sampled from the row's own start.
     auto part = [&](int from, int to) {
