@@ -7,7 +7,6 @@
 
 #include "blend.h"
 #include "stretched.h"
-#include "tarnix/texture.h"
 #include "turned.h"
 
 namespace tarnix::detail {
@@ -53,10 +52,10 @@ ResampleKey placed(const ResampleKey& key, const PreparedQuad& q) {
 bool cache_key(const Surface& s, const PreparedQuad& q, ResampleKey& key, std::size_t& bytes) {
   if (q.kind == QuadKind::Stretched) {
     const StretchPlan& p = q.plan;
-    key = {q.texture->id(), p.a, 0, 0, p.d, p.e, p.f, 0, 0, p.width, p.height};
+    key = {q.texture.id, p.a, 0, 0, p.d, p.e, p.f, 0, 0, p.width, p.height};
   } else if (q.kind == QuadKind::Turned) {
     const TexelMap& m = q.map;
-    key = {q.texture->id(),
+    key = {q.texture.id,
            m.a,
            m.b,
            m.c,

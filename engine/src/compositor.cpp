@@ -13,7 +13,6 @@
 #include "blend.h"
 #include "cached_quads.h"
 #include "stretched.h"
-#include "tarnix/texture.h"
 #include "texture_facts.h"
 #include "turned.h"
 
@@ -24,8 +23,8 @@ namespace {
 // Exact integer placements copy texel rows: opaque textures whole, others by their row spans
 // (nothing where the row is clear, a copy over its opaque run, a blend elsewhere).
 
-inline const std::uint8_t* texel(const Texture& t, int x, int y) {
-  return t.pixels().data() + (static_cast<std::size_t>(y) * t.width() + x) * 4;
+inline const std::uint8_t* texel(const TexelImage& t, int x, int y) {
+  return t.pixels + (static_cast<std::size_t>(y) * t.width + x) * 4;
 }
 
 // An opaque texture copied row by row; the part of a row that `cover` paints over opaquely later is
@@ -36,9 +35,9 @@ void draw_copied(Surface& s, const PreparedQuad& q, const PixelBox& box, const P
     auto [skip0, skip1] = cover ? covered(*cover, *cover_spans, box, y) : std::pair{0, 0};
     if (skip0 >= skip1) skip0 = skip1 = box.x1;
     const int first = box.x0, first_end = std::max(first, skip0), second = std::max(first, skip1);
-    write_span(pixel(s, first, y), texel(*q.texture, first + q.ox, y + q.oy), first_end - first,
+    write_span(pixel(s, first, y), texel(q.texture, first + q.ox, y + q.oy), first_end - first,
                true, q.opacity);
-    write_span(pixel(s, second, y), texel(*q.texture, second + q.ox, y + q.oy), box.x1 - second,
+    write_span(pixel(s, second, y), texel(q.texture, second + q.ox, y + q.oy), box.x1 - second,
                true, q.opacity);
   }
 }
@@ -50,7 +49,7 @@ void draw_translated(Surface& s, const PreparedQuad& q, const PixelBox& box,
     const int x0 = std::max(box.x0, span.left - q.ox), x1 = std::min(box.x1, span.right - q.ox);
     if (x0 >= x1) continue;
     std::uint8_t* dst = pixel(s, x0, y);
-    const std::uint8_t* src = texel(*q.texture, x0 + q.ox, y + q.oy);
+    const std::uint8_t* src = texel(q.texture, x0 + q.ox, y + q.oy);
     if (q.opacity != 255) {
       blend_span_faded(dst, src, x1 - x0, q.opacity);
       continue;
@@ -69,12 +68,12 @@ void draw_textured_quad(Surface& surface, const PreparedQuad& q, const PixelBox&
                         DrawScratch& scratch, ResampleCache* cache, const PreparedQuad* cover) {
   const PixelBox box = q.bounds.intersect(clip);
   if (q.kind == QuadKind::None || box.empty()) return;
-  const Texture& texture = *q.texture;
-  const TexelSource source{texture.pixels().data(), texture.width(), texture.height()};
+  const TexelImage& texture = q.texture;
+  const TexelSource source{texture.pixels, texture.width, texture.height};
   const bool use_cover = cover && !cover->bounds.intersect(box).empty();
   const std::vector<RowSpan>* cover_spans =
-      use_cover ? &facts_of(*cover->texture, scratch).rows : nullptr;
-  if (q.kind == QuadKind::Translated && texture.opaque()) {
+      use_cover ? &facts_of(cover->texture, scratch).rows : nullptr;
+  if (q.kind == QuadKind::Translated && texture.opaque) {
     draw_copied(surface, q, box, use_cover ? cover : nullptr, cover_spans);
     return;
   }
@@ -85,8 +84,8 @@ void draw_textured_quad(Surface& surface, const PreparedQuad& q, const PixelBox&
       break;
     case QuadKind::Stretched:
       if (!cache || !draw_cached(surface, q, source, box, facts, scratch, *cache)) {
-        stretch_rows(surface, source, q.plan, q.plan.x0, q.plan.y0, box, texture.opaque(),
-                     q.opacity, facts.rows, scratch);
+        stretch_rows(surface, source, q.plan, q.plan.x0, q.plan.y0, box, texture.opaque, q.opacity,
+                     facts.rows, scratch);
       }
       break;
     case QuadKind::Turned:

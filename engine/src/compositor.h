@@ -67,6 +67,16 @@ struct DrawScratch {
   void end_frame();
 };
 
+// The texels a quad draws: a texture's, or a frame the renderer keeps. `id` names these exact
+// pixels for the life of the process (drawing caches key on it), so new pixels take a new id.
+struct TexelImage {
+  std::uint64_t id = 0;
+  const std::uint8_t* pixels = nullptr;  // width * height premultiplied RGBA8, row 0 at the top
+  int width = 0, height = 0;
+  bool opaque = false;  // every alpha is 255
+  static TexelImage of(const Texture& texture);
+};
+
 // How a quad's pixels are made.
 enum class QuadKind { None, Translated, Stretched, Turned };
 
@@ -85,7 +95,7 @@ struct StretchPlan {
 
 // Everything about a quad that does not depend on where it is clipped, worked out once per frame.
 struct PreparedQuad {
-  const Texture* texture = nullptr;
+  TexelImage texture;  // its pixels are valid only in the frame the quad is prepared for
   QuadKind kind = QuadKind::None;
   std::uint8_t opacity = 0;
   PixelBox bounds;  // the surface pixels the quad may touch; empty: it draws nothing
@@ -99,7 +109,7 @@ struct PreparedQuad {
 // `opacity` 0..255 multiplies the texture. Straight copy for exact integer translations, bilinear
 // (clamped to the edge texels) otherwise; pixels whose centres fall inside the quad are drawn, so
 // quads sharing an edge leave no seam and do not overlap.
-PreparedQuad prepare_quad(const Surface& surface, const Texture& texture, double content_w,
+PreparedQuad prepare_quad(const Surface& surface, const TexelImage& texture, double content_w,
                           double content_h, const Xform& local_to_pixels, std::uint8_t opacity);
 
 // Draws a prepared quad's pixels inside `clip`. With a `cache`, a stretched or turned quad drawn

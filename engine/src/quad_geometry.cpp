@@ -105,12 +105,16 @@ PixelBox stretched_pixels(const StretchPlan& p, int tw, int th, const PixelBox& 
           static_cast<int>(last + p.x0), static_cast<int>(bottom + p.y0)};
 }
 
-PreparedQuad prepare_quad(const Surface& surface, const Texture& texture, double content_w,
+TexelImage TexelImage::of(const Texture& t) {
+  return {t.id(), t.pixels().data(), t.width(), t.height(), t.opaque()};
+}
+
+PreparedQuad prepare_quad(const Surface& surface, const TexelImage& texture, double content_w,
                           double content_h, const Xform& local_to_pixels, std::uint8_t opacity) {
   PreparedQuad q;
-  q.texture = &texture;
+  q.texture = texture;
   q.opacity = opacity;
-  const int tw = texture.width(), th = texture.height();
+  const int tw = texture.width, th = texture.height;
   if (opacity == 0 || content_w <= 0 || content_h <= 0 || tw <= 0 || th <= 0) return q;
   const PixelBox box = clip_box(local_to_pixels, content_w, content_h, surface);
   if (box.empty() || !texel_map(local_to_pixels, content_w, content_h, tw, th, q.map)) return q;
@@ -139,7 +143,7 @@ bool can_cover(const PreparedQuad& q) {
 // Decided exactly as draw_textured_quad draws, so that "Full" never leaves a pixel unpainted.
 Coverage quad_coverage(const Surface& surface, const PreparedQuad& q) {
   if (q.kind == QuadKind::None) return Coverage::None;
-  const bool solid = q.opacity == 255 && q.texture->opaque() && q.kind != QuadKind::Turned;
+  const bool solid = q.opacity == 255 && q.texture.opaque && q.kind != QuadKind::Turned;
   return solid && q.bounds == whole(surface) ? Coverage::Full : Coverage::Partial;
 }
 

@@ -7,7 +7,6 @@
 
 #include "compositor.h"
 #include "pixel_math.h"
-#include "tarnix/texture.h"
 
 namespace tarnix::detail {
 
@@ -19,11 +18,12 @@ void DrawScratch::end_frame() {
   std::erase_if(facts, [&](const auto& e) { return e.second.last_frame + kFactFrames < frame; });
 }
 
-TextureFacts& facts_of(const Texture& texture, DrawScratch& scratch) {
-  TextureFacts& facts = scratch.facts[texture.id()];
+TextureFacts& facts_of(const TexelImage& texture, DrawScratch& scratch) {
+  TextureFacts& facts = scratch.facts[texture.id];
   facts.last_frame = scratch.frame;
   if (facts.rows.empty()) {
-    facts.rows = row_spans(texture.pixels().data(), texture.width(), texture.height());
+    facts.rows = texture.opaque ? opaque_spans(texture.width, texture.height)
+                                : row_spans(texture.pixels, texture.width, texture.height);
   }
   return facts;
 }
@@ -41,16 +41,18 @@ std::pair<int, int> covered(const PreparedQuad& cover, const std::vector<RowSpan
 // The clear tiles of a texture, made the first time it is drawn turned. A texel is read by the
 // samples whose first texel is itself or the one to the left or above, so it clears the tiles of
 // both.
-const ClearTiles& clear_tiles(const Texture& texture, TextureFacts& facts) {
+const ClearTiles& clear_tiles(const TexelImage& texture, TextureFacts& facts) {
   ClearTiles& tiles = facts.tiles;
   if (tiles.columns != 0) return tiles;
-  const int w = texture.width(), h = texture.height(), shift = ClearTiles::kShift;
+  const int w = texture.width, h = texture.height, shift = ClearTiles::kShift;
   tiles.columns = ((w - 1) >> shift) + 1;
-  tiles.clear.assign(static_cast<std::size_t>(tiles.columns) * (((h - 1) >> shift) + 1), 1);
+  // An opaque texture has no clear tile (nor clear block).
+  tiles.clear.assign(static_cast<std::size_t>(tiles.columns) * (((h - 1) >> shift) + 1),
+                     texture.opaque ? 0 : 1);
   std::vector<std::uint8_t> read(tiles.columns);
-  for (int y = 0; y < h; ++y) {
+  for (int y = 0; y < h && !texture.opaque; ++y) {
     std::fill(read.begin(), read.end(), 0);
-    const std::uint8_t* row = texture.pixels().data() + static_cast<std::size_t>(y) * w * 4;
+    const std::uint8_t* row = texture.pixels + static_cast<std::size_t>(y) * w * 4;
     for (int x = 0; x < w; ++x) {
       if (load(row + x * 4) == 0) continue;
       read[x >> shift] = 1;

@@ -9,15 +9,12 @@
 
 #include "row_span.h"
 
-namespace tarnix {
-class Texture;
-}
-
 namespace tarnix::detail {
 
 struct DrawScratch;
 struct PixelBox;
 struct PreparedQuad;
+struct TexelImage;
 
 // Which texels of a texture are all zero, in tiles of 2^kShift texels square: a sample whose first
 // texel lies in a clear tile is exactly zero (the tile counts the texel to its right and below,
@@ -37,10 +34,10 @@ struct TextureFacts {
 };
 
 // The facts of `texture`, learnt now if this pass has not drawn it before.
-TextureFacts& facts_of(const Texture& texture, DrawScratch& scratch);
+TextureFacts& facts_of(const TexelImage& texture, DrawScratch& scratch);
 
 // The clear tiles of a texture, made the first time it is drawn turned.
-const ClearTiles& clear_tiles(const Texture& texture, TextureFacts& facts);
+const ClearTiles& clear_tiles(const TexelImage& texture, TextureFacts& facts);
 
 // The pixels of surface row y that `cover` (an exactly placed quad) copies from its row's opaque
 // run, within `box`.

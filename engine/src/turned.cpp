@@ -11,7 +11,6 @@
 #include "blend.h"
 #include "kernels.h"
 #include "quad_geometry.h"
-#include "tarnix/texture.h"
 #include "texture_facts.h"
 
 namespace tarnix::detail {
@@ -96,8 +95,8 @@ class RowSampler {
 template <typename Write, typename Skip>
 void turned_rows(const PreparedQuad& q, const PixelBox& rows, int clip_x0, int clip_x1,
                  TextureFacts& facts, DrawScratch& scratch, Write&& write, Skip&& skip) {
-  const Texture& texture = *q.texture;
-  const TexelSource t{texture.pixels().data(), texture.width(), texture.height()};
+  const TexelImage& texture = q.texture;
+  const TexelSource t{texture.pixels, texture.width, texture.height};
   const ClearTiles& tiles = clear_tiles(texture, facts);
   if (scratch.row.size() < static_cast<std::size_t>(q.bounds.x1 - q.bounds.x0)) {
     scratch.row.resize(static_cast<std::size_t>(q.bounds.x1 - q.bounds.x0));
@@ -145,7 +144,7 @@ void draw_turned(Surface& s, const PreparedQuad& q, const PixelBox& clip, Textur
   turned_rows(
       q, q.bounds.intersect(clip), clip.x0, clip.x1, facts, scratch,
       [&](int y, int x, int n, const std::uint8_t* samples) {
-        write_span(pixel(s, x, y), samples, n, q.texture->opaque(), q.opacity);
+        write_span(pixel(s, x, y), samples, n, q.texture.opaque, q.opacity);
       },
       [&](int y) {
         return cover ? covered(*cover, *cover_spans, clip, y) : std::pair{0, 0};

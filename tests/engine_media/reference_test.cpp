@@ -181,8 +181,8 @@ TEST_F(ReferenceTest, ResamplingStaysCloseToTheReference) {
     for (int frame = 0; frame < 2; ++frame) {
       tarnix::Image target = background;
       tarnix::detail::Surface surface{target.rgba.data(), kSurfaceW, kSurfaceH};
-      const tarnix::detail::PreparedQuad quad =
-          tarnix::detail::prepare_quad(surface, *texture, c.tw, c.th, placement(c), c.opacity);
+      const tarnix::detail::PreparedQuad quad = tarnix::detail::prepare_quad(
+          surface, tarnix::detail::TexelImage::of(*texture), c.tw, c.th, placement(c), c.opacity);
       tarnix::detail::draw_textured_quad(surface, quad, tarnix::detail::whole(surface), scratch,
                                          &cache);
       cache.end_frame();

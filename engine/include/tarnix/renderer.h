@@ -16,7 +16,7 @@ class Director;
 class Scene;
 namespace detail {
 struct DrawScratch;
-struct DisplayList;
+class KeptFrame;
 class ResampleCache;
 }  // namespace detail
 
@@ -40,15 +40,12 @@ class Renderer {
   void mark_dirty() { dirty_ = true; }
   bool dirty() const { return dirty_; }
   // The next frame is drawn whole, every pixel, as if nothing had been drawn before.
-  void redraw_all() {
-    frame_valid_ = false;
-    dirty_ = true;
-  }
+  void redraw_all();
 
   // Draws the director's running scene if anything changed; returns true when it drew.
   bool render(const Director& director);
   // The last drawn frame: premultiplied RGBA8, row 0 at the top, frame size.
-  const Image& frame() const { return frame_; }
+  const Image& frame() const;
   std::uint64_t frames_drawn() const { return frames_drawn_; }
   // How many pixels the last drawn frame redrew.
   std::int64_t pixels_redrawn() const { return pixels_redrawn_; }
@@ -72,17 +69,19 @@ class Renderer {
     std::uint32_t clear_colour = 0xFF000000u;
   };
   void allocate_frame(int width, int height);
-  void build_list(const Director& director, detail::DisplayList& list);
+  void build_list(const Director& director);
+  void update_scene_frame(detail::KeptFrame& frame, const Scene& scene,
+                          const Affine& design_to_frame);
+  void claim(std::unique_ptr<detail::KeptFrame>& slot, const Scene* scene);
 
-  Image frame_;
   DrawDefaults defaults_;
   const Scene* last_scene_ = nullptr;  // what the frame shows; non-owning, compared only
   // The compositor's sampling state, kept from frame to frame: row buffers, resampled sprites.
   std::unique_ptr<detail::DrawScratch> scratch_;
   std::unique_ptr<detail::ResampleCache> resampled_;
-  // What the frame shows (valid while frame_valid_), and the next frame's list being built.
-  std::unique_ptr<detail::DisplayList> shown_, next_;
-  bool frame_valid_ = false;
+  // The screen's frame, and during a transition the kept frames of its outgoing and incoming
+  // scenes.
+  std::unique_ptr<detail::KeptFrame> screen_, out_, in_;
   bool dirty_ = true;
   std::uint64_t frames_drawn_ = 0;
   std::int64_t pixels_redrawn_ = 0;
