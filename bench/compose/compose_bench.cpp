@@ -8,7 +8,9 @@
 // drawer's picture of frame 0 is compared with ours (counter diff_vs_ours, mean per channel).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -22,6 +24,7 @@
 #include "tarnix/scene.h"
 #include "tarnix/sprite.h"
 #include "tarnix/texture.h"
+#include "tarnix/transitions.h"
 
 namespace {
 
@@ -58,6 +61,8 @@ class Ours {
     for (const Draw& draw : cycle()[0]) {
       tarnix::Texture*& t = textures[draw.image];
       if (!t) t = tarnix::Texture::create(*draw.image, "");
+      t->retain();  // kept for copies of the scene
+      textures_.push_back(t);
       sprites_.push_back(tarnix::Sprite::create_with_texture(t));
       root->add_child(sprites_.back());
     }
@@ -65,12 +70,31 @@ class Ours {
     d.run_with_scene(root);
     d.main_loop(0.0f);
   }
+  ~Ours() {
+    for (tarnix::Texture* t : textures_) t->release();
+  }
+  Ours(const Ours&) = delete;
+  Ours& operator=(const Ours&) = delete;
   void place(const std::vector<Draw>& draws) {
     for (std::size_t i = 0; i < draws.size(); ++i) {
       sprites_[i]->set_position(float(draws[i].x), float(draws[i].y));
       sprites_[i]->set_scale(float(draws[i].scale));
       sprites_[i]->set_rotation(float(draws[i].degrees));
     }
+  }
+  tarnix::Engine& engine() { return engine_; }
+  // A fresh scene of the same textures at frame 0's places.
+  tarnix::Scene* copy() {
+    tarnix::Scene* root = tarnix::Scene::create();
+    const std::vector<Draw>& draws = cycle()[0];
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+      tarnix::Sprite* s = tarnix::Sprite::create_with_texture(textures_[i]);
+      s->set_position(float(draws[i].x), float(draws[i].y));
+      s->set_scale(float(draws[i].scale));
+      s->set_rotation(float(draws[i].degrees));
+      root->add_child(s);
+    }
+    return root;
   }
   void draw(bool whole) {
     if (whole) engine_.renderer().redraw_all();
@@ -81,7 +105,8 @@ class Ours {
 
  private:
   mutable tarnix::Engine engine_;
-  std::vector<tarnix::Sprite*> sprites_;
+  std::vector<tarnix::Sprite*> sprites_;  // of the first scene
+  std::vector<tarnix::Texture*> textures_;
 };
 
 // Our picture of frame 0, the reference of every comparison.
@@ -140,6 +165,40 @@ void ours_damaged(benchmark::State& state) {
   report(state, ours.frame());
 }
 BENCHMARK(ours_damaged)->Unit(benchmark::kMicrosecond);
+
+// The game's three transitions from the scene to a copy of it (both still), 0.5 s at 60 frames a
+// second: each iteration is one whole transition, timed per frame (its first frame, which composes
+// the incoming scene from nothing, included).
+void ours_transition(benchmark::State& state) {
+  Ours ours(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+  tarnix::Director& d = ours.engine().director();
+  const int kind = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    tarnix::Scene* next = ours.copy();
+    tarnix::Scene* t = nullptr;
+    if (kind == 0) t = tarnix::TransitionFade::create(0.5f, next);
+    if (kind == 1) t = tarnix::TransitionMoveInR::create(0.5f, next);
+    if (kind == 2) {
+      t = tarnix::TransitionFlipAngular::create(0.5f, next, tarnix::Orientation::LeftOver);
+    }
+    d.replace_scene(t);
+    d.main_loop(0.0f);  // the scene change itself: not a transition frame
+    int frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (; d.in_transition(); ++frames) d.main_loop(1.0f / 60);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count() / std::max(frames, 1));
+  }
+  bench::set_target_ms(state, 1.0);
+}
+BENCHMARK(ours_transition)
+    ->ArgNames({"kind", "w", "h"})
+    ->Args({0, 768, 1024})
+    ->Args({1, 768, 1024})
+    ->Args({2, 768, 1024})
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
 
 void cairo(benchmark::State& state) {
   reference();

@@ -90,19 +90,40 @@ void resample_into(Resampled& image, const ResampleKey& key, const PreparedQuad&
 
 }  // namespace
 
-bool draw_cached(Surface& s, const PreparedQuad& q, const TexelSource& t, const PixelBox& box,
-                 TextureFacts& facts, DrawScratch& scratch, ResampleCache& cache) {
+const Resampled* cached_image(const Surface& s, const PreparedQuad& q, const TexelSource& t,
+                              TextureFacts& facts, DrawScratch& scratch, ResampleCache& cache) {
   ResampleKey key;
   std::size_t bytes = 0;
-  if (!cache_key(s, q, key, bytes)) return false;
+  if (!cache_key(s, q, key, bytes)) return nullptr;
   bool fresh = false;
   Resampled& image = cache.use(key, fresh);
   if (image.pixels.empty()) {
-    if (fresh || !cache.has_room(bytes)) return false;
+    if (fresh || !cache.has_room(bytes)) return nullptr;
     resample_into(image, key, q, t, facts, scratch);
     cache.add_bytes(bytes);
   }
-  blit(s, image, placed(key, q), box, q.opacity);
+  return &image;
+}
+
+bool draw_cached(Surface& s, const PreparedQuad& q, const TexelSource& t, const PixelBox& box,
+                 TextureFacts& facts, DrawScratch& scratch, ResampleCache& cache) {
+  const Resampled* image = cached_image(s, q, t, facts, scratch, cache);
+  if (!image) return false;
+  ResampleKey key;
+  std::size_t bytes = 0;
+  cache_key(s, q, key, bytes);
+  blit(s, *image, placed(key, q), box, q.opacity);
+  return true;
+}
+
+bool draw_from_cache(Surface& s, const PreparedQuad& q, const PixelBox& box,
+                     const ResampleCache& cache) {
+  ResampleKey key;
+  std::size_t bytes = 0;
+  if (!cache_key(s, q, key, bytes)) return false;
+  const Resampled* image = cache.find(key);
+  if (!image || image->pixels.empty()) return false;
+  blit(s, *image, placed(key, q), box, q.opacity);
   return true;
 }
 

@@ -12,4 +12,14 @@ namespace tarnix::detail {
 bool draw_cached(Surface& s, const PreparedQuad& q, const TexelSource& t, const PixelBox& box,
                  TextureFacts& facts, DrawScratch& scratch, ResampleCache& cache);
 
+// Brings the cache entry of a stretched or turned quad to what draw_cached would leave it at;
+// null when the quad is drawn directly.
+const Resampled* cached_image(const Surface& s, const PreparedQuad& q, const TexelSource& t,
+                              TextureFacts& facts, DrawScratch& scratch, ResampleCache& cache);
+
+// Draws the quad's pixels of `box` from an entry the cache already holds, reading the cache only
+// (so that several threads may draw at once); false when it holds none.
+bool draw_from_cache(Surface& s, const PreparedQuad& q, const PixelBox& box,
+                     const ResampleCache& cache);
+
 }  // namespace tarnix::detail

@@ -62,10 +62,27 @@ void draw_translated(Surface& s, const PreparedQuad& q, const PixelBox& box,
   }
 }
 
+// Draws a stretched or turned quad from the cache if it can; false when it must be drawn directly.
+bool cached(Surface& s, const PreparedQuad& q, const TexelSource& t, const PixelBox& box,
+            TextureFacts& facts, DrawScratch& scratch, ResampleCache* cache, bool read_only) {
+  if (!cache) return false;
+  return read_only ? draw_from_cache(s, q, box, *cache)
+                   : draw_cached(s, q, t, box, facts, scratch, *cache);
+}
+
 }  // namespace
 
+void prepare_cached(const Surface& surface, const PreparedQuad& q, const PixelBox& clip,
+                    DrawScratch& scratch, ResampleCache& cache) {
+  if (q.kind != QuadKind::Stretched && q.kind != QuadKind::Turned) return;
+  if (q.bounds.intersect(clip).empty()) return;
+  const TexelSource source{q.texture.pixels, q.texture.width, q.texture.height};
+  cached_image(surface, q, source, facts_of(q.texture, scratch), scratch, cache);
+}
+
 void draw_textured_quad(Surface& surface, const PreparedQuad& q, const PixelBox& clip,
-                        DrawScratch& scratch, ResampleCache* cache, const PreparedQuad* cover) {
+                        DrawScratch& scratch, ResampleCache* cache, const PreparedQuad* cover,
+                        bool read_only) {
   const PixelBox box = q.bounds.intersect(clip);
   if (q.kind == QuadKind::None || box.empty()) return;
   const TexelImage& texture = q.texture;
@@ -83,13 +100,13 @@ void draw_textured_quad(Surface& surface, const PreparedQuad& q, const PixelBox&
       draw_translated(surface, q, box, facts.rows);
       break;
     case QuadKind::Stretched:
-      if (!cache || !draw_cached(surface, q, source, box, facts, scratch, *cache)) {
+      if (!cached(surface, q, source, box, facts, scratch, cache, read_only)) {
         stretch_rows(surface, source, q.plan, q.plan.x0, q.plan.y0, box, texture.opaque, q.opacity,
                      facts.rows, scratch);
       }
       break;
     case QuadKind::Turned:
-      if (!cache || !draw_cached(surface, q, source, box, facts, scratch, *cache)) {
+      if (!cached(surface, q, source, box, facts, scratch, cache, read_only)) {
         draw_turned(surface, q, box, facts, scratch, use_cover ? cover : nullptr, cover_spans);
       }
       break;

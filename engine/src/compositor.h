@@ -116,9 +116,16 @@ PreparedQuad prepare_quad(const Surface& surface, const TexelImage& texture, dou
 // the same way two frames running is resampled once and blended from the cache, bit for bit the
 // same. `cover` is a quad that will be drawn later in the same clip: where it copies opaque texels,
 // this quad may leave the pixels alone (their value is decided by the cover alone).
+// With `read_only`, the cache is only read (what prepare_cached left in it), so that several
+// threads may draw bands of one frame at once.
 void draw_textured_quad(Surface& surface, const PreparedQuad& quad, const PixelBox& clip,
                         DrawScratch& scratch, ResampleCache* cache = nullptr,
-                        const PreparedQuad* cover = nullptr);
+                        const PreparedQuad* cover = nullptr, bool read_only = false);
+
+// What draw_textured_quad over `clip` would do to the cache, without drawing: run in drawing order
+// before bands are drawn with a read-only cache.
+void prepare_cached(const Surface& surface, const PreparedQuad& quad, const PixelBox& clip,
+                    DrawScratch& scratch, ResampleCache& cache);
 
 // Whether a quad copies the opaque runs of its texel rows (placed exactly, not faded), so that it
 // can cover for the quads drawn before it.

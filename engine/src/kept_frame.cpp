@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "bands.h"
+
 namespace tarnix::detail {
 namespace {
 
@@ -22,8 +24,10 @@ std::size_t best_cover(const DisplayList& list, const PixelBox& box) {
 }
 
 // Redraws the pixels of `box`: cleared if the list says so, then every item that touches it.
+}  // namespace
+
 void draw_box(Surface& surface, const DisplayList& list, const PixelBox& box, DrawScratch& scratch,
-              ResampleCache* cache) {
+              ResampleCache* cache, bool read_only) {
   if (list.clear) fill(surface, list.clear_colour, box);
   const std::size_t cover = best_cover(list, box);
   for (std::size_t i = 0; i < list.items.size(); ++i) {
@@ -33,10 +37,12 @@ void draw_box(Surface& surface, const DisplayList& list, const PixelBox& box, Dr
       blend_colour(surface, item.colour, box);
     } else {
       draw_textured_quad(surface, item.quad, box, scratch, cache,
-                         i < cover ? &list.items[cover].quad : nullptr);
+                         i < cover ? &list.items[cover].quad : nullptr, read_only);
     }
   }
 }
+
+namespace {
 
 // Kept frames are named apart from textures (whose ids count up from 1) by the top bit.
 std::uint64_t new_frame_id() {
@@ -59,7 +65,7 @@ void KeptFrame::resize(int width, int height) {
   valid_ = false;
 }
 
-std::int64_t KeptFrame::update(DrawScratch& scratch, ResampleCache* cache) {
+std::int64_t KeptFrame::update(DrawScratch& scratch, ResampleCache* cache, Bands* bands) {
   Surface target = surface();
   Damage damage(whole(target));
   if (valid_ && shown_->clear == next_->clear && shown_->clear_colour == next_->clear_colour) {
@@ -70,7 +76,11 @@ std::int64_t KeptFrame::update(DrawScratch& scratch, ResampleCache* cache) {
   std::swap(shown_, next_);
   valid_ = true;
   if (damage.empty()) return 0;
-  for (const PixelBox& box : damage.boxes()) draw_box(target, *shown_, box, scratch, cache);
+  if (bands && bands->worth(*shown_, damage.boxes())) {
+    bands->draw(target, *shown_, damage.boxes(), scratch, cache);
+  } else {
+    for (const PixelBox& box : damage.boxes()) draw_box(target, *shown_, box, scratch, cache);
+  }
   id_ = new_frame_id();
   return damage.area();
 }

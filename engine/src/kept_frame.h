@@ -17,6 +17,13 @@ class Scene;
 
 namespace tarnix::detail {
 
+class Bands;
+
+// Redraws the pixels of `box` of a frame showing `list`: cleared if the list says so, then every
+// item that touches it (the cache only read when `read_only`).
+void draw_box(Surface& surface, const DisplayList& list, const PixelBox& box, DrawScratch& scratch,
+              ResampleCache* cache, bool read_only = false);
+
 class KeptFrame {
  public:
   KeptFrame();
@@ -32,7 +39,8 @@ class KeptFrame {
   DisplayList& next() { return *next_; }
   // Brings the frame to show next(), drawing only the damaged rectangles; returns the pixels
   // redrawn (0: the frame did not change).
-  std::int64_t update(DrawScratch& scratch, ResampleCache* cache);
+  // With `bands`, a large frame is drawn in bands (the same bits).
+  std::int64_t update(DrawScratch& scratch, ResampleCache* cache, Bands* bands = nullptr);
   // Marks the cached resamplings of the quads the frame shows as still in use.
   void keep_cached(ResampleCache& cache);
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "bands.h"
 #include "compositor.h"
 #include "display_list.h"
 #include "kept_frame.h"
@@ -208,7 +209,7 @@ void Renderer::update_scene_frame(detail::KeptFrame& frame, const Scene& scene,
   list_tree(scene, flipped(design_to_frame, surface.height), surface, list);
   list.clear = !first_item_covers(list, surface);
   frame.scene = &scene;
-  frame.update(*scratch_, resampled_.get());
+  frame.update(*scratch_, resampled_.get(), bands_.get());
 }
 
 // Gives `slot` the kept frame that last showed `scene`, if one did: any kept frame holds exactly
@@ -267,8 +268,12 @@ bool Renderer::render(const Director& director) {
   last_scene_ = scene;
   dirty_ = false;
 
+  if (!bands_) {
+    const int threads = threads_ > 0 ? threads_ : detail::WorkerPool::default_threads();
+    bands_ = std::make_unique<detail::Bands>(threads, small_frames_in_bands_);
+  }
   build_list(director);
-  const std::int64_t redrawn = screen_->update(*scratch_, resampled_.get());
+  const std::int64_t redrawn = screen_->update(*scratch_, resampled_.get(), bands_.get());
   for (detail::KeptFrame* f : {screen_.get(), out_.get(), in_.get()}) {
     if (f->valid()) f->keep_cached(*resampled_);
   }
@@ -279,11 +284,18 @@ bool Renderer::render(const Director& director) {
   }
   resampled_->end_frame();
   scratch_->end_frame();
+  bands_->end_frame();
   if (redrawn == 0) return false;
   pixels_redrawn_ = redrawn;
   ++frames_drawn_;
   if (presenter_) presenter_->present(screen_->image());
   return true;
+}
+
+void Renderer::set_threads(int threads, bool small_frames_too) {
+  threads_ = threads;
+  small_frames_in_bands_ = small_frames_too;
+  bands_.reset();
 }
 
 void Renderer::allocate_frame(int width, int height) {
@@ -307,6 +319,7 @@ void Renderer::invalidate_state_cache() {
 // The compositor's sampling programs work out of these buffers (texel columns, weights, rows).
 void Renderer::reload_default_shaders() {
   scratch_ = std::make_unique<detail::DrawScratch>();
+  bands_.reset();
   redraw_all();
 }
 

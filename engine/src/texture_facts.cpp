@@ -71,9 +71,10 @@ const ClearTiles& clear_tiles(const TexelImage& texture, TextureFacts& facts) {
   tiles.clear_blocks.resize(tiles.clear.size());
   for (int ty = 0; ty < rows; ++ty) {
     for (int tx = 0; tx < columns; ++tx) {
-      tiles.clear_blocks[static_cast<std::size_t>(ty) * columns + tx] =
-          clear_at(tx, ty) && clear_at(tx + 1, ty) && clear_at(tx, ty + 1) &&
-          clear_at(tx + 1, ty + 1);
+      const bool clear = clear_at(tx, ty) && clear_at(tx + 1, ty) && clear_at(tx, ty + 1) &&
+                         clear_at(tx + 1, ty + 1);
+      tiles.clear_blocks[static_cast<std::size_t>(ty) * columns + tx] = clear;
+      tiles.any_clear_block = tiles.any_clear_block || clear;
     }
   }
   return tiles;

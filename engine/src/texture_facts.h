@@ -25,6 +25,7 @@ struct ClearTiles {
   std::vector<std::uint8_t> clear;  // row-major, 1 = every texel zero
   std::vector<std::uint8_t>
       clear_blocks;  // 1 = the tile and its right, lower and corner ones clear
+  bool any_clear_block = false;
 };
 
 struct TextureFacts {

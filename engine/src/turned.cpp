@@ -26,7 +26,10 @@ class RowSampler {
       : t_(t), tiles_(tiles), du_(du), dv_(dv) {
     constexpr Fixed kTileSpan = Fixed{1} << (16 + ClearTiles::kShift);
     const Fixed step = std::max<Fixed>({std::abs(du), std::abs(dv), 1});
-    group_ = static_cast<int>(std::clamp<Fixed>((kTileSpan - 1) / step + 1, 1, kGroup));
+    // Without a clear block to find, groups are as wide as the widest kernel, whatever the step.
+    group_ = tiles.any_clear_block
+                 ? static_cast<int>(std::clamp<Fixed>((kTileSpan - 1) / step + 1, 1, kGroup))
+                 : static_cast<int>(kGroup);
     vectors_ = t.width <= kMaxVectorSide && t.height <= kMaxVectorSide;
   }
 

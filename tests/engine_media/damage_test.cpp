@@ -36,10 +36,12 @@ tarnix::Image blob(int w, int h, std::uint8_t seed) {
 struct View {
   int width, height;
   bool design;  // exact fit from 768 x 1024
+  bool bands;   // every frame drawn in bands on four threads
 };
 
 void PrintTo(const View& v, std::ostream* out) {
-  *out << v.width << "x" << v.height << (v.design ? " fit from 768x1024" : "");
+  *out << v.width << "x" << v.height << (v.design ? " fit from 768x1024" : "")
+       << (v.bands ? " in bands" : "");
 }
 
 class DamageTest : public EngineTest, public ::testing::WithParamInterface<View> {
@@ -124,6 +126,7 @@ class DamageTest : public EngineTest, public ::testing::WithParamInterface<View>
     EngineTest::SetUp();
     const View v = GetParam();
     eng().director().set_frame_size({float(v.width), float(v.height)});
+    if (v.bands) eng().renderer().set_threads(4, true);
     if (v.design) {
       eng().director().set_design_resolution({768, 1024}, tarnix::ResolutionPolicy::ExactFit);
     }
@@ -209,11 +212,14 @@ TEST_P(DamageTest, PartlyRedrawnFramesEqualWholeOnes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, DamageTest,
-                         ::testing::Values(View{240, 320, false}, View{300, 400, true}),
+                         ::testing::Values(View{240, 320, false, false},
+                                           View{300, 400, true, false}, View{240, 320, false, true},
+                                           View{300, 400, true, true}),
                          [](const ::testing::TestParamInfo<View>& info) {
                            return std::to_string(info.param.width) + "x" +
                                   std::to_string(info.param.height) +
-                                  (info.param.design ? "_fit" : "");
+                                  (info.param.design ? "_fit" : "") +
+                                  (info.param.bands ? "_bands" : "");
                          });
 
 }  // namespace

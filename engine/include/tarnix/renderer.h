@@ -16,6 +16,7 @@ class Director;
 class Scene;
 namespace detail {
 struct DrawScratch;
+class Bands;
 class KeptFrame;
 class ResampleCache;
 }  // namespace detail
@@ -54,6 +55,11 @@ class Renderer {
   // top) with `design_to_pixels` mapping world space to target pixels (origin bottom left).
   static void draw_tree(const Node& root, const Affine& design_to_pixels, Image& target);
 
+  // Large frames are drawn in horizontal bands on `threads` threads, the caller's included (1: on
+  // the caller's alone; 0: a few, by the machine). Frames too small to pay stay on one thread
+  // unless `small_frames_too`. Either way the frame is bit for bit the same.
+  void set_threads(int threads, bool small_frames_too = false);
+
   // After the drawing context was recreated (second surface initialisation).
   void invalidate_state_cache();
   void reload_default_shaders();
@@ -82,6 +88,10 @@ class Renderer {
   // The screen's frame, and during a transition the kept frames of its outgoing and incoming
   // scenes.
   std::unique_ptr<detail::KeptFrame> screen_, out_, in_;
+  // The worker threads of band drawing, started at the first frame.
+  std::unique_ptr<detail::Bands> bands_;
+  int threads_ = 0;
+  bool small_frames_in_bands_ = false;
   bool dirty_ = true;
   std::uint64_t frames_drawn_ = 0;
   std::int64_t pixels_redrawn_ = 0;
