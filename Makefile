@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 PRESETS := default asan
 
-.PHONY: deps test play build bench format
+.PHONY: deps test play build bench format web serve web-test
 
 deps:
 	@scripts/install-deps
@@ -18,10 +18,30 @@ test: deps
 	  ctest --preset $$p -j$(JOBS) --output-on-failure --no-tests=error || exit 1; \
 	done
 	@$(MAKE) --no-print-directory fuzz
+	@$(MAKE) --no-print-directory web-test
 
+# The desktop game. Its exit status is the target's: without a display wardrova says so in one line
+# (pointing at `make serve` and the headless driver) and the target fails.
 play: build
 	@if [ -x build/default/host/wardrova ]; then build/default/host/wardrova; \
 	else printf 'tap 398 236\nwait 1\nscreenshot build/default/play.png\ndump -\n' | build/default/host/wardrova-headless --script -; fi
+
+# The browser build: build/web/site is a static folder to copy to any web host. It carries the
+# native build's resource pack, and its codecs are built once from Debian's sources.
+web: build
+	@scripts/build-wasm-codecs
+	@. scripts/web-env && cmake --preset web && cmake --build --preset web -j$(JOBS)
+
+serve: web
+	@node host/web/tools/serve.mjs build/web/site 8000
+
+# The wasm driver against the native one, and the site in Debian's chromium (puppeteer-core from
+# tests/web/package-lock.json; it downloads no browser).
+web-test: web
+	@cd tests/web && { [ -d node_modules/puppeteer-core ] && [ node_modules/.package-lock.json -nt package-lock.json ]; } || \
+	  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
+	@. scripts/web-env && ctest --preset web --output-on-failure --no-tests=error
+	@cat build/web/browser-report.md
 
 bench: build
 	@for b in build/default/bench/*/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done

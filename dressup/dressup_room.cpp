@@ -272,7 +272,8 @@ void DressupRoom::wardrobe_images(std::vector<const char*>& out) const {
 
 void DressupRoom::make_thumbnails(Category c) {
   const layout::Wardrobe& w = layout_.wardrobe;
-  const bool far = std::ranges::find(w.far_thumbnails, c) != w.far_thumbnails.end();
+  const bool far =
+      std::find(w.far_thumbnails.begin(), w.far_thumbnails.end(), c) != w.far_thumbnails.end();
   std::vector<tarnix::Sprite*>& group = nodes_.thumbnails[index_of(c)];
   for (const char* image : entry(c).thumbnails) {
     group.push_back(add_sprite(image, far ? w.far_park : kPark, w.thumbnail_z));

@@ -79,14 +79,21 @@ std::vector<Decoded> jobs_for(const std::vector<std::string>& names, const Textu
   return jobs;
 }
 
+// A build without threads (the web build) decodes on the calling thread alone.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreadsAvailable = false;
+#else
+constexpr bool kThreadsAvailable = true;
+#endif
+
 // Every job decoded, on as many threads as there are cores (the calling one among them).
 void decode_all(const FileSystem& files, std::vector<Decoded>& jobs) {
   std::atomic<std::size_t> next{0};
   auto worker = [&] {
     for (std::size_t i = next++; i < jobs.size(); i = next++) decode_one(files, jobs[i]);
   };
-  const std::size_t thread_count =
-      std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+  const unsigned cores = kThreadsAvailable ? std::thread::hardware_concurrency() : 1u;
+  const std::size_t thread_count = std::min<std::size_t>(jobs.size(), std::max(1u, cores));
   std::vector<std::thread> threads;
   for (std::size_t t = 1; t < thread_count; ++t) threads.emplace_back(worker);
   worker();

@@ -1,4 +1,4 @@
-// The desktop host's loop. Sections: [paths] [set-up] [loop] [events].
+// The desktop host's loop. Sections: [paths] [set-up] [loop] [events] [photo].
 // The loop sleeps until the next game frame, overlay timer or event; the window is only presented
 // when the game drew a new frame or the overlay changed.
 #include "desktop_host.h"
@@ -7,9 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <iostream>
 
+#include "display_check.h"
+#include "host/driver/photo.h"
 #include "overlay_painter.h"
+#include "picture_export.h"
 #include "sdl_audio_backend.h"
 #include "tarnix/director.h"
 #include "tarnix/log.h"
@@ -63,26 +67,30 @@ double DesktopHost::now() const {
   return static_cast<double>(SDL_GetTicks64()) / 1000.0;
 }
 
-bool DesktopHost::start() {
+// Without a display the host stops before the game (and its sound) starts.
+int DesktopHost::start() {
+  const EnvLookup env = process_environment();
+  if (const auto reason = missing_display(env)) return no_display(*reason);
   if (!is_directory(paths_.resources)) {
     std::cerr << "wardrova: the resource directory \"" << paths_.resources
               << "\" does not exist (use --resources DIR)\n";
-    return false;
+    return 1;
   }
   // Touches are delivered as fingers only, the mouse as the mouse: nothing counts twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::cerr << "wardrova: cannot start the video system: " << SDL_GetError() << "\n";
-    return false;
-  }
+  // SDL_Quit is due even after a failed start: a half-started video system is shut down too.
   sdl_ready_ = true;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return no_display(std::string("SDL cannot start its video: ") + SDL_GetError());
+  if (const auto reason = unseen_video_driver(SDL_GetCurrentVideoDriver(), env))
+    return no_display(*reason);
   window_ = DesktopWindow::create(options_.window_size);
   if (window_) presenter_ = SdlPresenter::create(window_->sdl());
   if (!presenter_) {
     std::cerr << "wardrova: cannot open the game window: " << SDL_GetError() << "\n";
-    return false;
+    return 1;
   }
   const SDL_Point pixels = presenter_->output_size();
   driver::RunnerOptions runner_options;
@@ -102,13 +110,18 @@ bool DesktopHost::start() {
   engine.renderer().set_presenter(presenter_.get());
   resize();
   runner_->launch();
-  return true;
+  return 0;
+}
+
+int DesktopHost::no_display(const std::string& reason) {
+  std::cerr << no_display_message(reason) << "\n";
+  return kNoDisplayStatus;
 }
 
 // [loop] ------------------------------------------------------------------------------------------
 
 int DesktopHost::run() {
-  if (!start()) return 1;
+  if (const int status = start(); status != 0) return status;
   last_frame_ = now();
   while (!quit_) {
     SDL_Event event;
@@ -129,6 +142,7 @@ int DesktopHost::run() {
     }
     services_->run_pending();
     ui_.update(t);
+    place_photo_badge();
     refresh_overlay();
     presenter_->flush();
     show_banner_once();
@@ -205,7 +219,10 @@ void DesktopHost::handle(const HostEvent& event, double now) {
       if (!ui_.back_key(now)) runner_->engine().director().handle_back_key();
       break;
     case Kind::Confirm:
-      if (ui_.confirm_key(now) == UiCommand::Quit) quit_ = true;
+      command(ui_.confirm_key(now));
+      break;
+    case Kind::Photo:
+      command(ui_.photo_key());
       break;
     case Kind::Background:
       runner_->background();
@@ -250,13 +267,48 @@ void DesktopHost::touch(const HostEvent& event, double now) {
   const tarnix::Vec2 at = event.touch.location_in_view;
   if (event.phase == TouchPhase::Began && ui_.press(at.x, at.y)) host_touches_.insert(id);
   if (host_touches_.count(id) != 0) {
-    if (event.phase == TouchPhase::Ended && ui_.release(at.x, at.y, now) == UiCommand::Quit)
-      quit_ = true;
+    if (event.phase == TouchPhase::Ended) command(ui_.release(at.x, at.y, now));
     if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled)
       host_touches_.erase(id);
     return;
   }
   runner_->engine().director().handle_touches(event.phase, {event.touch});
+}
+
+// [photo] -----------------------------------------------------------------------------------------
+
+void DesktopHost::command(UiCommand command) {
+  switch (command) {
+    case UiCommand::Quit:
+      quit_ = true;
+      break;
+    case UiCommand::TakePhoto:
+      take_photo();
+      break;
+    case UiCommand::None:
+      break;
+  }
+}
+
+// The badge sits where the game's frame has it, so it follows the room in and out and a banner's
+// squeeze; the frame's pixels are the window's.
+void DesktopHost::place_photo_badge() {
+  ui_.set_photo_badge(driver::photo_badge_in_view(*runner_));
+}
+
+// The photo is the game's own frame: the overlay (badge, toasts) is never in it.
+void DesktopHost::take_photo() {
+  const std::time_t when = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&when, &local);
+  const auto photo = driver::take_photo(*runner_, local);
+  const auto saved = photo ? save_photo(*photo, paths_.pictures_dir) : std::nullopt;
+  if (!saved) {
+    ui_.show_toast("The photo could not be saved.", now());
+    return;
+  }
+  tarnix::log("photo: saved as \"" + *saved + "\"");
+  ui_.show_toast("Photo saved to\n" + *saved, now());
 }
 
 }  // namespace wardrova::desktop

@@ -1,6 +1,7 @@
 // The desktop host: one SDL window playing the game through the driver's runner, with sound on
-// SDL2_mixer and the host services drawn over the game. Everything runs on the main thread: events,
-// game frames, host calls and the host's callbacks into the game.
+// SDL2_mixer, the host services and the dressing rooms' camera badge drawn over the game.
+// Everything runs on the main thread: events, game frames, host calls and the host's callbacks into
+// the game.
 #pragma once
 
 #include <memory>
@@ -38,11 +39,18 @@ class DesktopHost {
   DesktopHost(const DesktopHost&) = delete;
   DesktopHost& operator=(const DesktopHost&) = delete;
 
-  // Opens the window and plays until the player quits; the process exit status.
+  // Opens the window and plays until the player quits; the process exit status (kNoDisplayStatus
+  // when there is no display to open it on).
   int run();
 
  private:
-  bool start();
+  // 0 when the game runs, else the exit status.
+  int start();
+  // Tells the player in one line; the exit status.
+  static int no_display(const std::string& reason);
+  void command(UiCommand command);
+  void place_photo_badge();
+  void take_photo();
   void handle(const HostEvent& event, double now);
   void touch(const HostEvent& event, double now);
   void frame(double dt);

@@ -89,9 +89,11 @@ UiRect HostUi::dialog_button_rect(UiButton button) const {
   }
 }
 
+// A toast (the saved photo's path) never covers the camera badge.
 float HostUi::toast_baseline() const {
   const UiRect banner = banner_rect();
-  return banner.h > 0 ? banner.y : static_cast<float>(height_);
+  const float bottom = banner.h > 0 ? banner.y : static_cast<float>(height_);
+  return photo_rect_ ? std::min(bottom, photo_rect_->y) : bottom;
 }
 
 // [services] --------------------------------------------------------------------------------------
@@ -104,6 +106,12 @@ void HostUi::show_banner(int percent) {
 void HostUi::set_more_button(bool shown) {
   if (shown == more_shown_) return;
   more_shown_ = shown;
+  changed();
+}
+
+void HostUi::set_photo_badge(std::optional<UiRect> rect) {
+  if (rect == photo_rect_) return;
+  photo_rect_ = rect;
   changed();
 }
 
@@ -134,7 +142,8 @@ void HostUi::ask_leave() {
 }
 
 bool HostUi::empty() const {
-  return !more_shown_ && !ad_since_ && !toast_ && dialogs_.empty() && banner_percent_ >= 100;
+  return !more_shown_ && !photo_rect_ && !ad_since_ && !toast_ && dialogs_.empty() &&
+         banner_percent_ >= 100;
 }
 
 // [input] -----------------------------------------------------------------------------------------
@@ -150,6 +159,7 @@ UiButton HostUi::hit(float x, float y) const {
     return ad_closable_ && ad_close_rect().contains(x, y) ? UiButton::AdClose : UiButton::None;
   }
   if (more_shown_ && more_button_rect().contains(x, y)) return UiButton::MoreGames;
+  if (photo_badge_rect().contains(x, y)) return UiButton::Photo;
   if (banner_rect().contains(x, y)) return UiButton::Banner;
   return UiButton::None;
 }
@@ -189,6 +199,8 @@ UiCommand HostUi::activate(UiButton button, double now) {
         show_toast(std::string(kComingSoon), now);
       }
       break;
+    case UiButton::Photo:
+      return UiCommand::TakePhoto;
     case UiButton::Banner:
     case UiButton::None:
       break;
@@ -216,6 +228,10 @@ UiCommand HostUi::confirm_key(double now) {
         dialog()->kind == Dialog::Kind::Leave ? UiButton::DialogYes : UiButton::DialogOk, now);
   if (ad_since_ && ad_closable_) return activate(UiButton::AdClose, now);
   return UiCommand::None;
+}
+
+UiCommand HostUi::photo_key() const {
+  return photo_rect_ && !modal() ? UiCommand::TakePhoto : UiCommand::None;
 }
 
 // [time] ------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
-// What the desktop host shows over the game: the "More games" badge, toasts, message and leave
-// dialogs, the house advertisement card and the placeholder banner. While a dialog or the card is
-// up, every press belongs to the host and the game sees none of it.
+// What the desktop host shows over the game: the "More games" badge, the camera badge of the
+// dressing rooms, toasts, message and leave dialogs, the house advertisement card and the
+// placeholder banner. While a dialog or the card is up, every press belongs to the host and the
+// game sees none of it.
 #pragma once
 
 #include <cstdint>
@@ -9,20 +10,17 @@
 #include <optional>
 #include <string>
 
+#include "host/driver/photo.h"
+
 namespace wardrova::desktop {
 
-// Window pixels, origin top left, y down.
-struct UiRect {
-  float x = 0, y = 0, w = 0, h = 0;
-  bool contains(float px, float py) const {
-    return w > 0 && h > 0 && px >= x && px < x + w && py >= y && py < y + h;
-  }
-};
+// Window pixels, origin top left, y down: the game's frame is the window's drawable.
+using UiRect = driver::PixelRect;
 
-enum class UiButton { None, MoreGames, AdClose, DialogOk, DialogYes, DialogNo, Banner };
+enum class UiButton { None, MoreGames, Photo, AdClose, DialogOk, DialogYes, DialogNo, Banner };
 
 // What the host must do after an input the overlay handled.
-enum class UiCommand { None, Quit };
+enum class UiCommand { None, Quit, TakePhoto };
 
 struct Dialog {
   enum class Kind { Message, Leave };
@@ -45,6 +43,8 @@ class HostUi {
 
   // --- Services -------------------------------------------------------------------------------
   void set_more_button(bool shown);
+  // The camera badge where the game's frame has it (a dressing room on show), or none.
+  void set_photo_badge(std::optional<UiRect> rect);
   // On the home screen the badge's note comes as a pop-up dialog, elsewhere as a toast.
   void set_home_popup(bool on) { home_popup_ = on; }
   bool home_popup() const { return home_popup_; }
@@ -63,6 +63,8 @@ class HostUi {
   bool back_key(double now);
   // Enter: OK / Yes of the dialog on top, or closing the card once it may be closed.
   UiCommand confirm_key(double now);
+  // The photo key: a photo while the camera badge shows and nothing covers the game.
+  UiCommand photo_key() const;
 
   // --- Time -----------------------------------------------------------------------------------
   // Ends an expired toast and unlocks the card's close button; true when the picture changed.
@@ -75,6 +77,7 @@ class HostUi {
   std::uint64_t revision() const { return revision_; }
   bool empty() const;
   bool more_button_shown() const { return more_shown_; }
+  bool photo_badge_shown() const { return photo_rect_.has_value(); }
   bool ad_shown() const { return ad_since_.has_value(); }
   bool ad_closable() const { return ad_closable_; }
   const Dialog* dialog() const { return dialogs_.empty() ? nullptr : &dialogs_.front(); }
@@ -85,12 +88,15 @@ class HostUi {
   // One layout unit: a design pixel of the 768 x 1024 frame, kept square.
   float unit() const;
   UiRect more_button_rect() const;
+  // Empty while the camera badge is not shown.
+  UiRect photo_badge_rect() const { return photo_rect_.value_or(UiRect{}); }
   UiRect banner_rect() const;
   UiRect ad_card_rect() const;
   UiRect ad_close_rect() const;
   UiRect dialog_rect() const;
   UiRect dialog_button_rect(UiButton button) const;
-  // The bottom of the area the toast sits above (the banner's top, or the window's bottom).
+  // The bottom of the area the toast sits above (the banner's or the camera badge's top, or the
+  // window's bottom).
   float toast_baseline() const;
 
  private:
@@ -104,6 +110,7 @@ class HostUi {
   int height_ = 0;
   int banner_percent_ = 100;
   bool more_shown_ = false;
+  std::optional<UiRect> photo_rect_;
   bool home_popup_ = false;
   std::optional<double> ad_since_;
   bool ad_closable_ = false;

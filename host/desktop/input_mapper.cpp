@@ -33,6 +33,7 @@ constexpr KeyBinding kKeys[] = {
     {SDLK_AC_BACK, Kind::BackKey},  {SDLK_RETURN, Kind::Confirm},
     {SDLK_KP_ENTER, Kind::Confirm}, {SDLK_F11, Kind::ToggleFullscreen},
     {SDLK_F2, Kind::AdAvailable},   {SDLK_F3, Kind::VideoShown},
+    {SDLK_p, Kind::Photo},
 };
 
 }  // namespace

@@ -22,6 +22,7 @@ struct HostEvent {
     ToggleFullscreen,
     AdAvailable,  // pretend an ad video became available
     VideoShown,   // pretend an ad video was watched
+    Photo,        // a photo of the princess
     Resized,
     Expose,
     DeviceReset,

@@ -1,5 +1,5 @@
 // wardrova: the game in a desktop window. Exit status: 0 played and quit, 1 could not start,
-// 2 bad command line.
+// 2 bad command line, 3 no display to open the window on.
 #include <iostream>
 #include <string_view>
 #include <vector>

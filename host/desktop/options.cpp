@@ -43,7 +43,9 @@ constexpr std::string_view kControls =
     "  F11                     full screen on / off\n"
     "  F2                      pretend an ad video became available\n"
     "  F3                      pretend an ad video was watched\n"
-    "  Enter                   OK / Yes in a dialog\n";
+    "  Enter                   OK / Yes in a dialog\n"
+    "  P, or the camera badge  in a dressing room: save a photo of the princess\n"
+    "                          into the pictures folder\n";
 
 std::optional<int> parse_int(std::string_view text) {
   int value = 0;
@@ -119,7 +121,8 @@ ParseResult parse_options(std::span<const std::string_view> args) {
     }
     const OptionInfo* option = find_option(name);
     if (option == nullptr) return {std::nullopt, "unknown option \"" + std::string(args[i]) + "\""};
-    if (option->value.empty() && value) return {std::nullopt, std::string(name) + " takes no value"};
+    if (option->value.empty() && value)
+      return {std::nullopt, std::string(name) + " takes no value"};
     if (!option->value.empty() && !value) {
       if (i + 1 >= args.size())
         return {std::nullopt,

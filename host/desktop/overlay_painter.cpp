@@ -1,4 +1,4 @@
-// Cairo drawing of the host overlay, back to front: banner, badge, advertisement card, dialog,
+// Cairo drawing of the host overlay, back to front: banner, badges, advertisement card, dialog,
 // toast. Cairo works in premultiplied ARGB; the result is turned into straight RGBA at the end.
 #include "overlay_painter.h"
 
@@ -103,6 +103,31 @@ void paint_badge(cairo_t* cr, const HostUi& ui) {
   const float u = ui.unit();
   fill_rounded(cr, r, 24 * u, kPink);
   label(cr, "More games", r, 22 * u, true, kWhite);
+}
+
+// A white camera on a pink tile: body, viewfinder bump, and a lens ringed in white.
+void paint_photo_badge(cairo_t* cr, const HostUi& ui) {
+  if (!ui.photo_badge_shown()) return;
+  const UiRect r = ui.photo_badge_rect();
+  const double s = r.w;
+  fill_rounded(cr, r, s * 0.24, kPink);
+  rounded_rect(cr, r, s * 0.24);
+  cairo_set_line_width(cr, std::max(1.0, s * 0.03));
+  set_colour(cr, kWhite);
+  cairo_stroke(cr);
+  const UiRect body{static_cast<float>(r.x + s * 0.18), static_cast<float>(r.y + s * 0.34),
+                    static_cast<float>(s * 0.64), static_cast<float>(s * 0.42)};
+  const UiRect bump{static_cast<float>(r.x + s * 0.36), static_cast<float>(r.y + s * 0.24),
+                    static_cast<float>(s * 0.28), static_cast<float>(s * 0.16)};
+  fill_rounded(cr, bump, s * 0.05, kWhite);
+  fill_rounded(cr, body, s * 0.09, kWhite);
+  const double cx = body.x + body.w / 2, cy = body.y + body.h / 2;
+  cairo_arc(cr, cx, cy, s * 0.15, 0, 2 * M_PI);
+  set_colour(cr, kPink);
+  cairo_fill(cr);
+  cairo_arc(cr, cx, cy, s * 0.09, 0, 2 * M_PI);
+  set_colour(cr, kWhite);
+  cairo_fill(cr);
 }
 
 void paint_close_button(cairo_t* cr, const HostUi& ui) {
@@ -234,6 +259,7 @@ tarnix::Image paint_overlay(const HostUi& ui) {
   Context cr(cairo_create(surface.get()), cairo_destroy);
   paint_banner(cr.get(), ui);
   paint_badge(cr.get(), ui);
+  paint_photo_badge(cr.get(), ui);
   paint_ad(cr.get(), ui);
   paint_dialog(cr.get(), ui);
   paint_toast(cr.get(), ui);

@@ -1,10 +1,9 @@
-// Copies go through the engine's atomic file write, so a full disk leaves no half picture behind.
+// Writes go through the engine's atomic file write, so a full disk leaves no half picture behind.
 #include "picture_export.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -44,12 +43,7 @@ std::optional<std::vector<std::uint8_t>> read_all(const std::string& path) {
 }  // namespace
 
 std::string picture_file_name(const std::tm& t, int attempt) {
-  char name[64];
-  std::snprintf(name, sizeof name, "Wardrova-%04d%02d%02d-%02d%02d%02d", t.tm_year + 1900,
-                t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
-  std::string result = name;
-  if (attempt >= 2) result += "-" + std::to_string(attempt);
-  return result + ".png";
+  return driver::dated_png_name("Wardrova", t, attempt);
 }
 
 std::optional<std::string> export_picture(const std::string& source, const std::string& dir,
@@ -59,19 +53,32 @@ std::optional<std::string> export_picture(const std::string& source, const std::
     tarnix::log("share: cannot read \"" + source + "\"");
     return std::nullopt;
   }
-  if (!make_directories(dir)) {
-    tarnix::log("share: cannot create \"" + dir + "\": " + std::strerror(errno));
-    return std::nullopt;
-  }
   std::tm local{};
   localtime_r(&when, &local);
+  return write_new_picture(
+      *bytes, dir, [&local](int attempt) { return picture_file_name(local, attempt); }, "share");
+}
+
+std::optional<std::string> save_photo(const driver::Photo& photo, const std::string& dir) {
+  return write_new_picture(
+      photo.png, dir, [&photo](int attempt) { return photo.file_name(attempt); }, "photo");
+}
+
+std::optional<std::string> write_new_picture(std::span<const std::uint8_t> bytes,
+                                             const std::string& dir,
+                                             const std::function<std::string(int)>& name_for,
+                                             const std::string& tag) {
+  if (!make_directories(dir)) {
+    tarnix::log(tag + ": cannot create \"" + dir + "\": " + std::strerror(errno));
+    return std::nullopt;
+  }
   for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
-    const std::string path = dir + "/" + picture_file_name(local, attempt);
+    const std::string path = dir + "/" + name_for(attempt);
     if (exists(path)) continue;
-    if (!tarnix::write_file_atomically(path, *bytes)) return std::nullopt;
+    if (!tarnix::write_file_atomically(path, bytes)) return std::nullopt;
     return path;
   }
-  tarnix::log("share: every picture name for this second is taken in \"" + dir + "\"");
+  tarnix::log(tag + ": every picture name for this second is taken in \"" + dir + "\"");
   return std::nullopt;
 }
 

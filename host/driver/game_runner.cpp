@@ -200,9 +200,7 @@ tarnix::Rect GameRunner::world_box(const tarnix::Node& node) {
 }
 
 // The compositor keeps premultiplied pixels; pictures are written with straight alpha.
-tarnix::Image GameRunner::frame() {
-  engine_->renderer().render(engine_->director());
-  tarnix::Image image = engine_->renderer().frame();
+void unpremultiply(tarnix::Image& image) {
   for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
     const unsigned alpha = image.rgba[i + 3];
     if (alpha == 0 || alpha == 255) continue;
@@ -211,6 +209,12 @@ tarnix::Image GameRunner::frame() {
           static_cast<std::uint8_t>(std::min(255u, (image.rgba[i + c] * 255u + alpha / 2) / alpha));
     }
   }
+}
+
+tarnix::Image GameRunner::frame() {
+  engine_->renderer().render(engine_->director());
+  tarnix::Image image = engine_->renderer().frame();
+  unpremultiply(image);
   return image;
 }
 

@@ -33,6 +33,10 @@ struct RunnerOptions {
   bool log_to_stderr = false;
 };
 
+// Premultiplied RGBA8 (the compositor's frames) to straight alpha (PNG files, a canvas's pixels).
+// Opaque and clear pixels are the same in both.
+void unpremultiply(tarnix::Image& image);
+
 // The resource directory a run uses: `explicit_dir`, else $WARDROVA_RESOURCES, else the default.
 std::string resolve_resource_dir(const std::string& explicit_dir);
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 
@@ -76,12 +77,39 @@ std::vector<std::string_view> words(std::string_view s) {
   return out;
 }
 
-std::optional<double> to_number(std::string_view word) {
-  double value = 0;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
-    return std::nullopt;
+// Whether `word` is a plain decimal number: an optional '-', digits with at most one '.', at
+// least one digit, and an optional exponent. No '+', no spaces, no hexadecimal, no "inf".
+bool is_decimal(std::string_view word) {
+  std::size_t i = 0;
+  if (i < word.size() && word[i] == '-') ++i;
+  bool digits = false, point = false;
+  for (; i < word.size(); ++i) {
+    if (word[i] >= '0' && word[i] <= '9') {
+      digits = true;
+    } else if (word[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
   }
+  if (!digits) return false;
+  if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+    ++i;
+    if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
+    const std::size_t exponent_start = i;
+    while (i < word.size() && word[i] >= '0' && word[i] <= '9') ++i;
+    if (i == exponent_start) return false;
+  }
+  return i == word.size();
+}
+
+// Parsed with strtod in the C locale the game runs in: the web build's C++ library has no
+// floating-point from_chars.
+std::optional<double> to_number(std::string_view word) {
+  if (!is_decimal(word)) return std::nullopt;
+  const std::string text(word);
+  const double value = std::strtod(text.c_str(), nullptr);
+  if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
 

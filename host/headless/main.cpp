@@ -1,6 +1,7 @@
 // wardrova-headless: plays the game by script without a display, as the phone's host would.
 // Exit status: 0 done, 1 a file could not be written, 2 bad command line or script (nothing ran).
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -27,22 +28,24 @@ struct CommandLine {
   std::string script = "-";
 };
 
+// A side of --frame: 1 to 16384, digits only.
+std::optional<int> parse_side(std::string_view text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > 16384) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 bool parse_frame(std::string_view text, int& width, int& height) {
   const std::size_t x = text.find('x');
   if (x == std::string_view::npos) return false;
-  try {
-    std::size_t used_w = 0, used_h = 0;
-    const std::string w(text.substr(0, x)), h(text.substr(x + 1));
-    const long long fw = std::stoll(w, &used_w), fh = std::stoll(h, &used_h);
-    if (used_w != w.size() || used_h != h.size() || fw < 1 || fh < 1 || fw > 16384 || fh > 16384) {
-      return false;
-    }
-    width = static_cast<int>(fw);
-    height = static_cast<int>(fh);
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
+  const std::optional<int> w = parse_side(text.substr(0, x)), h = parse_side(text.substr(x + 1));
+  if (!w || !h) return false;
+  width = *w;
+  height = *h;
+  return true;
 }
 
 // The reason the command line is refused, or nothing.

@@ -1,6 +1,8 @@
 #!/bin/sh
 # End to end: the real wardrova window under Xvfb, played with xdotool (play, start, first princess)
-# and captured; the capture must match the headless driver's picture of the same state.
+# and captured; the capture must match the headless driver's picture of the same state, with the
+# camera badge over it. The key P and a click on the badge each save a photo: the game's picture
+# without the badge.
 # usage: desktop_e2e.sh WARDROVA WARDROVA_HEADLESS RESOURCES OUTDIR
 # Exit 77 (skipped) when the X tools are missing or no X server can be started.
 set -u
@@ -61,13 +63,54 @@ printf 'tap 398 236\nwait 2\ntap 110 195\nwait 2.5\ntap 384 512\nwait 3\nscreens
   "$out/headless.png" | "$headless" --resources "$resources" --script - >/dev/null 2>"$out/headless.log" \
   || fail "the headless driver failed (see $out/headless.log)"
 
-# Pixels differing by more than 10 % in any channel; at most 1 % of the window may.
-differing=$(compare -metric AE -fuzz 10% "$out/desktop.png" "$out/headless.png" "$out/difference.png" 2>&1)
-differing=${differing%% *}
-case "$differing" in '' | *[!0-9]*) fail "compare did not give a pixel count: $differing" ;; esac
+# differing A B DIFF: pixels differing by more than 10 % in any channel.
+differing() {
+  count=$(compare -metric AE -fuzz 10% "$1" "$2" "$3" 2>&1)
+  count=${count%% *}
+  case "$count" in '' | *[!0-9]*) fail "compare did not give a pixel count: $count" ;; esac
+  echo "$count"
+}
+# The camera badge: the 80 x 80 design square 16 from the left and bottom edges (window pixels).
+badge="80x80+16+928"
+crop() { convert "$1" -crop "$badge" +repage "$2" || fail "cannot crop $1"; }
+crop "$out/desktop.png" "$out/desktop-badge.png"
+crop "$out/headless.png" "$out/headless-badge.png"
+covered=$(differing "$out/desktop-badge.png" "$out/headless-badge.png" "$out/badge-difference.png")
+echo "badge pixels over the game: $covered of 6400"
+[ "$covered" -ge 3200 ] || fail "no camera badge in the room's corner (see $out/desktop-badge.png)"
+
+# Outside the badge, at most 1 % of the window may differ.
+hide_badge() { convert "$1" -fill black -draw "rectangle 16,928 95,1007" "$2" || fail "cannot mask $1"; }
+hide_badge "$out/desktop.png" "$out/desktop-masked.png"
+hide_badge "$out/headless.png" "$out/headless-masked.png"
 limit=$((768 * 1024 / 100))
-echo "pixels differing: $differing (limit $limit); expected $out/headless.png, actual $out/desktop.png"
-[ "$differing" -le "$limit" ] || fail "the window does not show the dress-up room (see $out/difference.png)"
+count=$(differing "$out/desktop-masked.png" "$out/headless-masked.png" "$out/difference.png")
+echo "pixels differing: $count (limit $limit); expected $out/headless.png, actual $out/desktop.png"
+[ "$count" -le "$limit" ] || fail "the window does not show the dress-up room (see $out/difference.png)"
+
+# photo N: waits for the Nth photo of princess 1 in the pictures folder; it shows the room as the
+# headless driver does, the badge's corner included (the badge is not in it).
+photo() {
+  i=0
+  while [ "$(ls "$out/pictures" 2>/dev/null | grep -c '^Wardrova-Princess1-[0-9]\{8\}-[0-9]\{6\}\(-[0-9]*\)\{0,1\}\.png$')" -lt "$1" ] &&
+    [ $i -lt 100 ]; do
+    sleep 0.1
+    i=$((i + 1))
+  done
+  shot=$(ls -t "$out/pictures"/Wardrova-Princess1-*.png 2>/dev/null | head -n 1)
+  [ -n "$shot" ] && [ "$(ls "$out/pictures" | wc -l)" -eq "$1" ] || fail "photo $1 was not saved in $out/pictures"
+  count=$(differing "$shot" "$out/headless.png" "$out/photo-difference.png")
+  echo "photo $1: $shot, pixels differing: $count (limit $limit)"
+  [ "$count" -le "$limit" ] || fail "photo $1 does not show the room (see $out/photo-difference.png)"
+  crop "$shot" "$out/photo-badge.png"
+  count=$(differing "$out/photo-badge.png" "$out/headless-badge.png" "$out/photo-badge-difference.png")
+  [ "$count" -le 64 ] || fail "photo $1 shows the host's badge (see $out/photo-badge.png)"
+  grep -q "photo: saved as \"$shot\"" "$out/wardrova.log" || fail "wardrova did not tell where photo $1 went"
+}
+xdotool key --window "$window" p || fail "xdotool key p"
+photo 1
+click 56 56     # the camera badge's centre
+photo 2
 
 # Asked to close (SIGTERM is a quit request to SDL), the host ends cleanly.
 kill "$game_pid"

@@ -58,6 +58,38 @@ TEST_F(HostUiTest, AButtonActsOnlyWhenPressedAndReleasedOnIt) {
   EXPECT_EQ(ui.toast(), nullptr);
 }
 
+// The camera badge: its presses are the host's (the game never sees them), a click or the photo key
+// asks for a photo, and nothing does while a dialog or the card covers the game.
+TEST_F(HostUiTest, CameraBadgeTakesItsPressesAndAsksForAPhoto) {
+  EXPECT_EQ(ui.photo_key(), UiCommand::None);
+  const UiRect badge{16, 928, 80, 80};
+  const std::uint64_t before = ui.revision();
+  ui.set_photo_badge(badge);
+  EXPECT_GT(ui.revision(), before);
+  EXPECT_FALSE(ui.empty());
+  EXPECT_EQ(ui.photo_badge_rect(), badge);
+  EXPECT_FALSE(ui.press(120, 900)) << "just outside the badge";
+  EXPECT_EQ(click(badge), UiCommand::TakePhoto);
+  EXPECT_EQ(ui.photo_key(), UiCommand::TakePhoto);
+  ASSERT_TRUE(ui.press(20, 1000));
+  EXPECT_EQ(ui.release(300, 1000, 0), UiCommand::None) << "dragged off";
+
+  ui.show_message("Title", "Text");
+  EXPECT_EQ(ui.photo_key(), UiCommand::None);
+  EXPECT_EQ(click(badge), UiCommand::None) << "the dialog is on top";
+  ui.back_key(0);
+
+  const std::uint64_t shown = ui.revision();
+  ui.set_photo_badge(badge);
+  EXPECT_EQ(ui.revision(), shown) << "the same place again changes nothing";
+  EXPECT_FLOAT_EQ(ui.toast_baseline(), badge.y) << "a toast stays above the badge";
+  ui.set_photo_badge(std::nullopt);
+  EXPECT_FLOAT_EQ(ui.toast_baseline(), 1024.0f);
+  EXPECT_FALSE(ui.press(20, 1000));
+  EXPECT_EQ(ui.photo_key(), UiCommand::None);
+  EXPECT_TRUE(ui.empty());
+}
+
 TEST_F(HostUiTest, AdvertisementCardCanBeClosedOnlyAfterOneSecond) {
   ui.show_house_ad(10.0);
   EXPECT_TRUE(ui.ad_shown());

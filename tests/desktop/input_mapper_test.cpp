@@ -123,6 +123,7 @@ TEST_F(InputMapperTest, KeysMapToTheBackKeyAndTheHostShortcuts) {
       {SDLK_AC_BACK, Kind::BackKey}, {SDLK_F11, Kind::ToggleFullscreen},
       {SDLK_F2, Kind::AdAvailable},  {SDLK_F3, Kind::VideoShown},
       {SDLK_RETURN, Kind::Confirm},  {SDLK_KP_ENTER, Kind::Confirm},
+      {SDLK_p, Kind::Photo},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(SDL_GetKeyName(c.sym));

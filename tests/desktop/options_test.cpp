@@ -88,7 +88,7 @@ TEST(OptionsTest, HelpListsEveryOptionAndTheKeys) {
   const std::string help = help_text();
   for (std::string_view word :
        {"--data-dir", "--resources", "--no-ads", "--banner", "--analytics-log", "--window-size",
-        "--help", "F11", "Escape", "Backspace", "F2", "F3"}) {
+        "--help", "F11", "Escape", "Backspace", "F2", "F3", "P, or the camera badge"}) {
     EXPECT_NE(help.find(word), std::string::npos) << word;
   }
 }

@@ -57,6 +57,23 @@ TEST_F(OverlayPainterTest, ElementsAppearWhereTheLayoutPutsThem) {
   EXPECT_EQ(at(image, 2, banner.y - 2)[3], 0) << "just above the banner";
 }
 
+TEST_F(OverlayPainterTest, CameraBadgeIsAPinkTileWithAWhiteCamera) {
+  const UiRect badge{8, 464, 40, 40};
+  ui_.set_photo_badge(badge);
+  const tarnix::Image image = paint_overlay(ui_);
+  ASSERT_EQ(image.width, 384);
+  expect_near(at(image, badge.x + 4, badge.y + badge.h * 0.9f), {237, 92, 153, 255}, 2, "tile");
+  expect_near(at(image, badge.x + badge.w / 2, badge.y + badge.h * 0.30f), {255, 255, 255, 255}, 2,
+              "viewfinder");
+  expect_near(at(image, badge.x + badge.w / 2, badge.y + badge.h * 0.43f), {237, 92, 153, 255}, 2,
+              "lens ring");
+  expect_near(at(image, badge.x + badge.w / 2, badge.y + badge.h * 0.55f), {255, 255, 255, 255}, 2,
+              "lens");
+  expect_near(at(image, badge.x + badge.w + 2, badge.y + badge.h / 2), {0, 0, 0, 0}, 0, "right");
+  expect_near(at(image, badge.x + badge.w / 2, badge.y - 2), {0, 0, 0, 0}, 0, "above");
+  expect_near(at(image, 192, 256), {0, 0, 0, 0}, 0, "middle");
+}
+
 TEST_F(OverlayPainterTest, CardAndDialogDimTheGameInStraightAlpha) {
   ui_.show_house_ad(0.0);
   tarnix::Image image = paint_overlay(ui_);

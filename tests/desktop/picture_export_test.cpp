@@ -54,6 +54,24 @@ TEST_F(PictureExportFiles, CopiesIntoANewFolderWithoutReplacingEarlierPictures) 
   EXPECT_EQ(test::read_file(*first), std::string("\x89PNG first", 10));
 }
 
+TEST_F(PictureExportFiles, PhotosTakeThePrincessesNamesAndNeverReplaceOne) {
+  const std::string pictures = dir_.file("Pictures");
+  const driver::Photo photo{2, sample_time(), {0x89, 'P', 'N', 'G'}};
+  const auto first = save_photo(photo, pictures);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(*first, pictures + "/Wardrova-Princess2-20260307-090503.png");
+  EXPECT_EQ(test::read_file(*first), "\x89PNG");
+  const driver::Photo again{2, sample_time(), {'b'}};
+  EXPECT_EQ(save_photo(again, pictures), pictures + "/Wardrova-Princess2-20260307-090503-2.png");
+  EXPECT_EQ(test::read_file(*first), "\x89PNG");
+
+  test::write_file(dir_.file("file"), "x");
+  engine_.log().clear();
+  EXPECT_FALSE(save_photo(photo, dir_.file("file") + "/sub"));
+  ASSERT_EQ(engine_.log().lines().size(), 1u);
+  EXPECT_EQ(engine_.log().lines()[0].rfind("photo: cannot create", 0), 0u);
+}
+
 TEST_F(PictureExportFiles, FailuresReturnNothingWithOneLogLine) {
   const std::string blocker = dir_.file("file");
   test::write_file(blocker, "x");

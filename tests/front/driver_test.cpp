@@ -30,6 +30,14 @@ TEST(ScriptTest, RefusesTheFirstBadLine) {
       {"screenshot\n", 1, "screenshot: expected a file name"},
       {"tap nan 3\n", 1, "tap: coordinates must be numbers"},
       {"move 1 1e300\n", 1, "move: coordinates out of range"},
+      // Numbers are plain decimals on every platform: no sign '+', no hexadecimal, no infinity,
+      // no dangling exponent.
+      {"tap +1 2\n", 1, "tap: coordinates must be numbers"},
+      {"tap 0x10 2\n", 1, "tap: coordinates must be numbers"},
+      {"tap inf 2\n", 1, "tap: coordinates must be numbers"},
+      {"tap 1e 2\n", 1, "tap: coordinates must be numbers"},
+      {"tap 1.2.3 2\n", 1, "tap: coordinates must be numbers"},
+      {"tap - 2\n", 1, "tap: coordinates must be numbers"},
   };
   for (const BadScript& c : cases) {
     SCOPED_TRACE(c.text);
@@ -38,6 +46,14 @@ TEST(ScriptTest, RefusesTheFirstBadLine) {
     EXPECT_EQ(parsed.error->line, c.line);
     EXPECT_TRUE(parsed.error->reason.starts_with(c.reason)) << parsed.error->reason;
   }
+}
+
+TEST(ScriptTest, ReadsDecimalNumbersInEveryForm) {
+  const driver::ParsedScript parsed = driver::parse_script("tap .5 5.\ntap -2.5e1 1E2\n");
+  ASSERT_FALSE(parsed.error.has_value()) << parsed.error->reason;
+  ASSERT_EQ(parsed.commands.size(), 2u);
+  EXPECT_EQ(parsed.commands[0].point, (tarnix::Vec2{0.5f, 5.0f}));
+  EXPECT_EQ(parsed.commands[1].point, (tarnix::Vec2{-25.0f, 100.0f}));
 }
 
 TEST(ScriptTest, ReadsEveryCommand) {

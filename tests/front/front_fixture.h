@@ -65,6 +65,19 @@ class FrontTest : public ::testing::Test {
     return *runner_;
   }
 
+  // The carousel's next arrow up to princess n's card, then the card: her dressing room.
+  driver::GameRunner& to_room(int princess, driver::RunnerOptions options = {}) {
+    to_carousel(std::move(options));
+    for (int i = 1; i < princess; ++i) {
+      runner_->tap({650.0f, 150.0f});
+      runner_->wait(1.0);
+    }
+    runner_->tap({384.0f, 512.0f});
+    runner_->wait(1.5);
+    EXPECT_EQ(runner_->screen_name(), "level" + std::to_string(princess));
+    return *runner_;
+  }
+
   void tap_image(std::string_view image) {
     const tarnix::Node* node = runner_->node_with_image(image);
     ASSERT_NE(node, nullptr) << image;

@@ -1,0 +1,60 @@
+// The stored settings file in the browser's persistent storage (IndexedDB): one record, replaced
+// whole in one transaction, so a page closed mid-write keeps the old file or the new one. Without
+// storage (private mode, over quota) the game goes on with its values in memory: one log line.
+const kDatabase = 'wardrova';
+const kStore = 'files';
+const kKey = 'settings.json';
+
+export class SettingsStorage {
+  constructor(log) {
+    this.log = log;
+    this.db = null;
+    this.failed = false;
+  }
+
+  // The stored text, or null when there is none or no storage.
+  async load() {
+    try {
+      this.db = await new Promise((resolve, reject) => {
+        const request = indexedDB.open(kDatabase, 1);
+        request.onupgradeneeded = () => request.result.createObjectStore(kStore);
+        request.onsuccess = () => resolve(request.result);
+        request.onerror = () => reject(request.error);
+        request.onblocked = () => reject(new Error('the storage is in use by another page'));
+      });
+      const text = await this.request((store) => store.get(kKey), 'readonly');
+      return typeof text === 'string' ? text : null;
+    } catch (error) {
+      this.fail(error);
+      return null;
+    }
+  }
+
+  async save(text) {
+    if (!this.db) {
+      this.fail(new Error('it could not be opened'));
+      return;
+    }
+    try {
+      await this.request((store) => store.put(text, kKey), 'readwrite');
+    } catch (error) {
+      this.fail(error);
+    }
+  }
+
+  request(operation, mode) {
+    return new Promise((resolve, reject) => {
+      const transaction = this.db.transaction(kStore, mode);
+      const request = operation(transaction.objectStore(kStore));
+      transaction.oncomplete = () => resolve(request.result);
+      transaction.onerror = () => reject(transaction.error || request.error);
+      transaction.onabort = () => reject(transaction.error || new Error('the write was aborted'));
+    });
+  }
+
+  fail(error) {
+    if (this.failed) return;
+    this.failed = true;
+    this.log(`storage: the browser's storage is unavailable (${error && error.message ? error.message : error}); settings stay in memory`);
+  }
+}

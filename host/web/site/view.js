@@ -1,0 +1,48 @@
+// The canvas fills the viewport in portrait 3 : 4, letterboxed and centred, and is sized in device
+// pixels (CSS size x devicePixelRatio, at most 1536 x 2048), so the game draws every pixel a phone
+// shows. Frames arrive in straight alpha and go straight into the canvas.
+const kMaxWidth = 1536;
+
+export class GameView {
+  constructor(stage, canvas) {
+    this.stage = stage;
+    this.canvas = canvas;
+    this.context = canvas.getContext('2d', { alpha: true });
+    this.image = null;
+    this.layout();
+  }
+
+  // Lays the stage out for the viewport; returns the canvas size in device pixels.
+  layout() {
+    const vw = window.innerWidth, vh = window.innerHeight;
+    const cssWidth = Math.max(3, Math.min(vw, (vh * 3) / 4));
+    const cssHeight = (cssWidth * 4) / 3;
+    Object.assign(this.stage.style, { width: `${cssWidth}px`, height: `${cssHeight}px`,
+                                      fontSize: `${cssWidth / 28}px` });
+    const ratio = window.devicePixelRatio || 1;
+    const third = Math.max(1, Math.min(Math.round((cssWidth * ratio) / 3), kMaxWidth / 3));
+    this.width = third * 3;
+    this.height = third * 4;
+    return { width: this.width, height: this.height };
+  }
+
+  present(rgba, width, height) {
+    if (this.canvas.width !== width || this.canvas.height !== height) {
+      this.canvas.width = width;
+      this.canvas.height = height;
+      this.image = null;
+    }
+    if (!this.image) this.image = this.context.createImageData(width, height);
+    this.image.data.set(rgba);
+    this.context.putImageData(this.image, 0, 0);
+  }
+
+  // A pointer's position in canvas pixels (origin top left).
+  toCanvas(event) {
+    const box = this.canvas.getBoundingClientRect();
+    return {
+      x: ((event.clientX - box.left) * this.canvas.width) / box.width,
+      y: ((event.clientY - box.top) * this.canvas.height) / box.height,
+    };
+  }
+}

@@ -1,0 +1,80 @@
+#include "web_host.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "js_bridge.h"
+#include "tarnix/director.h"
+#include "tarnix/engine.h"
+#include "tarnix/renderer.h"
+
+namespace wardrova::web {
+namespace {
+
+// The longest step given to the game: after a stall animations jump at most this far.
+constexpr double kMaxFrameSeconds = 0.25;
+
+std::string read_file(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file.is_open()) return {};
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+WebHost::WebHost(int width, int height) {
+  driver::RunnerOptions options;
+  options.frame_width = width;
+  options.frame_height = height;
+  options.resource_dir = kResourceDir;
+  options.data_dir = kDataDir;
+  options.log_to_stderr = true;  // the browser's console
+  runner_ = std::make_unique<driver::GameRunner>(options);
+  tarnix::Engine& engine = runner_->engine();
+  auto audio = std::make_unique<WebAudioBackend>();
+  audio_ = audio.get();
+  engine.audio().set_backend(std::move(audio));
+  services_.install(engine.host_calls());
+  engine.renderer().set_presenter(&presenter_);
+  // What the page restored from storage is what is stored: no write at start.
+  stored_settings_ = read_file(std::string(kDataDir) + "settings.json");
+  runner_->launch();
+}
+
+WebHost::~WebHost() {
+  runner_->engine().renderer().set_presenter(nullptr);
+}
+
+void WebHost::attach_presenter() {
+  runner_->engine().renderer().set_presenter(&presenter_);
+}
+
+void WebHost::frame(double seconds) {
+  tarnix::Engine& engine = runner_->engine();
+  const double dt = std::clamp(seconds, 0.0, kMaxFrameSeconds);
+  engine.director().main_loop(static_cast<float>(dt));
+  engine.audio().advance(dt);
+  services_.run_pending();
+  store_settings_if_changed();
+}
+
+void WebHost::resize(int width, int height) {
+  tarnix::Director& director = runner_->engine().director();
+  const tarnix::Size size{static_cast<float>(width), static_cast<float>(height)};
+  if (director.frame_size() == size) return;
+  director.set_frame_size(size);
+  runner_->surface_init(width, height);
+  runner_->engine().renderer().redraw_all();
+}
+
+// The engine writes the file whole (a temporary file renamed over it), so what is read here is
+// always one complete version; the page stores it in one transaction.
+void WebHost::store_settings_if_changed() {
+  const std::string text = read_file(std::string(kDataDir) + "settings.json");
+  if (text.empty() || text == stored_settings_) return;
+  stored_settings_ = text;
+  wardrova_js_store_settings(text.c_str());
+}
+
+}  // namespace wardrova::web

@@ -1,0 +1,51 @@
+// The game in a browser page: the driver's runner with the page's presenter, sound and host
+// services. The page calls in once per animation frame and for every input and lifecycle event;
+// everything runs on the page's one thread.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/driver/game_runner.h"
+#include "web_audio_backend.h"
+#include "web_presenter.h"
+#include "web_services.h"
+
+namespace wardrova::web {
+
+// Where the page puts the resource pack and the stored settings before the game starts.
+inline constexpr const char* kResourceDir = "/resources";
+inline constexpr const char* kDataDir = "/data/";
+
+class WebHost {
+ public:
+  WebHost(int width, int height);
+  ~WebHost();
+  WebHost(const WebHost&) = delete;
+  WebHost& operator=(const WebHost&) = delete;
+
+  // One animation frame of `seconds`: the game's frame, the queued host callbacks, and the
+  // settings file handed to the page when a flush changed it.
+  void frame(double seconds);
+  // The canvas has a new size in device pixels (rotation, a resized window): a new frame size and
+  // the game's second surface initialisation.
+  void resize(int width, int height);
+
+  // The page's canvas gets the game's frames again (after a measurement without it).
+  void attach_presenter();
+
+  driver::GameRunner& runner() { return *runner_; }
+  WebServices& services() { return services_; }
+  WebAudioBackend& audio() { return *audio_; }
+
+ private:
+  void store_settings_if_changed();
+
+  std::unique_ptr<driver::GameRunner> runner_;
+  WebServices services_;
+  WebPresenter presenter_;
+  WebAudioBackend* audio_ = nullptr;  // owned by the engine's audio
+  std::string stored_settings_;
+};
+
+}  // namespace wardrova::web

@@ -1,0 +1,152 @@
+// The functions the page calls (exported from the wasm module by name). The page owns the one
+// WebHost through wardrova_start; every other call is ignored until then.
+#include <emscripten/emscripten.h>
+
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "host/driver/dump.h"
+#include "host/driver/photo.h"
+#include "host/driver/script.h"
+#include "tarnix/director.h"
+#include "tarnix/log.h"
+#include "tarnix/renderer.h"
+#include "tarnix/touch.h"
+#include "web_host.h"
+
+namespace {
+
+std::unique_ptr<wardrova::web::WebHost> host;
+// The last text handed to the page: valid until the next call that returns text.
+std::string reply;
+
+const char* answer(const nlohmann::ordered_json& value) {
+  reply = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return reply.c_str();
+}
+
+constexpr tarnix::TouchPhase kPhases[] = {tarnix::TouchPhase::Began, tarnix::TouchPhase::Moved,
+                                          tarnix::TouchPhase::Ended, tarnix::TouchPhase::Cancelled};
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void wardrova_start(int width, int height) {
+  if (!host) host = std::make_unique<wardrova::web::WebHost>(width, height);
+}
+
+EMSCRIPTEN_KEEPALIVE void wardrova_frame(double seconds) {
+  if (host) host->frame(seconds);
+}
+
+EMSCRIPTEN_KEEPALIVE void wardrova_resize(int width, int height) {
+  if (host && width > 0 && height > 0) host->resize(width, height);
+}
+
+// phase: 0 began, 1 moved, 2 ended, 3 cancelled; x, y in canvas pixels, origin top left.
+EMSCRIPTEN_KEEPALIVE void wardrova_touch(int phase, int id, float x, float y) {
+  if (!host || phase < 0 || phase > 3) return;
+  host->runner().engine().director().handle_touches(kPhases[phase],
+                                                    {tarnix::Touch{id, tarnix::Vec2{x, y}}});
+}
+
+EMSCRIPTEN_KEEPALIVE void wardrova_back() {
+  if (host) host->runner().engine().director().handle_back_key();
+}
+
+EMSCRIPTEN_KEEPALIVE void wardrova_background() {
+  if (host) host->runner().background();
+}
+
+EMSCRIPTEN_KEEPALIVE void wardrova_foreground() {
+  if (host) host->runner().foreground();
+}
+
+EMSCRIPTEN_KEEPALIVE void wardrova_share_done(int shared) {
+  if (host) host->services().share_done(shared != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void wardrova_music_ended() {
+  if (host) host->audio().music_ended();
+}
+
+EMSCRIPTEN_KEEPALIVE void wardrova_log(const char* line) {
+  tarnix::log(line);
+}
+
+// The running screen's class name ("" during a transition).
+EMSCRIPTEN_KEEPALIVE const char* wardrova_screen() {
+  reply = host ? host->runner().screen_name() : std::string();
+  return reply.c_str();
+}
+
+// Where the camera badge goes, in canvas pixels (origin top left): [x, y, width, height], or null
+// when no dressing room is on show.
+EMSCRIPTEN_KEEPALIVE const char* wardrova_photo_badge() {
+  const std::optional<driver::PixelRect> badge =
+      host ? driver::photo_badge_in_view(host->runner()) : std::nullopt;
+  if (!badge) return answer(nullptr);
+  return answer({badge->x, badge->y, badge->w, badge->h});
+}
+
+// A photo of the princess on show, without anything of the page's: the PNG is written to `path`
+// and its file name returned ("" outside a dressing room or when it could not be written).
+EMSCRIPTEN_KEEPALIVE const char* wardrova_take_photo(const char* path) {
+  reply.clear();
+  if (!host) return reply.c_str();
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::optional<driver::Photo> photo = driver::take_photo(host->runner(), local);
+  if (!photo) return reply.c_str();
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(photo->png.data()),
+             static_cast<std::streamsize>(photo->png.size()));
+  if (file.good()) reply = photo->file_name();
+  return reply.c_str();
+}
+
+// For the browser test's figures: one game frame of 1/60 s as the headless driver steps, drawn
+// whole when `full` (as a first frame or a resize would be), and put on the canvas unless
+// `compose_only` (then the frame is drawn but not shown, as natively without a window).
+EMSCRIPTEN_KEEPALIVE void wardrova_step(int full, int compose_only) {
+  if (!host) return;
+  tarnix::Renderer& renderer = host->runner().engine().renderer();
+  if (full) renderer.redraw_all();
+  if (compose_only) renderer.set_presenter(nullptr);
+  host->runner().step();
+  if (compose_only) host->attach_presenter();
+}
+
+EMSCRIPTEN_KEEPALIVE int wardrova_in_transition() {
+  return host && host->runner().engine().director().in_transition() ? 1 : 0;
+}
+
+// The headless driver's script, checked whole first: {"error", "line"} when it is refused, else
+// {"status", "output", "errors"} with what its dumps to "-" printed and the files it could not
+// write.
+EMSCRIPTEN_KEEPALIVE const char* wardrova_run(const char* text) {
+  const driver::ParsedScript script = driver::parse_script(text);
+  if (script.error) {
+    return answer(
+        {{"error", "line " + std::to_string(script.error->line) + ": " + script.error->reason},
+         {"line", script.error->line}});
+  }
+  if (!host) return answer({{"error", "the game has not started yet"}, {"line", 0}});
+  std::ostringstream out, err;
+  const int status = driver::run_script(host->runner(), script.commands, out, err);
+  return answer({{"status", status}, {"output", out.str()}, {"errors", err.str()}});
+}
+
+// The headless driver's dump of the running game.
+EMSCRIPTEN_KEEPALIVE const char* wardrova_dump() {
+  if (!host) return answer(nullptr);
+  return answer(driver::dump_state(host->runner()));
+}
+}

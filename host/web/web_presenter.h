@@ -1,0 +1,22 @@
+// Hands each new game frame to the page's canvas in straight alpha, as a canvas's image data wants
+// it and as the headless driver's screenshots are: a canvas capture equals a screenshot.
+#pragma once
+
+#include <cstdint>
+
+#include "tarnix/image.h"
+#include "tarnix/renderer.h"
+
+namespace wardrova::web {
+
+class WebPresenter : public tarnix::Presenter {
+ public:
+  void present(const tarnix::Image& frame) override;
+  std::uint64_t frames_presented() const { return frames_presented_; }
+
+ private:
+  tarnix::Image straight_;  // kept between frames: no allocation per frame
+  std::uint64_t frames_presented_ = 0;
+};
+
+}  // namespace wardrova::web

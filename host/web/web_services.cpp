@@ -1,0 +1,96 @@
+// One handler per host method, found by method name in a table; every method of the game's host
+// table must have one (checked when installing).
+#include "web_services.h"
+
+#include <cassert>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+#include "app/entry.h"
+#include "app/host_classes.h"
+#include "js_bridge.h"
+#include "tarnix/engine.h"
+#include "tarnix/files.h"
+#include "tarnix/log.h"
+
+namespace wardrova::web {
+namespace {
+
+using Args = std::span<const std::string>;
+
+struct Handler {
+  std::string_view method;
+  std::function<void(Args)> run;
+};
+
+// Ads and analytics: the call is in the engine's record, and that is all.
+void record_only(Args) {}
+
+}  // namespace
+
+void WebServices::install(tarnix::HostCalls& calls) {
+  const Handler handlers[] = {
+      {"getInstance", [](Args) { wardrova_js_ask_leave(); }},
+      {"showMore", [](Args) { wardrova_js_more_games(1); }},
+      {"hideMore", [](Args) { wardrova_js_more_games(0); }},
+      {"mainScreenTrue", [](Args) { wardrova_js_home_popup(1); }},
+      {"mainScreenFalse", [](Args) { wardrova_js_home_popup(0); }},
+      {"showInterstitialAd", [](Args) { wardrova_js_house_ad(); }},
+      {"SaveImageAndroidJNI", [this](Args args) { share(args); }},
+      {"setTrackerWithTrackingId", record_only},
+      {"sendScreen", record_only},
+  };
+  tarnix::HostRegistry* registry = calls.registry();
+  assert(registry != nullptr && "the web host answers through the in-process registry");
+  for (const host_classes::HostMethod& m : host_classes::kHostMethods) {
+    const Handler* handler = nullptr;
+    for (const Handler& h : handlers) {
+      if (h.method == m.method) handler = &h;
+    }
+    assert(handler != nullptr && "every host method of the game has a web handler");
+    if (handler == nullptr) continue;
+    registry->register_method(std::string(m.class_path), std::string(m.method),
+                              std::string(m.signature), handler->run);
+  }
+  calls.set_message_box([](std::string_view title, std::string_view text) {
+    wardrova_js_message(std::string(title).c_str(), std::string(text).c_str());
+  });
+}
+
+// The game has just written the picture into its writable directory under the name it passes;
+// only a plain file name of that directory is accepted. The share callback waits for the page.
+void WebServices::share(Args args) {
+  if (args.empty() || !tarnix::FileSystem::is_valid_name(args.front())) {
+    tarnix::log("share: refusing the picture name \"" + (args.empty() ? "" : args.front()) + "\"");
+    return;
+  }
+  std::ifstream file(tarnix::engine().files().writable_path() + args.front(), std::ios::binary);
+  std::vector<std::uint8_t> png;
+  if (file.is_open()) {
+    png.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  if (png.empty()) {
+    tarnix::log("share: the picture \"" + args.front() + "\" could not be read");
+    wardrova_js_message("Share", "The picture could not be saved.");
+    return;
+  }
+  share_in_progress_ = true;
+  wardrova_js_share(png.data(), static_cast<int>(png.size()));
+}
+
+// Only a real share or download is reported to the game; a cancelled or failed one is not.
+void WebServices::share_done(bool shared) {
+  if (!share_in_progress_) return;
+  share_in_progress_ = false;
+  if (shared) pending_.push_back([] { saveShareCallback(); });
+}
+
+void WebServices::run_pending() {
+  // A callback may queue another; that one waits for the next round.
+  std::vector<std::function<void()>> now;
+  now.swap(pending_);
+  for (auto& callback : now) callback();
+}
+
+}  // namespace wardrova::web

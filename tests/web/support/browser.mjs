@@ -1,0 +1,144 @@
+// What the browser tests share: the site served on 127.0.0.1 by the test itself, Debian's
+// chromium driven by puppeteer-core with a phone's touch viewport, touches sent as real touch
+// events at the canvas's pixels, and the native headless driver playing the same steps.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { serve } from '../../../host/web/tools/serve.mjs';
+
+export const kPhone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const kUserAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Mobile';
+
+// Chromium from $CHROMIUM, else the one on PATH: users' browsers are not always Debian's.
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
+    } catch { /* not this one */ }
+  }
+  throw new Error('no chromium on PATH (set CHROMIUM to its path)');
+}
+
+export async function startBrowser(siteDir) {
+  const server = await serve(siteDir, 0);
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--mute-audio'];
+  // Chromium refuses to start as root with its sandbox; users are not root.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
+                                           userDataDir: mkdtempSync(join(tmpdir(), 'wardrova-chromium-')) });
+  return { server, browser, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// A phone-sized page on the site, its console collected; resolves once the game has started.
+export async function openGame(browser, url, { downloads } = {}) {
+  const page = await browser.newPage();
+  const consoleLines = [];
+  const errors = [];
+  page.on('console', (m) => consoleLines.push(m.text()));
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.emulate({ viewport: kPhone, userAgent: kUserAgent });
+  const cdp = await page.createCDPSession();
+  if (downloads) await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.goto(url);
+  await waitStarted(page);
+  return { page, cdp, consoleLines, errors };
+}
+
+export async function waitStarted(page) {
+  await page.waitForFunction('typeof window.wardrova === "object"', { timeout: 60000 });
+  await page.evaluate(() => window.wardrova.ready);
+}
+
+// The steps a test plays, kept so that the native driver can play them too.
+export class Steps {
+  constructor(game) {
+    this.game = game;
+    this.script = [];
+  }
+
+  // A real tap (touchStart, touchEnd) at a design point (768 x 1024, origin bottom left).
+  async tap(x, y) {
+    const at = await this.game.page.evaluate((dx, dy) => {
+      const box = document.getElementById('game').getBoundingClientRect();
+      return { x: box.left + (dx / 768) * box.width, y: box.top + ((1024 - dy) / 1024) * box.height };
+    }, x, y);
+    await touchAt(this.game.cdp, at);
+    this.script.push(`tap ${x} ${y}`);
+  }
+
+  // Game time passes at once (the driver's own wait), so the steps do not hang on the clock.
+  async wait(seconds) {
+    await this.game.page.evaluate((s) => window.wardrova.run(`wait ${s}`), seconds);
+    this.script.push(`wait ${seconds}`);
+  }
+}
+
+export async function touchAt(cdp, at) {
+  const point = { x: at.x, y: at.y, id: 1, radiusX: 4, radiusY: 4, force: 1 };
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+// Touches the centre of a page element (the host's own buttons).
+export async function touchElement(game, selector) {
+  const at = await game.page.$eval(selector, (el) => {
+    const box = el.getBoundingClientRect();
+    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+  });
+  await touchAt(game.cdp, at);
+}
+
+// The native driver's screenshot after `script` at the canvas's size.
+export function nativeScreenshot(nativeDriver, resources, script, width, height) {
+  const dir = mkdtempSync(join(tmpdir(), 'wardrova-native-'));
+  writeFileSync(join(dir, 'script.txt'), `${script.join('\n')}\nscreenshot native.png\n`);
+  execFileSync(nativeDriver, ['--frame', `${width}x${height}`, '--resources', resources, '--script', 'script.txt'],
+               { cwd: dir, stdio: ['ignore', 'ignore', 'pipe'] });
+  return readFileSync(join(dir, 'native.png'));
+}
+
+// How many pixels of the game's canvas differ from a PNG (decoded by the browser).
+export async function canvasDiffersFrom(page, png) {
+  return page.evaluate(async (base64) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${base64}`;
+    await image.decode();
+    const game = document.getElementById('game');
+    if (image.width !== game.width || image.height !== game.height) {
+      return { size: [image.width, image.height], canvas: [game.width, game.height], pixels: -1 };
+    }
+    const other = document.createElement('canvas');
+    other.width = image.width;
+    other.height = image.height;
+    const context = other.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const a = context.getImageData(0, 0, other.width, other.height).data;
+    const b = game.getContext('2d').getImageData(0, 0, game.width, game.height).data;
+    let pixels = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2] || a[i + 3] !== b[i + 3]) pixels += 1;
+    }
+    return { pixels };
+  }, png.toString('base64'));
+}
+
+export function dump(page) {
+  return page.evaluate(() => window.wardrova.dump());
+}
+
+export function hostState(page) {
+  return page.evaluate(() => window.wardrova.host());
+}
+
+export function sleep(ms) {
+  return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+// The images the running scene shows (sprites' textures and items' images).
+export function imagesShown(d) {
+  return new Set(d.nodes.map((n) => n.image).filter(Boolean));
+}

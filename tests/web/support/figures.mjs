@@ -1,0 +1,101 @@
+// The browser test's report: how long the page takes to its loading view and to the splash's first
+// frame, and the median time of a game frame on the main menu, in a room and during each
+// transition, measured inside the page (the game stepped as the headless driver steps it).
+import { writeFileSync, readdirSync, statSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { kPhone, waitStarted } from './browser.mjs';
+
+export async function measureFigures(browser, url) {
+  const page = await browser.newPage();
+  await page.emulate({ viewport: kPhone, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
+  await page.goto(url);
+  await waitStarted(page);
+  const startup = await page.evaluate(() => ({
+    loadingView: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? null,
+    firstFrame: window.wardrova.host().firstFrameMs,
+  }));
+  const frames = await page.evaluate(() => {
+    const m = window.wardrova.module;
+    const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+    const time = (full) => {
+      const start = performance.now();
+      m._wardrova_step(full ? 1 : 0, 0);
+      return performance.now() - start;
+    };
+    // The page's clock ticks in 0.1 ms here (pages without cross-origin isolation), so frames are
+    // timed in batches of ten and the median batch is reported per frame.
+    const batch = (full, composeOnly) => {
+      const start = performance.now();
+      for (let i = 0; i < 10; i += 1) m._wardrova_step(full ? 1 : 0, composeOnly ? 1 : 0);
+      return (performance.now() - start) / 10;
+    };
+    // Each figure twice: the frame drawn and put on the canvas, and drawn only (as the native
+    // benchmarks draw).
+    const steady = (batches, full) => [true, false].map(
+      (composeOnly) => median(Array.from({ length: batches }, () => batch(full, composeOnly))));
+    // The frames of the transition a tap starts, less the first (it builds the next screen): their
+    // mean, as one batch.
+    const transition = (script) => {
+      window.wardrova.run(script);
+      time(false);
+      const times = [0, 0];
+      const counts = [0, 0];
+      for (let k = 0; m._wardrova_in_transition(); k = 1 - k) {
+        const start = performance.now();
+        m._wardrova_step(0, k === 0 ? 1 : 0);
+        times[k] += performance.now() - start;
+        counts[k] += 1;
+      }
+      return times.map((t, k) => t / Math.max(counts[k], 1));
+    };
+    const out = {};
+    window.wardrova.run('wait 1\ntap 398 236\nwait 1.5\n');
+    out['main menu (rings turning)'] = steady(15, false);
+    out['main menu, every pixel'] = steady(9, true);
+    out['fade (main menu to carousel)'] = transition('tap 110 195\n');
+    window.wardrova.run('wait 2\ntap 650 150\nwait 1\n');
+    out['carousel, every pixel'] = steady(9, true);
+    out['move-in (carousel to room 2)'] = transition('tap 384 512\n');
+    window.wardrova.run('wait 2\ntap 660 880\nwait 1.2\n');
+    out['room 2, panel open, every pixel'] = steady(9, true);
+    const menu = window.wardrova.dump().nodes.find((n) => n.image === 'l2_menu.png');
+    const [x0, y0, x1, y1] = menu.box;
+    window.wardrova.run('tap 568 900\nwait 1.2\n');
+    out['angular flip (room 2 to carousel)'] = transition(`tap ${(x0 + x1) / 2} ${(y0 + y1) / 2}\n`);
+    return { size: window.wardrova.dump().frame, medians: out };
+  });
+  await page.close();
+  return { startup, frames };
+}
+
+function siteSize(siteDir) {
+  let total = 0;
+  for (const name of readdirSync(siteDir)) total += statSync(join(siteDir, name)).size;
+  return total;
+}
+
+export function writeReport(figures, reportFile, siteDir) {
+  const mb = (bytes) => (bytes / 1048576).toFixed(2);
+  const wasm = readFileSync(join(siteDir, 'wardrova.wasm'));
+  const lines = [
+    '## Web build in headless Chromium (the browser test\'s report)',
+    '',
+    `- wasm: ${mb(wasm.length)} MB, ${mb(gzipSync(wasm, { level: 9 }).length)} MB gzipped; whole site ${mb(siteSize(siteDir))} MB`,
+    `- navigation to the loading view (first paint): ${figures.startup.loadingView?.toFixed(0) ?? '–'} ms`,
+    `- navigation to the splash's first frame: ${figures.startup.firstFrame?.toFixed(0) ?? '–'} ms`,
+    '',
+    `| frame (${figures.frames.size.join(' × ')}) | drawn | drawn and put on the canvas |`,
+    '|---|---:|---:|',
+    ...Object.entries(figures.frames.medians).map(
+      ([k, [drawn, shown]]) => `| ${k} | ${drawn.toFixed(3)} ms | ${shown.toFixed(3)} ms |`),
+    '',
+    'Steady frames: the median of batches of ten; transitions: the mean of their frames (every other',
+    'frame drawn only, the others put on the canvas). The page\'s clock ticks in 0.1 ms.',
+    '',
+  ];
+  const text = lines.join('\n');
+  console.log(text);
+  if (reportFile) writeFileSync(reportFile, text);
+}
