@@ -50,8 +50,10 @@ const compose::Scene& scene() {
 // 768 x 1024 design space to a frame of `width` x `height`.
 class Ours {
  public:
-  Ours(int width, int height) {
+  // `threads`: the renderer's band threads (1: one core).
+  Ours(int width, int height, int threads = 1) {
     engine_.log().set_sink(nullptr);
+    engine_.renderer().set_threads(threads);
     tarnix::Director& d = engine_.director();
     d.set_frame_size({float(width), float(height)});
     d.set_design_resolution({compose::kWidth, compose::kHeight},
@@ -129,7 +131,7 @@ void ours_full(benchmark::State& state) {
   reference();
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   const bool moving = state.range(2) != 0;
-  Ours ours(w, h);
+  Ours ours(w, h, static_cast<int>(state.range(3)));
   int f = 0;
   for (auto _ : state) {
     if (moving) ours.place(cycle()[++f % 8]);
@@ -141,10 +143,11 @@ void ours_full(benchmark::State& state) {
   if (w == compose::kWidth && h == compose::kHeight) report(state, ours.frame());
 }
 BENCHMARK(ours_full)
-    ->ArgNames({"w", "h", "moving"})
-    ->Args({768, 1024, 0})
-    ->Args({768, 1024, 1})
-    ->Args({1536, 2048, 0})
+    ->ArgNames({"w", "h", "moving", "threads"})
+    ->Args({768, 1024, 0, 1})
+    ->Args({768, 1024, 1, 1})
+    ->Args({1536, 2048, 0, 1})
+    ->Args({1536, 2048, 0, 4})
     ->Unit(benchmark::kMicrosecond);
 
 // The frames the game draws while the small sprites move: only the rectangles they leave and enter.
@@ -170,7 +173,8 @@ BENCHMARK(ours_damaged)->Unit(benchmark::kMicrosecond);
 // second: each iteration is one whole transition, timed per frame (its first frame, which composes
 // the incoming scene from nothing, included).
 void ours_transition(benchmark::State& state) {
-  Ours ours(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+  Ours ours(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
+            static_cast<int>(state.range(3)));
   tarnix::Director& d = ours.engine().director();
   const int kind = static_cast<int>(state.range(0));
   for (auto _ : state) {
@@ -192,10 +196,8 @@ void ours_transition(benchmark::State& state) {
   bench::set_target_ms(state, 1.0);
 }
 BENCHMARK(ours_transition)
-    ->ArgNames({"kind", "w", "h"})
-    ->Args({0, 768, 1024})
-    ->Args({1, 768, 1024})
-    ->Args({2, 768, 1024})
+    ->ArgNames({"kind", "w", "h", "threads"})
+    ->ArgsProduct({{0, 1, 2}, {768}, {1024}, {1, 4}})
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMicrosecond);
@@ -243,12 +245,12 @@ void memcpy_frame(benchmark::State& state) {
 BENCHMARK(memcpy_frame)->Unit(benchmark::kMicrosecond);
 
 constexpr bench::Ratio kRatios[] = {
-    {"cairo", "ours_full/w:768/h:1024/moving:0", ">= 2"},
-    {"sdl2_software", "ours_full/w:768/h:1024/moving:0", ">= 5"},
-    {"ours_full/w:768/h:1024/moving:0", "memcpy_frame", "<= 2"},
-    {"cairo", "ours_full/w:768/h:1024/moving:1", ">= 2"},
-    {"sdl2_software", "ours_full/w:768/h:1024/moving:1", ">= 5"},
-    {"ours_full/w:768/h:1024/moving:1", "memcpy_frame", "<= 2"},
+    {"cairo", "ours_full/w:768/h:1024/moving:0/threads:1", ">= 2"},
+    {"sdl2_software", "ours_full/w:768/h:1024/moving:0/threads:1", ">= 5"},
+    {"ours_full/w:768/h:1024/moving:0/threads:1", "memcpy_frame", "<= 2"},
+    {"cairo", "ours_full/w:768/h:1024/moving:1/threads:1", ">= 2"},
+    {"sdl2_software", "ours_full/w:768/h:1024/moving:1/threads:1", ">= 5"},
+    {"ours_full/w:768/h:1024/moving:1/threads:1", "memcpy_frame", "<= 2"},
     {"ours_damaged", "memcpy_frame", "<= 2"},
 };
 
