@@ -1,6 +1,7 @@
 // The compositor's row kernels, one table per instruction set: scalar (everywhere), SSE2 (every
-// x86-64) and AVX2 (chosen at run time where the CPU has it). Every table computes exactly the bits
-// of the scalar one on every input; the tests run them all on the same inputs to hold them to it.
+// x86-64), AVX2 (chosen at run time where the CPU has it) and wasm SIMD128 (the web build). Every
+// table computes exactly the bits of the scalar one on every input; the tests run them all on the
+// same inputs to hold them to it.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +12,7 @@
 
 namespace tarnix::detail {
 
-enum class Isa { Scalar, Sse2, Avx2 };
+enum class Isa { Scalar, Sse2, Avx2, Simd128 };
 
 // A horizontally resampled row: pixel i blends the texel pair at texels + column[i] * 4 by
 // weight[i] (0..256, the second texel's). pair_weights holds, per pixel, 256 - weight four times
@@ -61,5 +62,6 @@ inline const Kernels& kernels() {
 const Kernels& scalar_kernels();
 const Kernels* sse2_kernels();
 const Kernels* avx2_kernels();
+const Kernels* simd128_kernels();
 
 }  // namespace tarnix::detail

@@ -55,7 +55,7 @@ const Kernels& scalar_kernels() {
 const std::vector<const Kernels*>& every_kernels() {
   static const std::vector<const Kernels*> tables = [] {
     std::vector<const Kernels*> t{&kScalar};
-    for (const Kernels* k : {sse2_kernels(), avx2_kernels()}) {
+    for (const Kernels* k : {sse2_kernels(), avx2_kernels(), simd128_kernels()}) {
       if (k) t.push_back(k);
     }
     return t;
