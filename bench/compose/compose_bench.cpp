@@ -5,8 +5,12 @@
 // by sub-pixel steps ("moving": nothing can be reused, every one is resampled); "damaged" is what
 // the game draws when they move, only the rectangles they leave and enter. The rivals keep nothing
 // from frame to frame, so they draw the moving frames (at the same cost as still ones). Each
-// drawer's picture of frame 0 is compared with ours (counter diff_vs_ours, mean per channel).
+// drawer's picture of frame 0 is compared with ours (counter diff_vs_ours, mean per channel). The
+// game's transitions and the tablet's 1536 x 2048 frame are drawn on one thread and in bands on
+// four. Run it on a few cores (taskset -c 11-14): the one-thread rows and the rivals pin themselves
+// to the first of them.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <array>
@@ -29,6 +33,33 @@
 namespace {
 
 using compose::Draw;
+
+// One-core figures on the first core the process may use: the binary runs on a few cores (for the
+// band rows), and the rivals and the one-thread rows are pinned to one of them while they run.
+class OneCore {
+ public:
+  explicit OneCore(bool pin) : pinned_(pin && sched_getaffinity(0, sizeof saved_, &saved_) == 0) {
+    if (!pinned_) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+      if (CPU_ISSET(cpu, &saved_)) {
+        CPU_SET(cpu, &one);
+        break;
+      }
+    }
+    sched_setaffinity(0, sizeof one, &one);
+  }
+  ~OneCore() {
+    if (pinned_) sched_setaffinity(0, sizeof saved_, &saved_);
+  }
+  OneCore(const OneCore&) = delete;
+  OneCore& operator=(const OneCore&) = delete;
+
+ private:
+  cpu_set_t saved_{};
+  bool pinned_;
+};
 
 // The frames of one cycle of motion, made before timing starts.
 const std::array<std::vector<Draw>, 8>& cycle() {
@@ -131,7 +162,9 @@ void ours_full(benchmark::State& state) {
   reference();
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   const bool moving = state.range(2) != 0;
-  Ours ours(w, h, static_cast<int>(state.range(3)));
+  const int threads = static_cast<int>(state.range(3));
+  const OneCore one_core(threads == 1);
+  Ours ours(w, h, threads);
   int f = 0;
   for (auto _ : state) {
     if (moving) ours.place(cycle()[++f % 8]);
@@ -141,6 +174,7 @@ void ours_full(benchmark::State& state) {
   ours.place(cycle()[0]);
   ours.draw(true);
   if (w == compose::kWidth && h == compose::kHeight) report(state, ours.frame());
+  if (w == 2 * compose::kWidth && threads > 1) bench::set_target_ms(state, 1.5);
 }
 BENCHMARK(ours_full)
     ->ArgNames({"w", "h", "moving", "threads"})
@@ -153,6 +187,7 @@ BENCHMARK(ours_full)
 // The frames the game draws while the small sprites move: only the rectangles they leave and enter.
 void ours_damaged(benchmark::State& state) {
   reference();
+  const OneCore one_core(true);
   Ours ours(compose::kWidth, compose::kHeight);
   int f = 0;
   double redrawn = 0;
@@ -173,6 +208,7 @@ BENCHMARK(ours_damaged)->Unit(benchmark::kMicrosecond);
 // second: each iteration is one whole transition, timed per frame (its first frame, which composes
 // the incoming scene from nothing, included).
 void ours_transition(benchmark::State& state) {
+  const OneCore one_core(state.range(3) == 1);
   Ours ours(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
             static_cast<int>(state.range(3)));
   tarnix::Director& d = ours.engine().director();
@@ -204,6 +240,7 @@ BENCHMARK(ours_transition)
 
 void cairo(benchmark::State& state) {
   reference();
+  const OneCore one_core(true);
   compose::CairoCompositor cairo(scene());
   int f = 0;
   for (auto _ : state) {
@@ -217,6 +254,7 @@ BENCHMARK(cairo)->Unit(benchmark::kMicrosecond);
 
 void sdl2_software(benchmark::State& state) {
   reference();
+  const OneCore one_core(true);
   compose::SdlCompositor sdl(scene());
   if (!sdl.ok()) {
     state.SkipWithError("SDL_CreateSoftwareRenderer failed");
@@ -232,9 +270,10 @@ void sdl2_software(benchmark::State& state) {
 }
 BENCHMARK(sdl2_software)->Unit(benchmark::kMicrosecond);
 
-// The bound: copying one 768 x 1024 RGBA8 frame.
+// The bound: copying one RGBA8 frame (768 x 1024, or the tablet's 1536 x 2048).
 void memcpy_frame(benchmark::State& state) {
-  const std::size_t bytes = std::size_t{compose::kWidth} * compose::kHeight * 4;
+  const OneCore one_core(true);
+  const std::size_t bytes = static_cast<std::size_t>(state.range(0)) * state.range(1) * 4;
   std::vector<std::uint8_t> from(bytes, 7), to(bytes);
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), bytes);
@@ -242,16 +281,25 @@ void memcpy_frame(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(memcpy_frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(memcpy_frame)
+    ->ArgNames({"w", "h"})
+    ->Args({768, 1024})
+    ->Args({1536, 2048})
+    ->Unit(benchmark::kMicrosecond);
 
+constexpr const char* kStill = "ours_full/w:768/h:1024/moving:0/threads:1";
+constexpr const char* kMoving = "ours_full/w:768/h:1024/moving:1/threads:1";
 constexpr bench::Ratio kRatios[] = {
-    {"cairo", "ours_full/w:768/h:1024/moving:0/threads:1", ">= 2"},
-    {"sdl2_software", "ours_full/w:768/h:1024/moving:0/threads:1", ">= 5"},
-    {"ours_full/w:768/h:1024/moving:0/threads:1", "memcpy_frame", "<= 2"},
-    {"cairo", "ours_full/w:768/h:1024/moving:1/threads:1", ">= 2"},
-    {"sdl2_software", "ours_full/w:768/h:1024/moving:1/threads:1", ">= 5"},
-    {"ours_full/w:768/h:1024/moving:1/threads:1", "memcpy_frame", "<= 2"},
-    {"ours_damaged", "memcpy_frame", "<= 2"},
+    {"cairo", kMoving, ">= 2"},
+    {"sdl2_software", kMoving, ">= 5"},
+    {"cairo", kStill, ">= 2"},
+    {"sdl2_software", kStill, ">= 5"},
+    {kStill, "memcpy_frame/w:768/h:1024", "<= 2"},
+    {kMoving, "memcpy_frame/w:768/h:1024", "<= 2"},
+    {"ours_damaged", "memcpy_frame/w:768/h:1024", "<= 2"},
+    {"ours_full/w:1536/h:2048/moving:0/threads:4", "memcpy_frame/w:1536/h:2048", ""},
+    {"ours_full/w:1536/h:2048/moving:0/threads:1", "ours_full/w:1536/h:2048/moving:0/threads:4",
+     ""},
 };
 
 }  // namespace
