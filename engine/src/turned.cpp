@@ -94,10 +94,13 @@ class RowSampler {
 };
 
 // Samples the rows of `rows` (within the quad's bounds) between clip_x0 and clip_x1 and hands each
-// run of them that is not known to be zero to write(y, x, n, samples).
+// run of them that is not known to be zero to write(y, x, n, samples). With `direct`, the samples
+// of an opaque texture go straight into its pixels instead (there every sample is written, no tile
+// being clear) and write is not called.
 template <typename Write, typename Skip>
 void turned_rows(const PreparedQuad& q, const PixelBox& rows, int clip_x0, int clip_x1,
-                 TextureFacts& facts, DrawScratch& scratch, Write&& write, Skip&& skip) {
+                 TextureFacts& facts, DrawScratch& scratch, Write&& write, Skip&& skip,
+                 Surface* direct = nullptr) {
   const TexelImage& texture = q.texture;
   const TexelSource t{texture.pixels, texture.width, texture.height};
   const ClearTiles& tiles = clear_tiles(texture, facts);
@@ -124,9 +127,11 @@ void turned_rows(const PreparedQuad& q, const PixelBox& rows, int clip_x0, int c
     auto part = [&](int from, int to) {
       if (from >= to) return;
       const Fixed k = from - start;
-      sampler.row(
-          scratch.row.data(), to - from, su + k * du, sv + k * dv,
-          [&](int first, int count) { write(y, from + first, count, samples + first * 4); });
+      std::uint32_t* out =
+          direct ? reinterpret_cast<std::uint32_t*>(pixel(*direct, from, y)) : scratch.row.data();
+      sampler.row(out, to - from, su + k * du, sv + k * dv, [&](int first, int count) {
+        if (!direct) write(y, from + first, count, samples + first * 4);
+      });
     };
     const auto [skip0, skip1] = skip(y);
     if (skip0 < skip1 && skip0 < x1 && skip1 > x0) {
@@ -151,7 +156,8 @@ void draw_turned(Surface& s, const PreparedQuad& q, const PixelBox& clip, Textur
       },
       [&](int y) {
         return cover ? covered(*cover, *cover_spans, clip, y) : std::pair{0, 0};
-      });
+      },
+      q.texture.opaque && q.opacity == 255 ? &s : nullptr);
 }
 
 void resample_turned(Resampled& image, const ResampleKey& key, const PreparedQuad& q,
