@@ -21,7 +21,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using driver::GameRunner;
 
+// A frame of any kind; a screen's whole frame (a menu's rings turning, a room redrawn) and a
+// transition's frame have tighter ones.
 constexpr double kFrameTargetMs = 1.0;
+constexpr double kScreenTargetMs = 0.6;
 
 double seconds_since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
@@ -44,7 +47,7 @@ void menu_frame(benchmark::State& state) {
   const std::uint64_t before = play::frames_drawn(*r);
   for (auto _ : state) r->step();
   count_draws(state, *r, before);
-  bench::set_target_ms(state, kFrameTargetMs);
+  bench::set_target_ms(state, kScreenTargetMs);
 }
 BENCHMARK(menu_frame)->Unit(benchmark::kMicrosecond);
 
@@ -56,7 +59,7 @@ void carousel_frame(benchmark::State& state) {
   const std::uint64_t before = play::frames_drawn(*r);
   for (auto _ : state) r->step();
   count_draws(state, *r, before);
-  bench::set_target_ms(state, kFrameTargetMs);
+  bench::set_target_ms(state, kScreenTargetMs);
 }
 BENCHMARK(carousel_frame)->Unit(benchmark::kMicrosecond);
 
@@ -72,7 +75,7 @@ void room_frame(benchmark::State& state) {
     r->engine().renderer().redraw_all();
     r->step();
   }
-  bench::set_target_ms(state, kFrameTargetMs);
+  bench::set_target_ms(state, kScreenTargetMs);
 }
 BENCHMARK(room_frame)
     ->ArgNames({"level", "full"})
@@ -119,8 +122,8 @@ void still_room_frame(benchmark::State& state) {
 BENCHMARK(still_room_frame)->Unit(benchmark::kMicrosecond);
 
 // --- [transitions] ---
-// Per frame of a running transition; the frame that builds the next screen is left out (it is
-// construction, measured below). Reported without a target: a transition is not a screen.
+// Per frame of a running transition (the mean of its frames); the frame that builds the next
+// screen is left out (it is construction, measured below).
 
 enum class Transition { FadeToCarousel, MoveInToRoom, FlipToCarousel };
 
@@ -149,6 +152,7 @@ void transition_frame(benchmark::State& state, Transition kind) {
     if (kind == Transition::FlipToCarousel) r->tap({384, 512});
     r->wait(1.2);
   }
+  bench::set_target_ms(state, kFrameTargetMs);
 }
 BENCHMARK_CAPTURE(transition_frame, fade_to_carousel, Transition::FadeToCarousel)
     ->UseManualTime()

@@ -25,8 +25,9 @@ double cost_of(const DrawItem& item) {
   return 0;
 }
 
-// Below this many copied pixels' worth (about 0.2 ms of one core) a frame stays on one thread.
-constexpr double kMinWork = 2.0e6;
+// Below this many copied pixels' worth (about 0.6 ms of one core) a frame stays on one thread:
+// waking the workers costs tens of microseconds, more on a busy machine.
+constexpr double kMinWork = 6.0e6;
 constexpr int kTasksPerThread = 4;
 constexpr int kMinBandRows = 16;
 
