@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "dressup/rooms.h"
@@ -237,6 +239,13 @@ BENCHMARK(startup_to_splash)->UseManualTime()->Iterations(4)->Unit(benchmark::kM
 
 }  // namespace
 
+// `--threads=N` (before any benchmark flag) draws the game's frames on N band threads, 1 for the
+// one-core figures; the default is the renderer's.
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strncmp(argv[1], "--threads=", 10) == 0) {
+    play::set_band_threads(std::atoi(argv[1] + 10));
+    argv[1] = argv[0];
+    return bench::run_with_summary(argc - 1, argv + 1, {});
+  }
   return bench::run_with_summary(argc, argv, {});
 }

@@ -34,11 +34,21 @@ class RowSampler {
   }
 
   // n samples from (u, v) into out; emit(first, count) is called for each run of them not known to
-  // be zero (the others are not written).
+  // be zero (the others are not written). Samples of groups found inside and not clear are taken
+  // together, eight at a time, however small the groups.
   template <typename Emit>
   void row(std::uint32_t* out, int n, Fixed u, Fixed v, Emit&& emit) const {
-    int i = 0, live = -1;
+    int i = 0, live = -1, pending = -1;
+    Fixed pending_u = 0, pending_v = 0;
+    auto flush = [&] {
+      for (int k = pending; pending >= 0 && k < i; k += kGroup) {
+        const Fixed at = k - pending;
+        group(out + k, pending_u + at * du_, pending_v + at * dv_, std::min<int>(kGroup, i - k));
+      }
+      pending = -1;
+    };
     auto end_live = [&] {
+      flush();
       if (live >= 0) emit(live, i - live);
       live = -1;
     };
@@ -49,10 +59,11 @@ class RowSampler {
           end_live();
         } else {
           if (live < 0) live = i;
-          group(out + i, u, v);
+          if (pending < 0) pending = i, pending_u = u, pending_v = v;
         }
         i += group_, u += group_ * du_, v += group_ * dv_;
       } else {
+        flush();
         if (live < 0) live = i;
         out[i++] = clamped(u, v);
         u += du_, v += dv_;
@@ -76,8 +87,8 @@ class RowSampler {
     return tiles_.clear_blocks[ty * tiles_.columns + tx] != 0;
   }
 
-  void group(std::uint32_t* out, Fixed u, Fixed v) const {
-    (vectors_ ? kernels() : scalar_kernels()).sample_inside(t_, u, v, du_, dv_, group_, out);
+  void group(std::uint32_t* out, Fixed u, Fixed v, int count) const {
+    (vectors_ ? kernels() : scalar_kernels()).sample_inside(t_, u, v, du_, dv_, count, out);
   }
 
   std::uint32_t clamped(Fixed u, Fixed v) const {
