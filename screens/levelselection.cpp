@@ -23,8 +23,6 @@ constexpr tarnix::Vec2 kArrowPark{12000.0f, 12000.0f};
 constexpr float kCardParkX = 120000.0f;
 constexpr int kButtonZ = 100;
 
-constexpr const char* kCardImages[levelselection::kPrincessCount] = {
-    "dressup1.png", "dressup2.png", "dressup3.png", "dressup4.png", "dressup5.png", "dressup6.png"};
 
 // How each princess is started: her log line (if any) and whether her room slides in from the
 // right (1-4) or fades in through black (5, 6).
@@ -126,7 +124,7 @@ void levelselection::build_home() {
 void levelselection::build_cards() {
   for (int n = 1; n <= kPrincessCount; ++n) {
     const auto handler = kStartHandlers[n - 1];
-    cards[n - 1] = add_button(*this, kCardImages[n - 1], design_point(kCardPlace), {scaleX, scaleY},
+    cards[n - 1] = add_button(*this, levelselection::kCardImages[n - 1], design_point(kCardPlace), {scaleX, scaleY},
                               kButtonZ, [this, handler](tarnix::MenuItem*) { (this->*handler)(); });
   }
 }

@@ -38,6 +38,9 @@ class levelselection : public tarnix::Layer {
   int current_princess() const { return current_princess_; }
 
   static constexpr int kPrincessCount = 6;
+  // Princess n's card; a host that loads rooms late looks for these under a touch.
+  static constexpr const char* kCardImages[kPrincessCount] = {
+      "dressup1.png", "dressup2.png", "dressup3.png", "dressup4.png", "dressup5.png", "dressup6.png"};
 
  protected:
   levelselection() = default;

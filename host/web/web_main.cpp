@@ -13,6 +13,7 @@
 #include "host/driver/dump.h"
 #include "host/driver/photo.h"
 #include "host/driver/script.h"
+#include "screens/levelselection.h"
 #include "tarnix/director.h"
 #include "tarnix/log.h"
 #include "tarnix/renderer.h"
@@ -78,6 +79,29 @@ EMSCRIPTEN_KEEPALIVE void wardrova_music_ended() {
 
 EMSCRIPTEN_KEEPALIVE void wardrova_log(const char* line) {
   tarnix::log(line);
+}
+
+// The princess whose card lies under the canvas point (x, y) on the carousel, else 0: touching it
+// opens her room, so the page first makes sure her room's pictures are in.
+EMSCRIPTEN_KEEPALIVE int wardrova_room_at(float x, float y) {
+  if (!host || dynamic_cast<levelselection*>(host->runner().screen()) == nullptr) return 0;
+  const tarnix::Size frame = host->runner().engine().director().frame_size();
+  const tarnix::Vec2 design{
+      x * driver::GameRunner::kDesignWidth / frame.width,
+      driver::GameRunner::kDesignHeight - y * driver::GameRunner::kDesignHeight / frame.height};
+  for (int n = 1; n <= levelselection::kPrincessCount; ++n) {
+    for (const tarnix::Node* card :
+         host->runner().find_by_image(levelselection::kCardImages[n - 1])) {
+      if (driver::GameRunner::world_box(*card).contains(design)) return n;
+    }
+  }
+  return 0;
+}
+
+// The carousel's current princess, else 0.
+EMSCRIPTEN_KEEPALIVE int wardrova_carousel_princess() {
+  const auto* carousel = host ? dynamic_cast<levelselection*>(host->runner().screen()) : nullptr;
+  return carousel != nullptr ? carousel->current_princess() : 0;
 }
 
 // The running screen's class name ("" during a transition).

@@ -11,6 +11,9 @@ namespace resources_test {
 std::string pack_dir();
 std::string pack_path(const std::string& name);
 
+// Every name room `level`'s catalogue gives.
+std::set<std::string> room_catalogue_names(int level);
+
 // Every image and sound name of the six catalogues and of the frame table.
 std::set<std::string> names_the_game_uses();
 

@@ -4,7 +4,8 @@ import createWardrova from './wardrova.js';
 import { AudioPlayer } from './audio.js';
 import { HostUi } from './host_ui.js';
 import { Input } from './input.js';
-import { fetchPack, installPack } from './pack_loader.js';
+import { fetchBytes, fetchSiteIndex, PackLoader } from './pack_loader.js';
+import { RoomWait } from './room_wait.js';
 import { PictureSender, stampedName } from './share.js';
 import { SettingsStorage } from './storage.js';
 import { GameView } from './view.js';
@@ -48,26 +49,54 @@ const storage = new SettingsStorage(log);
 const sender = new PictureSender(log);
 let audio = null;
 let input = null;
+let loader = null;
+let siteIndex = null;
 
+// Only this build's cache stays: a new build's files never mix with an old one's.
+async function dropOldCaches(version) {
+  if (typeof caches === 'undefined') return;
+  const keep = `wardrova-${version}`;
+  for (const key of await caches.keys().catch(() => [])) {
+    if (key.startsWith('wardrova-') && key !== keep) await caches.delete(key).catch(() => {});
+  }
+}
+
+// The module and the front pack are all the splash needs; the rooms follow behind the game.
 async function boot() {
   showProgress(0, 'Loading…');
-  const stored = storage.load();
-  const modulePromise = createWardrova({ host: hostObject(), print: console.log, printErr: console.warn });
-  let pack;
+  let module_bytes;
+  let front_bytes;
   try {
-    pack = await fetchPack((f) => showProgress(f, `Loading the princesses… ${Math.round(f * 100)} %`));
+    siteIndex = await fetchSiteIndex();
+    dropOldCaches(siteIndex.version);
+    const front = siteIndex.packs.find((p) => p.name === 'front');
+    const total = siteIndex.wasmSize + front.size;
+    const got = { wasm: 0, front: 0 };
+    const progress = () => {
+      const f = (got.wasm * siteIndex.wasmSize + got.front * front.size) / total;
+      showProgress(f, `Loading the princesses… ${Math.round(f * 100)} %`);
+    };
+    const cacheName = `wardrova-${siteIndex.version}`;
+    [module_bytes, front_bytes] = await Promise.all([
+      fetchBytes(siteIndex.wasm, cacheName, siteIndex.wasmSize, (f) => { got.wasm = f; progress(); }),
+      fetchBytes(front.file, cacheName, front.size, (f) => { got.front = f; progress(); }),
+    ]);
   } catch (error) {
-    showLoadFailure(error.message, boot);
+    showLoadFailure(`${error.message} — check the connection`, boot);
     return;
   }
-  module = await modulePromise;
+  const stored = storage.load();
+  module = await createWardrova({ host: hostObject(), wasmBinary: module_bytes, print: console.log,
+                                  printErr: console.warn });
   for (const line of early.splice(0)) module.ccall('wardrova_log', null, ['string'], [line]);
-  installPack(module.FS, kResourceDir, pack);
+  loader = new PackLoader(siteIndex, module.FS, kResourceDir);
+  loader.install(siteIndex.packs.find((p) => p.name === 'front'), front_bytes);
   module.FS.mkdirTree('/data');
   const settings = await stored;
   if (settings !== null) module.FS.writeFile(kSettingsPath, settings);
   audio = new AudioPlayer((path) => module.FS.readFile(path), log);
   audio.onMusicEnded = () => module._wardrova_music_ended();
+  roomWait = new RoomWait(stage, loader, deliverHeld, log);
   input = new Input(canvas, view, gameInput());
   const size = view.layout();
   module._wardrova_start(size.width, size.height);
@@ -78,7 +107,22 @@ async function boot() {
   window.addEventListener('pagehide', () => setBackground(true));
   window.addEventListener('pageshow', () => setBackground(document.hidden));
   requestAnimationFrame(loop);
+  window.wardrova.started = true;
   started.resolve();
+  fetchRoomsBehind();
+  registerServiceWorker();
+}
+
+// The room packs, the carousel's princess first (princess 1 until the carousel shows).
+function fetchRoomsBehind() {
+  loader.fetchRooms(() => `room${module._wardrova_carousel_princess() || 1}`, log);
+}
+
+function registerServiceWorker() {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js').catch((error) => {
+    log(`offline: the service worker could not be registered (${error.message}); the game needs the network`);
+  });
 }
 
 // [host] -------------------------------------------------------------------------------------------
@@ -110,13 +154,33 @@ function hostObject() {
   };
 }
 
+// A touch that lands on a princess's card before her room's pictures are in waits for them (a
+// ring shows how far they are), and only then reaches the game: a room never opens with pictures
+// missing. Other touches go on at once.
+let roomWait = null;
+
+function deliverHeld(held) {
+  module._wardrova_touch(0, held.id, held.down.x, held.down.y);
+  if (held.up) module._wardrova_touch(2, held.id, held.up.x, held.up.y);
+  fetchRoomsBehind();
+}
+
 function gameInput() {
   return {
     touch: (phase, id, x, y) => {
+      if (roomWait.holding(phase, id, x, y)) return;
       if (ui.modal() && phase === 0) return;
+      if (phase === 0) {
+        const room = module._wardrova_room_at(x, y);
+        if (room && !loader.has(`room${room}`)) {
+          roomWait.hold(room, id, { x, y });
+          return;
+        }
+      }
       module._wardrova_touch(phase, id, x, y);
     },
     back: () => {
+      if (roomWait.backKey()) return;
       if (!ui.backKey()) module._wardrova_back();
     },
     confirm: () => ui.confirmKey(),
@@ -201,6 +265,19 @@ const started = deferred();
 // The headless driver's commands and dump, for tests and anyone automating the page.
 window.wardrova = {
   ready: started,
+  started: false,
+  get version() {
+    return siteIndex ? siteIndex.version : null;
+  },
+  packs() {
+    return loader ? { installed: [...loader.installed], bytesFetched: loader.bytesFetched } : null;
+  },
+  // Every room pack, for a trip without a network (and for scripts that open rooms directly:
+  // wardrova.run plays the game as the headless driver does, with the pictures the page holds).
+  async loadAllPacks() {
+    await started;
+    for (const pack of siteIndex.packs) await loader.load(pack.name);
+  },
   run(text) {
     const result = JSON.parse(module.ccall('wardrova_run', 'string', ['string'], [String(text)]));
     if (result.error !== undefined) {
@@ -216,6 +293,7 @@ window.wardrova = {
   takePhoto,
   host() {
     return { ui: ui.state(), audio: audio ? audio.state() : null, sent: [...sender.sent],
+             roomWait: roomWait ? roomWait.state() : null,
              canvas: { width: canvas.width, height: canvas.height }, firstFrameMs };
   },
   // The module itself, for the browser test's figures.

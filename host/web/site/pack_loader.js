@@ -1,29 +1,109 @@
-// Fetches the resource pack (pack.json, then pack.bin) with progress, and writes its files into
-// the module's file system. A failed fetch rejects with a message a parent can act on.
-export async function fetchPack(onProgress) {
-  const indexResponse = await fetch('pack.json', { cache: 'no-cache' });
-  if (!indexResponse.ok) throw new Error(`the resource list could not be loaded (HTTP ${indexResponse.status})`);
-  const index = await indexResponse.json();
-  const response = await fetch(`pack.bin?v=${index.version}`);
-  if (!response.ok || !response.body) throw new Error(`the resources could not be loaded (HTTP ${response.status})`);
-  const bytes = new Uint8Array(index.size);
+// The site's index (site.json) and its resource packs: fetched with progress, kept in the build's
+// versioned cache for offline play, and written into the module's file system. One fetch per pack
+// at a time; a failed fetch rejects with a message a parent can act on and may be tried again.
+export async function fetchSiteIndex() {
+  const response = await fetch('site.json', { cache: 'no-cache' });
+  if (!response.ok) throw new Error(`the game's file list could not be loaded (HTTP ${response.status})`);
+  return response.json();
+}
+
+// Bytes of `url` with progress, from the build's cache when it has them; what came from the
+// network is put in the cache.
+export async function fetchBytes(url, cacheName, size, onProgress = () => {}) {
+  const cache = typeof caches !== 'undefined' ? await caches.open(cacheName).catch(() => null) : null;
+  let response = cache ? await cache.match(url).catch(() => undefined) : undefined;
+  const cached = Boolean(response);
+  if (!response) response = await fetch(url);
+  if (!response.ok || !response.body) throw new Error(`HTTP ${response.status}`);
+  const bytes = new Uint8Array(size);
   const reader = response.body.getReader();
   let received = 0;
   for (;;) {
     const { done, value } = await reader.read();
     if (done) break;
-    if (received + value.length > bytes.length) throw new Error('the resources are larger than their list says');
+    if (received + value.length > size) throw new Error('more bytes than the file list says');
     bytes.set(value, received);
     received += value.length;
-    onProgress(received / index.size);
+    onProgress(received / size);
   }
-  if (received !== index.size) throw new Error('the resources arrived incomplete — check the connection');
-  return { index, bytes };
+  if (received !== size) throw new Error('the download stopped before its end');
+  if (cache && !cached) await cache.put(url, new Response(bytes)).catch(() => {});
+  return bytes;
 }
 
-export function installPack(FS, dir, pack) {
-  FS.mkdirTree(dir);
-  for (const file of pack.index.files) {
-    FS.writeFile(`${dir}/${file.name}`, pack.bytes.subarray(file.offset, file.offset + file.size));
+export class PackLoader {
+  constructor(index, FS, dir) {
+    this.index = index;
+    this.cacheName = `wardrova-${index.version}`;
+    this.FS = FS;
+    this.dir = dir;
+    this.installed = new Set();
+    this.inFlight = new Map(); // name -> promise
+    this.progress = new Map(); // name -> 0..1
+    this.listeners = new Set();
+    this.bytesFetched = 0;
+  }
+
+  pack(name) {
+    return this.index.packs.find((p) => p.name === name);
+  }
+
+  has(name) {
+    return this.installed.has(name);
+  }
+
+  onChange(listener) {
+    this.listeners.add(listener);
+    return () => this.listeners.delete(listener);
+  }
+
+  changed(name) {
+    for (const listener of this.listeners) listener(name);
+  }
+
+  // Fetches and installs `name` once; a second call while it is on its way shares the fetch.
+  load(name) {
+    if (this.installed.has(name)) return Promise.resolve();
+    if (!this.inFlight.has(name)) {
+      const pack = this.pack(name);
+      this.progress.set(name, 0);
+      const promise = fetchBytes(pack.file, this.cacheName, pack.size, (f) => {
+        this.progress.set(name, f);
+        this.changed(name);
+      }).then((bytes) => {
+        this.install(pack, bytes);
+        this.bytesFetched += pack.size;
+      }).finally(() => {
+        this.inFlight.delete(name);
+        this.changed(name);
+      });
+      this.inFlight.set(name, promise);
+    }
+    return this.inFlight.get(name);
+  }
+
+  install(pack, bytes) {
+    this.FS.mkdirTree(this.dir);
+    for (const [file, offset, size] of pack.files) {
+      this.FS.writeFile(`${this.dir}/${file}`, bytes.subarray(offset, offset + size));
+    }
+    this.installed.add(pack.name);
+  }
+
+  // The room packs one after another behind the game, the one `next()` names first each time
+  // (the carousel's princess). A failure is left for the carousel's Retry.
+  async fetchRooms(next, log) {
+    for (;;) {
+      const missing = this.index.packs.map((p) => p.name).filter((n) => n !== 'front' && !this.has(n));
+      if (missing.length === 0) return;
+      const wanted = next();
+      const name = missing.includes(wanted) ? wanted : missing[0];
+      try {
+        await this.load(name);
+      } catch (error) {
+        log(`packs: ${name} could not be loaded (${error.message}); it is tried again when it is wanted`);
+        return;
+      }
+    }
   }
 }

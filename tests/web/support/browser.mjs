@@ -48,9 +48,13 @@ export async function openGame(browser, url, { downloads } = {}) {
   return { page, cdp, consoleLines, errors };
 }
 
-export async function waitStarted(page) {
-  await page.waitForFunction('typeof window.wardrova === "object"', { timeout: 60000 });
-  await page.evaluate(() => window.wardrova.ready);
+// Resolves once the game runs; a page that could not load says why.
+export async function waitStarted(page, timeout = 60000) {
+  await page.waitForFunction(() => (typeof window.wardrova === 'object' && window.wardrova.started)
+    || !document.querySelector('#loading .retry').hidden, { timeout });
+  const failure = await page.evaluate(() => (window.wardrova?.started ? null
+    : document.querySelector('#loading .detail').textContent));
+  if (failure) throw new Error(`the page did not start: ${failure}`);
 }
 
 // The steps a test plays, kept so that the native driver can play them too.
@@ -99,6 +103,13 @@ export function nativeScreenshot(nativeDriver, resources, script, width, height)
   execFileSync(nativeDriver, ['--frame', `${width}x${height}`, '--resources', resources, '--script', 'script.txt'],
                { cwd: dir, stdio: ['ignore', 'ignore', 'pipe'] });
   return readFileSync(join(dir, 'native.png'));
+}
+
+// The native driver's dump after `script` at a frame size.
+export function nativeDump(nativeDriver, resources, script, width, height) {
+  const out = execFileSync(nativeDriver, ['--frame', `${width}x${height}`, '--resources', resources, '--script', '-'],
+                           { input: `${script}dump -\n`, stdio: ['pipe', 'pipe', 'ignore'] });
+  return JSON.parse(out.toString());
 }
 
 // How many pixels of the game's canvas differ from a PNG (decoded by the browser).

@@ -12,6 +12,8 @@ export async function measureFigures(browser, url) {
   await page.emulate({ viewport: kPhone, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
   await page.goto(url);
   await waitStarted(page);
+  // The steps below open a room by script, so every room's pictures come first.
+  await page.evaluate(() => window.wardrova.loadAllPacks());
   const startup = await page.evaluate(() => ({
     loadingView: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? null,
     firstFrame: window.wardrova.host().firstFrameMs,
@@ -70,19 +72,24 @@ export async function measureFigures(browser, url) {
   return { startup, frames };
 }
 
-function siteSize(siteDir) {
+function siteSize(dir) {
   let total = 0;
-  for (const name of readdirSync(siteDir)) total += statSync(join(siteDir, name)).size;
+  for (const name of readdirSync(dir)) {
+    const info = statSync(join(dir, name));
+    total += info.isDirectory() ? siteSize(join(dir, name)) : info.size;
+  }
   return total;
 }
 
 export function writeReport(figures, reportFile, siteDir) {
   const mb = (bytes) => (bytes / 1048576).toFixed(2);
-  const wasm = readFileSync(join(siteDir, 'wardrova.wasm'));
+  const index = JSON.parse(readFileSync(join(siteDir, 'site.json'), 'utf8'));
+  const wasm = readFileSync(join(siteDir, index.wasm));
   const lines = [
     '## Web build in headless Chromium (the browser test\'s report)',
     '',
     `- wasm: ${mb(wasm.length)} MB, ${mb(gzipSync(wasm, { level: 9 }).length)} MB gzipped; whole site ${mb(siteSize(siteDir))} MB`,
+    ...index.packs.map((p) => `- pack ${p.name}: ${p.files.length} files, ${mb(p.size)} MB`),
     `- navigation to the loading view (first paint): ${figures.startup.loadingView?.toFixed(0) ?? '–'} ms`,
     `- navigation to the splash's first frame: ${figures.startup.firstFrame?.toFixed(0) ?? '–'} ms`,
     '',
