@@ -38,6 +38,11 @@ class RowSampler {
   // together, eight at a time, however small the groups.
   template <typename Emit>
   void row(std::uint32_t* out, int n, Fixed u, Fixed v, Emit&& emit) const {
+    if (!tiles_.any_clear_block) {
+      row_without_clear_tiles(out, n, u, v);
+      if (n > 0) emit(0, n);
+      return;
+    }
     int i = 0, live = -1, pending = -1;
     Fixed pending_u = 0, pending_v = 0;
     auto flush = [&] {
@@ -74,6 +79,36 @@ class RowSampler {
 
  private:
   static constexpr Fixed kGroup = 8;
+
+  // With nothing to skip, the samples inside the texture are one run (the row is a line through
+  // it), found from the line and checked at its ends: they are taken eight at a time, the others
+  // clamped one by one. Any sample may be taken clamped (the same bits), so an estimate that misses
+  // a sample or two costs time only.
+  void row_without_clear_tiles(std::uint32_t* out, int n, Fixed u, Fixed v) const {
+    int first = 0, end = n;
+    auto limit = [&](Fixed p, Fixed d, int size) {
+      const double top = static_cast<double>(size - 1) * kFixedOne;
+      if (d == 0) {
+        if (p < 0 || p >= top) end = first;
+        return;
+      }
+      double a = -static_cast<double>(p) / static_cast<double>(d);
+      double b = (top - static_cast<double>(p)) / static_cast<double>(d);
+      if (d < 0) std::swap(a, b);
+      first = std::max(first, static_cast<int>(std::clamp(std::ceil(a), 0.0, double(n))));
+      end = std::min(end, static_cast<int>(std::clamp(std::ceil(b), 0.0, double(n))));
+    };
+    limit(u, du_, t_.width);
+    limit(v, dv_, t_.height);
+    auto in = [&](int k) { return inside(u + k * du_, v + k * dv_); };
+    while (first < end && !in(first)) ++first;
+    while (end > first && !in(end - 1)) --end;
+    for (int k = 0; k < first; ++k) out[k] = clamped(u + k * du_, v + k * dv_);
+    for (int k = first; k < end; k += kGroup) {
+      group(out + k, u + k * du_, v + k * dv_, std::min<int>(kGroup, end - k));
+    }
+    for (int k = std::max(first, end); k < n; ++k) out[k] = clamped(u + k * du_, v + k * dv_);
+  }
 
   bool inside(Fixed u, Fixed v) const {
     return static_cast<std::uint64_t>(u >> 16) < static_cast<std::uint64_t>(t_.width - 1) &&
