@@ -61,6 +61,7 @@ struct DrawScratch {
   std::vector<std::uint16_t> pair_weights;  // per pixel: 256 - weight four times, weight four times
   std::vector<std::uint8_t> blended;
   std::vector<std::uint32_t> resampled;  // two horizontally resampled texel rows
+  std::vector<std::int32_t> meeting;     // per texel, the pixels of a span that meet it
   std::map<std::uint64_t, TextureFacts> facts;
   std::uint64_t frame = 0;
   // Forgets the facts of textures not drawn for a while.

@@ -102,24 +102,48 @@ class ResampledRows {
   int key_[2] = {-1, -1};
 };
 
-// The pixels [first, end) of a span whose texel pairs meet the texels [left, right) (the rest read
-// only zero texels and are zero). Columns run forwards, or backwards when mirrored, so the pixels
-// meeting them are one run, found by bisection.
-std::pair<int, int> pixels_meeting(const DrawScratch& scratch, int lo, int n, int left, int right) {
-  const std::int32_t* begin = scratch.column.data();
-  const std::int32_t* end = begin + n;
-  const int l = left - lo, r = right - lo;  // in the columns' terms
-  auto meets = [&](int c) { return c + 1 >= l && c < r; };
-  if (n == 0 || (meets(begin[0]) && meets(begin[n - 1]))) return {0, n};
-  if (begin[0] <= begin[n - 1]) {
-    const std::int32_t* first = std::partition_point(begin, end, [&](int c) { return c + 1 < l; });
-    const std::int32_t* last = std::partition_point(first, end, [&](int c) { return c < r; });
-    return {static_cast<int>(first - begin), static_cast<int>(last - begin)};
+// Which pixels of a span meet which texels. Columns run forwards, or backwards when mirrored, so
+// the pixels whose texel pairs meet the texels [left, right) are one run; a table made once per
+// span gives its ends: forwards, at[v] is the first pixel whose column is at least v; mirrored, the
+// first whose column is below v (v from 0 to the last column + 1).
+class PixelsMeeting {
+ public:
+  PixelsMeeting(const DrawScratch& scratch, int lo, int n, std::vector<std::int32_t>& table)
+      : column_(scratch.column.data()), lo_(lo), n_(n), at_(table) {
+    forwards_ = n == 0 || column_[0] <= column_[n - 1];
+    top_ = 0;
+    for (int i = 0; i < n; ++i) top_ = std::max(top_, column_[i] + 1);
+    at_.assign(static_cast<std::size_t>(top_) + 1, n);
+    if (forwards_) {
+      for (int v = 0, i = 0; v <= top_; ++v) {
+        while (i < n && column_[i] < v) ++i;
+        at_[static_cast<std::size_t>(v)] = i;
+      }
+    } else {
+      for (int v = top_, i = 0; v >= 0; --v) {
+        while (i < n && column_[i] >= v) ++i;
+        at_[static_cast<std::size_t>(v)] = i;
+      }
+    }
   }
-  const std::int32_t* first = std::partition_point(begin, end, [&](int c) { return c >= r; });
-  const std::int32_t* last = std::partition_point(first, end, [&](int c) { return c + 1 >= l; });
-  return {static_cast<int>(first - begin), static_cast<int>(last - begin)};
-}
+
+  // The pixels [first, end) meeting the texels [left, right); the others read only zero texels.
+  std::pair<int, int> operator()(int left, int right) const {
+    const int l = left - lo_, r = right - lo_;  // in the columns' terms
+    if (n_ == 0) return {0, 0};
+    // Forwards a pixel meets the texels when its column is at least l - 1 and below r; mirrored
+    // the run starts where columns fall below r and ends where they fall below l - 1.
+    return forwards_ ? std::pair{at(l - 1), std::max(at(l - 1), at(r))}
+                     : std::pair{at(r), std::max(at(r), at(l - 1))};
+  }
+
+ private:
+  int at(int v) const { return at_[static_cast<std::size_t>(std::clamp(v, 0, top_))]; }
+  const std::int32_t* column_;
+  int lo_, n_, top_ = 0;
+  bool forwards_ = true;
+  std::vector<std::int32_t>& at_;
+};
 
 // The texels of rows a and b (b only when it is blended in) that are not zero.
 std::pair<int, int> live_texels(const std::vector<RowSpan>& spans, int a, int b, bool both) {
@@ -150,12 +174,13 @@ void stretch_rows(Surface& s, const TexelSource& t, const StretchPlan& p, std::i
   if (scratch.row.size() < static_cast<std::size_t>(n)) scratch.row.resize(n);
   const bool stretched_vertically = std::abs(p.d) < 1.0;
   ResampledRows resampled(t, lo, n, scratch);
+  const PixelsMeeting meeting(scratch, lo, n, scratch.meeting);
   auto* row = reinterpret_cast<std::uint8_t*>(scratch.row.data());
   for (auto y = static_cast<std::int64_t>(top); y < static_cast<std::int64_t>(bottom); ++y) {
     const RowPair rows = rows_for(p, t, y);
     const auto [left, right] = live_texels(spans, rows.a, rows.b, rows.weight != 0);
     if (left >= right) continue;
-    const auto [i0, i1] = pixels_meeting(scratch, lo, n, left, right);
+    const auto [i0, i1] = meeting(left, right);
     if (i0 >= i1) continue;
     const std::uint8_t* pixels = row;
     if (stretched_vertically) {
