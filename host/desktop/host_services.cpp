@@ -1,5 +1,5 @@
-// One handler per host method, found by method name in a table; every method of the game's host
-// table must have one (checked when installing).
+// One handler per host method, in a table by method name (installed through the driver's
+// host_handlers, which checks that every method of the game has one).
 #include "host_services.h"
 
 #include <cassert>
@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/entry.h"
-#include "app/host_classes.h"
+#include "host/driver/host_handlers.h"
 #include "picture_export.h"
 #include "tarnix/engine.h"
 #include "tarnix/files.h"
@@ -50,17 +50,11 @@ void HostServices::install(tarnix::HostCalls& calls) {
   };
   tarnix::HostRegistry* registry = calls.registry();
   assert(registry != nullptr && "the desktop host answers through the in-process registry");
-  for (const host_classes::HostMethod& m : host_classes::kHostMethods) {
-    const Handler* handler = nullptr;
-    for (const Handler& h : kHandlers) {
-      if (h.method == m.method) handler = &h;
-    }
-    assert(handler != nullptr && "every host method of the game has a desktop handler");
-    if (handler == nullptr) continue;
-    registry->register_method(std::string(m.class_path), std::string(m.method),
-                              std::string(m.signature),
-                              [this, handler](Args args) { (this->*handler->run)(args); });
+  std::vector<driver::HostHandler> handlers;
+  for (const Handler& h : kHandlers) {
+    handlers.push_back({h.method, [this, run = h.run](Args args) { (this->*run)(args); }});
   }
+  driver::install_host_handlers(*registry, handlers);
   calls.set_message_box([this](std::string_view title, std::string_view text) {
     ui_.show_message(std::string(title), std::string(text));
   });

@@ -15,7 +15,9 @@ class WebPresenter : public tarnix::Presenter {
   std::uint64_t frames_presented() const { return frames_presented_; }
 
  private:
-  tarnix::Image straight_;  // kept between frames: no allocation per frame
+  tarnix::Image last_;      // the last frame as drawn (premultiplied), to find what changed
+  tarnix::Image straight_;  // the last frame as handed over
+  tarnix::Image band_;      // the rows being converted
   std::uint64_t frames_presented_ = 0;
 };
 

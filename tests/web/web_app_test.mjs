@@ -5,13 +5,13 @@
 // usage: node web_app_test.mjs SITE_DIR NATIVE_DRIVER RESOURCES_DIR [REPORT_FILE]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  dump, hostState, kPhone, nativeDump, sleep, startBrowser, touchAt, waitStarted,
+  dump, freshPage as freshPageOf, hostState, nativeDump, startBrowser, tapDesign, touchAt, waitStarted,
 } from './support/browser.mjs';
 
 const [siteDir, nativeDriver, resources, reportFile] = process.argv.slice(2);
@@ -34,16 +34,7 @@ test.after(async () => {
   env?.server.close();
 });
 
-// A page in a fresh profile (no cache, no service worker, no storage), phone-sized.
-async function freshPage() {
-  const context = await env.browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.emulate({ viewport: kPhone, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
-  const cdp = await page.createCDPSession();
-  const consoleLines = [];
-  page.on('console', (m) => consoleLines.push(m.text()));
-  return { context, page, cdp, consoleLines };
-}
+const freshPage = () => freshPageOf(env.browser);
 
 function deferred() {
   let resolve;
@@ -53,15 +44,6 @@ function deferred() {
 
 async function run(page, script) {
   return page.evaluate((s) => window.wardrova.run(s), script);
-}
-
-// Design point -> page point of the canvas (origin bottom left, 768 x 1024).
-async function tapDesign(game, x, y) {
-  const at = await game.page.evaluate((dx, dy) => {
-    const box = document.getElementById('game').getBoundingClientRect();
-    return { x: box.left + (dx / 768) * box.width, y: box.top + ((1024 - dy) / 1024) * box.height };
-  }, x, y);
-  await touchAt(game.cdp, at);
 }
 
 const kToCarousel = 'wait 1\ntap 398 236\nwait 1.5\ntap 110 195\nwait 2\n';
@@ -283,5 +265,5 @@ test('figures: bytes before the first frame, the packs, and a slow mobile connec
   for (const p of index.packs) lines.push(`- pack ${p.name}: ${p.files.length} files, ${(p.size / 1048576).toFixed(2)} MB`);
   const text = `${lines.join('\n')}\n`;
   console.log(text);
-  if (reportFile) appendFileSync(reportFile, text);
+  if (reportFile) writeFileSync(reportFile, text);
 });

@@ -25,7 +25,7 @@ function chromiumPath() {
 export async function startBrowser(siteDir) {
   const server = await serve(siteDir, 0);
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--mute-audio'];
+                '--disable-component-update', '--disable-sync', '--mute-audio', '--disable-dev-shm-usage'];
   // Chromium refuses to start as root with its sandbox; users are not root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
@@ -66,11 +66,7 @@ export class Steps {
 
   // A real tap (touchStart, touchEnd) at a design point (768 x 1024, origin bottom left).
   async tap(x, y) {
-    const at = await this.game.page.evaluate((dx, dy) => {
-      const box = document.getElementById('game').getBoundingClientRect();
-      return { x: box.left + (dx / 768) * box.width, y: box.top + ((1024 - dy) / 1024) * box.height };
-    }, x, y);
-    await touchAt(this.game.cdp, at);
+    await tapDesign(this.game, x, y);
     this.script.push(`tap ${x} ${y}`);
   }
 
@@ -152,4 +148,35 @@ export function sleep(ms) {
 // The images the running scene shows (sprites' textures and items' images).
 export function imagesShown(d) {
   return new Set(d.nodes.map((n) => n.image).filter(Boolean));
+}
+
+// A page in a fresh profile (no cache, no service worker, no storage), phone-sized; `setUp` runs
+// in the page before its own scripts (to take a browser feature away, say).
+export async function freshPage(browser, setUp) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.emulate({ viewport: kPhone, userAgent: kUserAgent });
+  if (setUp) await page.evaluateOnNewDocument(setUp);
+  const cdp = await page.createCDPSession();
+  const consoleLines = [];
+  page.on('console', (m) => consoleLines.push(m.text()));
+  return { context, page, cdp, consoleLines };
+}
+
+// A real tap at a design point (768 x 1024, origin bottom left) of the canvas.
+export async function tapDesign(game, x, y) {
+  const at = await game.page.evaluate((dx, dy) => {
+    const box = document.getElementById('game').getBoundingClientRect();
+    return { x: box.left + (dx / 768) * box.width, y: box.top + ((1024 - dy) / 1024) * box.height };
+  }, x, y);
+  await touchAt(game.cdp, at);
+}
+
+// The page's visibility is what a phone's lifecycle is: hidden, the game is in the background.
+export async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
 }
