@@ -11,6 +11,9 @@
 
 namespace play {
 
+// The renderer's band threads of the games launch() makes (0: its default; 1: one thread).
+void set_band_threads(int threads);
+
 // A fresh game launched on its splash, with the process-wide state as a new process has it.
 std::unique_ptr<driver::GameRunner> launch();
 
