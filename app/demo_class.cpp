@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's host table operations and the view-scale operation. Host calls never wait for an
 // effect; the squeeze always targets the scene running when the host calls.
 #include "app/demo_class.h"
@@ -5,6 +6,7 @@
 #include <cmath>
 
 #include "app/host_classes.h"
+#include "app/outside_names.h"
 #include "app/process_state.h"
 #include "tarnix/actions.h"
 #include "tarnix/engine.h"
@@ -12,7 +14,6 @@
 
 namespace {
 
-constexpr std::string_view kPictureName = "Image_Save.png";
 constexpr float kSqueezeSeconds = 0.5f;
 
 }  // namespace
@@ -24,31 +25,32 @@ bool demoClass::call_activity(std::string_view method) {
 
 void demoClass::getInstance() {
   tarnix::log("Open Web View......");
-  call_activity("getInstance");
+  call_activity(host_classes::kGetInstance);
   tarnix::log("Back Key Click");
 }
 
 void demoClass::AISPromotion_ShowMoreButton() {
-  call_activity("showMore");
+  call_activity(host_classes::kShowMore);
 }
 
 void demoClass::AISPromotion_HideMoreButton() {
-  call_activity("hideMore");
+  call_activity(host_classes::kHideMore);
 }
 
 void demoClass::AISPromotion_ShowHomeScreenPopup(bool main_screen) {
-  call_activity(main_screen ? "mainScreenTrue" : "mainScreenFalse");
+  call_activity(main_screen ? host_classes::kMainScreenTrue : host_classes::kMainScreenFalse);
 }
 
 void demoClass::ShowFullScreenAd() {
-  tarnix::engine().host_calls().call_static(host_classes::kEngineActivity, "showInterstitialAd",
+  tarnix::engine().host_calls().call_static(host_classes::kEngineActivity,
+                                            host_classes::kShowInterstitialAd,
                                             host_classes::kVoidSignature);
 }
 
 void demoClass::Open_Share_Sheet() {
-  tarnix::engine().host_calls().call_static(host_classes::kBridge, "SaveImageAndroidJNI",
+  tarnix::engine().host_calls().call_static(host_classes::kBridge, host_classes::kSaveImage,
                                             host_classes::kStringSignature,
-                                            {std::string(kPictureName)});
+                                            {std::string(outside_names::kSharePicture)});
 }
 
 // The banner sits at the bottom (anchor at the top edge) or at the top (anchor at the bottom
@@ -62,7 +64,7 @@ void demoClass::ScaleMyView_Global() {
   }
   tarnix::Settings& settings = e.settings();
   float f = 0.0f;
-  if (settings.get_bool("Ad_Gravity_Bottom")) {
+  if (settings.get_bool(outside_names::kAdGravityBottom)) {
     scene->set_anchor_point({0.5f, 1.0f});
     f = static_cast<float>(static_cast<double>(ScalePixels / 100.0f) + 0.01);
   } else {
@@ -74,7 +76,7 @@ void demoClass::ScaleMyView_Global() {
   if (f == scene->scale_y()) return;
 
   scene->run_action(tarnix::ScaleTo::create(kSqueezeSeconds, 1.0f, f));
-  settings.set_float("Scale_Ratio", f);
+  settings.set_float(outside_names::kScaleRatio, f);
   settings.flush();
-  tarnix::logf("Scale : %f", settings.get_float("Scale_Ratio"));
+  tarnix::logf("Scale : %f", settings.get_float(outside_names::kScaleRatio));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's side of the host table: each static operation calls one static host method, fire and
 // forget (a missing method skips the call), plus the view-scale operation the host triggers.
 #pragma once
@@ -12,7 +13,8 @@ class demoClass {
   static void AISPromotion_HideMoreButton();
   static void AISPromotion_ShowHomeScreenPopup(bool main_screen);
   static void ShowFullScreenAd();
-  // Hands "Image_Save.png" (in the writable directory) to the share sheet.
+  // Hands the share picture (outside_names::kSharePicture, in the writable directory) to the share
+  // sheet.
   static void Open_Share_Sheet();
   // Squeezes the running scene to ScalePixels percent of the height, away from the banner.
   static void ScaleMyView_Global();

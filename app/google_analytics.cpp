@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Analytics through the host: the tracker id at launch, then one screen view per screen, in order.
 #include "app/google_analytics.h"
 
@@ -20,10 +21,10 @@ void call_analytics(std::string_view method, std::string_view argument) {
 }  // namespace
 
 void GoogleAnalytics::setTrackerWithTrackingId(std::string_view tracking_id) {
-  call_analytics("setTrackerWithTrackingId", tracking_id);
+  call_analytics(host_classes::kSetTracker, tracking_id);
 }
 
 void GoogleAnalytics::sendScreen(std::string_view screen_name) {
   tarnix::log("called");
-  call_analytics("sendScreen", screen_name);
+  call_analytics(host_classes::kSendScreen, screen_name);
 }

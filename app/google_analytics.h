@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The analytics calls: one tracker registration at launch and one screen view per screen.
 // A host without the method skips the call and logs it at debug level under "GoogleAnalyticsJni".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every host class path, method name and signature the game calls, in one place. The headless
 // driver and the tests register their host from kHostMethods, so a name can only differ here.
 #pragma once
@@ -21,6 +22,18 @@ inline constexpr std::string_view kActivitySignature = "()Lcom/orvelle/wardrova/
 inline constexpr std::string_view kVoidSignature = "()V";
 inline constexpr std::string_view kStringSignature = "(Ljava/lang/String;)V";
 
+// The static host methods by name. "More" is the cross-promotion button; "mainScreen…" the
+// cross-promotion pop-up, on the main menu (True) or elsewhere (False).
+inline constexpr std::string_view kGetInstance = "getInstance";
+inline constexpr std::string_view kShowMore = "showMore";
+inline constexpr std::string_view kHideMore = "hideMore";
+inline constexpr std::string_view kMainScreenTrue = "mainScreenTrue";
+inline constexpr std::string_view kMainScreenFalse = "mainScreenFalse";
+inline constexpr std::string_view kShowInterstitialAd = "showInterstitialAd";
+inline constexpr std::string_view kSaveImage = "SaveImageAndroidJNI";
+inline constexpr std::string_view kSetTracker = "setTrackerWithTrackingId";
+inline constexpr std::string_view kSendScreen = "sendScreen";
+
 struct HostMethod {
   std::string_view class_path;
   std::string_view method;
@@ -29,15 +42,15 @@ struct HostMethod {
 
 // Every static host method the game may call.
 inline constexpr auto kHostMethods = std::to_array<HostMethod>({
-    {kActivity, "getInstance", kActivitySignature},
-    {kActivity, "showMore", kActivitySignature},
-    {kActivity, "hideMore", kActivitySignature},
-    {kActivity, "mainScreenTrue", kActivitySignature},
-    {kActivity, "mainScreenFalse", kActivitySignature},
-    {kEngineActivity, "showInterstitialAd", kVoidSignature},
-    {kBridge, "SaveImageAndroidJNI", kStringSignature},
-    {kAnalytics, "setTrackerWithTrackingId", kStringSignature},
-    {kAnalytics, "sendScreen", kStringSignature},
+    {kActivity, kGetInstance, kActivitySignature},
+    {kActivity, kShowMore, kActivitySignature},
+    {kActivity, kHideMore, kActivitySignature},
+    {kActivity, kMainScreenTrue, kActivitySignature},
+    {kActivity, kMainScreenFalse, kActivitySignature},
+    {kEngineActivity, kShowInterstitialAd, kVoidSignature},
+    {kBridge, kSaveImage, kStringSignature},
+    {kAnalytics, kSetTracker, kStringSignature},
+    {kAnalytics, kSendScreen, kStringSignature},
 });
 
 }  // namespace host_classes

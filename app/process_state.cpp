@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Definitions of the process-wide game state; initialised at library load, never stored.
 #include "app/process_state.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Process-wide game state shared by the screens: the sound switch and the view-scale percentage.
 // Plain globals living in memory only; every process starts with sound on and the full height.
 #pragma once

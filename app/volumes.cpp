@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Music and effects volumes always move together in the game.
 #include "app/volumes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's two volume levels and the one call that sets music and effects together.
 // The audio layer treats anything at or above its maximum as full volume, so 10.0 means "on".
 #pragma once

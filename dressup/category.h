@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wardrobe categories of the dressing rooms and the two character views.
 // Category values index per-room arrays, so their order never changes.
 #pragma once

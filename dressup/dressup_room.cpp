@@ -1,23 +1,23 @@
+// SPDX-License-Identifier: MIT
 // The dress-up pattern. Nodes are added in table order, so equal z-orders draw in construction
 // order; hiding is parking, never removing. Sections: [places] [construction] [frame] [wardrobe]
-// [panels] [views] [touch] [leaving]
+// [panels] [views] [touch] [coupling] [leaving]
 #include "dressup/dressup_room.h"
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/demo_class.h"
 #include "app/google_analytics.h"
+#include "app/navigation.h"
 #include "dressup/panels.h"
 #include "dressup/room_panels.h"
-#include "screens/hello_world.h"
-#include "screens/levelselection.h"
 #include "tarnix/engine.h"
 #include "tarnix/log.h"
 #include "tarnix/scene.h"
-#include "tarnix/transitions.h"
 
 namespace dressup {
 
@@ -26,8 +26,6 @@ using layout::View;
 
 namespace {
 
-constexpr float kTransitionSeconds = 0.5f;
-constexpr float kBackKeyDelay = 1.0f;
 constexpr float kStripY = 520.0f;
 
 // The window that makes the top menus of level2, level4 and level6 close up.
@@ -53,7 +51,7 @@ DressupRoom::DressupRoom(const layout::RoomLayout& layout)
     : layout_(layout), wardrobe_(&catalogue(layout.level)) {}
 
 tarnix::Vec2 DressupRoom::place(panels::Place p) const {
-  return window_point(p, window_size());
+  return to_window(p, window_size());
 }
 
 void DressupRoom::move(std::span<const panels::Move> moves) {
@@ -82,20 +80,14 @@ const CategoryCatalogue& DressupRoom::entry(Category c) const {
 bool DressupRoom::init() {
   view_mode_ = 1;
   tarnix::Engine& e = tarnix::engine();
-  const tarnix::Size window = e.director().window_size();
-  W = window.width;
-  H = window.height;
-  e.audio().stop_all_effects();
+  begin_build();
   if (layout_.screen_before_init) GoogleAnalytics::sendScreen(layout_.screen_name);
   if (!Layer::init()) return false;
   if (!layout_.screen_before_init) GoogleAnalytics::sendScreen(layout_.screen_name);
   set_name(layout_.name);
-  set_keypad_enabled(false);
   demoClass::AISPromotion_ShowHomeScreenPopup(false);
   demoClass::AISPromotion_HideMoreButton();
   set_touch_enabled(true);
-  scaleX = W / panels::kDesignWidth;
-  scaleY = H / panels::kDesignHeight;
   // The room's images are decoded on all cores first; the nodes are then made in order from the
   // cache, which reports any image that could not be loaded as it is asked for.
   std::vector<const char*> images;
@@ -104,17 +96,13 @@ bool DressupRoom::init() {
   e.texture_cache().prefetch({images.begin(), images.end()});
   build_frame();
   allsprite();
-  schedule_once("setkey_back_enable", kBackKeyDelay, [this] { setkey_back_enable(); });
+  hold_back_key();
   return true;
 }
 
 tarnix::Sprite* DressupRoom::add_sprite(const char* image, panels::Place at, int z) {
   assert(image != nullptr && "dressup: sprite without an image name");
-  tarnix::Sprite* sprite = tarnix::Sprite::create(image);
-  sprite->set_scale(scaleX, scaleY);
-  sprite->set_position(place(at));
-  add_child(sprite, z);
-  return sprite;
+  return Screen::add_sprite(image, place(at), z);
 }
 
 tarnix::MenuItemImage* DressupRoom::make_item(const char* image, Handler handler) {
@@ -146,7 +134,7 @@ void DressupRoom::build_frame() {
   assert(layout_.frame != nullptr && "dressup: room without a frame table");
   const layout::Frame& f = *layout_.frame;
   nodes_.background = add_sprite(wardrobe_->background, window_centre(), -1);
-  build_top_menus(f);
+  build_top_menus(f.top_menus);
   build_view_buttons(f.half_view_image, f.full_view_image, f.view_buttons_z);
   const auto add_close = [&] {
     nodes_.close_button =
@@ -164,32 +152,42 @@ void DressupRoom::build_frame() {
 
 void DressupRoom::frame_images(std::vector<const char*>& out) const {
   const layout::Frame& f = *layout_.frame;
-  out.insert(out.end(), {wardrobe_->background, f.home_image, f.sound_image, f.menu_image,
+  const layout::TopMenus& t = f.top_menus;
+  out.insert(out.end(), {wardrobe_->background, t.home_image, t.sound_image, t.menu_image,
                          f.half_view_image, f.full_view_image, f.close_image, f.strip_image,
                          f.panel_image, wardrobe_->full_character});
   for (const layout::MenuButton& b : f.face_buttons) out.push_back(b.image);
   for (const layout::MenuButton& b : f.body_buttons) out.push_back(b.image);
 }
 
-// The home button has zero size, so it is never seen nor touched; the sound button is parked with
-// the hidden top menu.
-void DressupRoom::build_top_menus(const layout::Frame& f) {
-  nodes_.home_button = make_item(f.home_image, &DressupRoom::gohome);
-  nodes_.home_button->set_scale(scaleX * 0.0f, scaleY * 0.0f);
-  nodes_.sound_button = make_item(f.sound_image, &DressupRoom::playsound);
-  nodes_.menu_button = make_item(f.menu_image, &DressupRoom::gomenu);
-  nodes_.top_menu = f.home_before_menu
-                        ? tarnix::Menu::create({nodes_.home_button, nodes_.menu_button})
-                        : tarnix::Menu::create({nodes_.menu_button, nodes_.home_button});
-  nodes_.top_menu->set_position(place(f.top_menu_place));
-  nodes_.top_menu->align_items_horizontally_with_padding(f.top_menu_spacing);
-  if (f.top_menu_small_realign && W == kSmallWindowW && H == kSmallWindowH) {
-    nodes_.top_menu->align_items_horizontally_with_padding(kSmallWindowSpacing);
+// The sound button is parked with the hidden top menu. In the top menu the home button has zero
+// size, so it is never seen nor touched; level1 parks it beside the sound button instead.
+void DressupRoom::build_top_menus(const layout::TopMenus& t) {
+  RoomNodes& n = nodes_;
+  n.home_button = make_item(t.home_image, &DressupRoom::gohome);
+  n.sound_button = make_item(t.sound_image, &DressupRoom::playsound);
+  n.menu_button = make_item(t.menu_image, &DressupRoom::gomenu);
+  const bool home_hidden = t.home == layout::HomeButton::InHiddenMenu;
+  if (home_hidden) {
+    n.hidden_top_menu = tarnix::Menu::create({n.home_button, n.sound_button});
+    n.top_menu = tarnix::Menu::create({n.menu_button});
+  } else {
+    n.home_button->set_scale(scaleX * 0.0f, scaleY * 0.0f);
+    n.hidden_top_menu = tarnix::Menu::create({n.sound_button});
+    n.top_menu = t.home == layout::HomeButton::BeforeMenu
+                     ? tarnix::Menu::create({n.home_button, n.menu_button})
+                     : tarnix::Menu::create({n.menu_button, n.home_button});
   }
-  nodes_.hidden_top_menu = tarnix::Menu::create({nodes_.sound_button});
-  nodes_.hidden_top_menu->set_position(place(layout::kHiddenMenuPark));
-  add_child(nodes_.top_menu, f.top_menu_z);
-  add_child(nodes_.hidden_top_menu, f.top_menu_z);
+  n.hidden_top_menu->set_position(place(layout::kHiddenMenuPark));
+  if (home_hidden) n.hidden_top_menu->align_items_horizontally_with_padding(t.spacing);
+  n.top_menu->set_position(place(t.place));
+  n.top_menu->align_items_horizontally_with_padding(t.spacing);
+  if (t.small_realign && W == kSmallWindowW && H == kSmallWindowH) {
+    n.top_menu->align_items_horizontally_with_padding(kSmallWindowSpacing);
+  }
+  if (home_hidden) add_child(n.hidden_top_menu, t.z);
+  add_child(n.top_menu, t.z);
+  if (!home_hidden) add_child(n.hidden_top_menu, t.z);
 }
 
 void DressupRoom::build_view_buttons(const char* half_image, const char* full_image, int z) {
@@ -283,11 +281,14 @@ void DressupRoom::make_thumbnails(Category c) {
 // [panels] ----------------------------------------------------------------------------------------
 
 // A handler of a category the room lacks (or level2's skin colour) opens nothing. Level2's top
-// panel hides the skirt under a long top; once a skirt replaced the long top by a short one
+// panel then keeps the skirt off a long top; once a skirt replaced the long top by a short one
 // (top choice 0) no long top stands, so the panel must not hide the chosen skirt.
 void DressupRoom::open_category(Category c) {
+  if (!open_panel(panels::room_panels(level()), nodes_, c, window_size())) return;
+  const layout::TopSkirtCoupling* tc = coupling_of(c);
+  if (c != Category::Top || tc == nullptr || !tc->top_panel_moves_skirt) return;
   const int standing_top = top_choice_ == 1 ? selected(Category::Top) : 0;
-  open_panel(panels::room_panels(level()), nodes_, c, window_size(), standing_top);
+  place_skirt_for_top_panel(nodes_, *tc, window_size(), standing_top);
 }
 
 void DressupRoom::change_eye() {
@@ -409,10 +410,15 @@ void DressupRoom::place_layer(const layout::LayerPlace& lp, View entering) {
   tarnix::Sprite* sprite = layer_sprite(lp.category, entering);
   assert(sprite != nullptr && "dressup: view table places a layer the room lacks");
   sprite->set_position(place(lp.place));
+  if (lp.category != Category::Skirt || entering != View::Full) return;
+  if (const layout::TopSkirtCoupling* tc = coupling_of(Category::Skirt)) place_coupled_skirt(*tc);
 }
 
 // Selected index 0, or no texture for the item in this view: the layer keeps what it shows.
 void DressupRoom::carry_over(Category c, View entering) {
+  if (c == Category::Top && entering == View::Half) {
+    if (const layout::TopSkirtCoupling* tc = coupling_of(c)) return carry_coupled_top(*tc);
+  }
   const int k = selected(c);
   if (k == 0) return;
   const Item& item = entry(c).item(k);
@@ -434,13 +440,9 @@ void DressupRoom::set_texture(tarnix::Sprite* sprite, const char* image) {
 // Every category is tested on every touch, in the room's order; the first hit within a category
 // counts, and nothing stops the walk early.
 void DressupRoom::touches_began(const tarnix::TouchSet& touches) {
-  tarnix::log("touch here");
-  if (touches.empty()) return;
-  touch_point_ = touches.front().location_in_view;
-  touch_point_ = tarnix::engine().director().convert_to_gl(touch_point_);
-  touch_point_ = convert_to_node_space(touch_point_);
-  tarnix::logf(" x=%0.2f", touch_point_.x);
-  tarnix::logf(" y=%0.2f", touch_point_.y);
+  const std::optional<tarnix::Vec2> at = log_touch_began(touches, TouchSpace::Layer);
+  if (!at) return;
+  touch_point_ = *at;
   for (Category c : layout_.walk) {
     const CategoryCatalogue& cat = entry(c);
     const int hit = thumbnail_hit(cat);
@@ -465,6 +467,9 @@ int DressupRoom::thumbnail_hit(const CategoryCatalogue& cat) const {
 }
 
 void DressupRoom::put_on(Category c, int item) {
+  if (const layout::TopSkirtCoupling* tc = coupling_of(c)) {
+    return c == Category::Top ? choose_top(*tc, item) : choose_skirt(*tc, item);
+  }
   const CategoryCatalogue& cat = entry(c);
   if (cat.has_selected_index) set_selected(c, item);
   const Item& it = cat.item(item);
@@ -472,45 +477,84 @@ void DressupRoom::put_on(Category c, int item) {
   set_texture(layer_sprite(c, v), v == View::Half ? it.half : it.full);
 }
 
-void DressupRoom::touches_moved(const tarnix::TouchSet&) {}
-void DressupRoom::touches_ended(const tarnix::TouchSet&) {}
+// [coupling] --------------------------------------------------------------------------------------
+
+// The room's coupling when `c` is its top or its skirt; null otherwise.
+const layout::TopSkirtCoupling* DressupRoom::coupling_of(Category c) const {
+  if (c != Category::Top && c != Category::Skirt) return nullptr;
+  return layout_.coupling;
+}
+
+bool DressupRoom::long_top_stands(const layout::TopSkirtCoupling& tc) const {
+  return tc.is_long_top(selected(Category::Top)) && top_choice_ == 1;
+}
+
+void DressupRoom::choose_top(const layout::TopSkirtCoupling& tc, int k) {
+  set_selected(Category::Top, k);
+  top_choice_ = 1;
+  set_texture(layer_sprite(Category::Top, View::Full), entry(Category::Top).item(k).full);
+  layer_sprite(Category::Skirt, View::Full)
+      ->set_position(place(tc.is_long_top(k) ? kPark : tc.skirt_under_top));
+}
+
+// The top index stays as it was, even when the long top gives way to the short one.
+void DressupRoom::choose_skirt(const layout::TopSkirtCoupling& tc, int k) {
+  tarnix::Sprite* skirt = layer_sprite(Category::Skirt, View::Full);
+  if (tc.skirt_shown_when_chosen) skirt->set_visible(true);
+  const CategoryCatalogue& skirts = entry(Category::Skirt);
+  if (skirts.has_selected_index) set_selected(Category::Skirt, k);
+  if (tc.is_long_top(selected(Category::Top))) {
+    top_choice_ = 0;
+    set_texture(layer_sprite(Category::Top, View::Full), tc.short_top_full);
+  } else {
+    top_choice_ = 1;
+  }
+  if (k <= tc.last_placed_skirt) skirt->set_position(place(tc.skirt_place));
+  set_texture(skirt, skirts.item(k).full);
+}
+
+// Entering the full view, after the skirt was placed under the top.
+void DressupRoom::place_coupled_skirt(const layout::TopSkirtCoupling& tc) {
+  tarnix::Sprite* skirt = layer_sprite(Category::Skirt, View::Full);
+  if (long_top_stands(tc)) {
+    set_texture(skirt, tc.skirt_under_long_top);
+    return;
+  }
+  if (tc.skirt_place_log != nullptr) tarnix::log(tc.skirt_place_log);
+  skirt->set_position(place(tc.skirt_place));
+}
+
+void DressupRoom::carry_coupled_top(const layout::TopSkirtCoupling& tc) {
+  tarnix::Sprite* top = layer_sprite(Category::Top, View::Half);
+  const int k = selected(Category::Top);
+  if (top_choice_ == 0) {
+    if (tc.short_top_log != nullptr) tarnix::log(tc.short_top_log);
+    set_texture(top, tc.short_top_half);
+  } else if (top_choice_ == 1 && k >= 1 && k <= entry(Category::Top).item_count()) {
+    if (tc.top_log != nullptr) tarnix::logf(tc.top_log, k);
+    set_texture(top, entry(Category::Top).item(k).half);
+  }
+}
 
 // [leaving] ---------------------------------------------------------------------------------------
 
+// The room stays when the next screen cannot be built.
 void DressupRoom::gomenu() {
-  leave_for(levelselection::scene(), "carousel", [](tarnix::Scene* next) -> tarnix::Scene* {
-    return tarnix::TransitionFlipAngular::create(kTransitionSeconds, next,
-                                                 tarnix::Orientation::RightOver);
-  });
+  if (!navigation().show_carousel(ScreenTransition::FlipRightOver)) cannot_leave_for("carousel");
 }
 
 void DressupRoom::gohome() {
-  leave_for(HelloWorld::scene(), "main menu", [](tarnix::Scene* next) -> tarnix::Scene* {
-    return tarnix::TransitionFade::create(kTransitionSeconds, next);
-  });
+  if (!navigation().show_main_menu(ScreenTransition::Fade)) cannot_leave_for("main menu");
 }
 
 void DressupRoom::key_back_clicked() {
-  leave_for(levelselection::scene(), "carousel", [](tarnix::Scene* next) -> tarnix::Scene* {
-    return tarnix::TransitionFade::create(kTransitionSeconds, next);
-  });
+  if (!navigation().show_carousel(ScreenTransition::Fade)) cannot_leave_for("carousel");
 }
 
-// The room stays when the next screen cannot be built.
-void DressupRoom::leave_for(tarnix::Scene* next, const char* screen,
-                            tarnix::Scene* (*transition)(tarnix::Scene*)) {
-  if (next == nullptr) {
-    tarnix::log_tagged(tarnix::LogLevel::Error, "dressup",
-                       std::string("cannot build the ") + screen);
-    return;
-  }
-  tarnix::engine().director().replace_scene(transition(next));
+void DressupRoom::cannot_leave_for(const char* screen) {
+  tarnix::log_tagged(tarnix::LogLevel::Error, "dressup", std::string("cannot build the ") + screen);
 }
 
 void DressupRoom::playsound() {}
-
-void DressupRoom::setkey_back_enable() {
-  set_keypad_enabled(true);
-}
 
 }  // namespace dressup

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dress-up pattern of the six rooms, driven by each room's layout tables and catalogue.
 // Every node is created during construction and none is removed while the room lives.
 #pragma once
@@ -5,20 +6,20 @@
 #include <span>
 #include <vector>
 
+#include "app/screen.h"
 #include "dressup/catalogue/catalogue.h"
 #include "dressup/category.h"
 #include "dressup/panel_layout.h"
 #include "dressup/room_layout.h"
 #include "dressup/room_nodes.h"
 #include "tarnix/geometry.h"
-#include "tarnix/layer.h"
 #include "tarnix/menu.h"
 #include "tarnix/scene.h"
 #include "tarnix/sprite.h"
 
 namespace dressup {
 
-class DressupRoom : public tarnix::Layer {
+class DressupRoom : public Screen {
  public:
   // --- State ------------------------------------------------------------------------------------
   int level() const { return layout_.level; }
@@ -76,13 +77,10 @@ class DressupRoom : public tarnix::Layer {
   void gohome();
   // The sound button of the hidden top menu: sound is switched on the main menu only.
   void playsound();
-  void setkey_back_enable();
   void key_back_clicked() override;
 
   // --- Touches ---------------------------------------------------------------------------------
   void touches_began(const tarnix::TouchSet& touches) override;
-  void touches_moved(const tarnix::TouchSet& touches) override;
-  void touches_ended(const tarnix::TouchSet& touches) override;
 
  protected:
   // A button's handler: one of the members above.
@@ -94,18 +92,13 @@ class DressupRoom : public tarnix::Layer {
   virtual void build_frame();
   // Every image build_frame loads, so that construction can decode them all at once beforehand.
   virtual void frame_images(std::vector<const char*>& out) const;
-  // Puts item k of category c on (touch view), storing the selected index where c keeps one.
-  virtual void put_on(Category c, int item);
-  // Places an entering view's layer sprite (level2 and level4 couple the full-view skirt to the
-  // top).
-  virtual void place_layer(const layout::LayerPlace& lp, layout::View entering);
-  // Re-textures c's sprite of the entering view from its selected index (the carry-over rule).
-  virtual void carry_over(Category c, layout::View entering);
 
   // Shared building blocks.
   tarnix::Sprite* add_sprite(const char* image, panels::Place at, int z);
   tarnix::MenuItemImage* make_item(const char* image, Handler handler);
   tarnix::Menu* add_one_item_menu(tarnix::MenuItemImage* item, panels::Place at, int z);
+  // The top menu and the hidden top menu with the home, sound and menu buttons.
+  void build_top_menus(const layout::TopMenus& t);
   // The half and full view buttons, both at (430, 980); only the full view button is offered.
   void build_view_buttons(const char* half_image, const char* full_image, int z);
   // The window centre, in window units.
@@ -113,24 +106,27 @@ class DressupRoom : public tarnix::Layer {
   // Loads `image` through the texture cache and puts it on `sprite`; a failed load keeps the old
   // one.
   static void set_texture(tarnix::Sprite* sprite, const char* image);
-  void set_selected(Category c, int item) { selected_[index_of(c)] = item; }
-  void set_top_choice(int flag) { top_choice_ = flag; }
   const CategoryCatalogue& entry(Category c) const;
   void open_category(Category c);
 
   // The handler that a category's button runs.
   static Handler category_handler(Category c);
 
-  float W = 0.0f, H = 0.0f;
-  float scaleX = 0.0f, scaleY = 0.0f;
-
  private:
+  // Puts item k of category c on (touch view), storing the selected index where c keeps one; a
+  // coupled top or skirt follows the room's coupling.
+  void put_on(Category c, int item);
+  // Places an entering view's layer sprite (a coupled skirt follows the top).
+  void place_layer(const layout::LayerPlace& lp, layout::View entering);
+  // Re-textures c's sprite of the entering view from its selected index (the carry-over rule; a
+  // coupled top follows the top choice).
+  void carry_over(Category c, layout::View entering);
+  void set_selected(Category c, int item) { selected_[index_of(c)] = item; }
   // The nodes the moves address (strip, panel, close button, button menus, category menus, none
   // thumbnails, thumbnail ranges), moved there.
   void move(std::span<const panels::Move> moves);
   // Every image allsprite loads.
   void wardrobe_images(std::vector<const char*>& out) const;
-  void build_top_menus(const layout::Frame& frame);
   void build_category_menus(const layout::Frame& frame);
   void make_thumbnails(Category c);
   void enter_view(layout::View v);
@@ -138,8 +134,14 @@ class DressupRoom : public tarnix::Layer {
   void park_leaving_view(const layout::ViewEntry& e, layout::View leaving);
   void park_thumbnails(const layout::ThumbnailPark& park);
   int thumbnail_hit(const CategoryCatalogue& cat) const;
-  void leave_for(tarnix::Scene* next, const char* screen,
-                 tarnix::Scene* (*transition)(tarnix::Scene*));
+  // The top/skirt coupling of level2 and level4 (layout::TopSkirtCoupling).
+  const layout::TopSkirtCoupling* coupling_of(Category c) const;
+  void choose_top(const layout::TopSkirtCoupling& tc, int k);
+  void choose_skirt(const layout::TopSkirtCoupling& tc, int k);
+  bool long_top_stands(const layout::TopSkirtCoupling& tc) const;
+  void place_coupled_skirt(const layout::TopSkirtCoupling& tc);
+  void carry_coupled_top(const layout::TopSkirtCoupling& tc);
+  static void cannot_leave_for(const char* screen);
 
   const layout::RoomLayout& layout_;
   const Catalogue* wardrobe_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Princess 1's dressing room (the cello performer). Its frame differs from the other five: every
 // category button stands in a one-item menu of its own and the analytics view is sent first.
 #pragma once
@@ -5,9 +6,9 @@
 #include <span>
 #include <vector>
 
+#include "app/screen_factory.h"
 #include "dressup/dressup_room.h"
 #include "dressup/room_layout.h"
-#include "screens/screen_factory.h"
 #include "tarnix/scene.h"
 
 class level1 : public dressup::DressupRoom {
@@ -26,5 +27,4 @@ class level1 : public dressup::DressupRoom {
 
  private:
   void add_own_buttons(std::span<const dressup::layout::OwnMenuButton> buttons);
-  void build_top_menus();
 };

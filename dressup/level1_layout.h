@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // level1's frame, wardrobe set-up, view switches and touch walk. Its twelve category buttons each
 // stand in a one-item menu of their own; the body buttons start parked at two different places.
 #pragma once
@@ -22,11 +23,14 @@ inline constexpr int kCloseZ = 6;
 inline constexpr const char* kHalfViewImage = "l1_back.png";
 inline constexpr const char* kFullViewImage = "l1_next.png";
 inline constexpr int kViewButtonsZ = 5;
-inline constexpr const char* kHomeImage = "l1_home.png";
-inline constexpr const char* kSoundImage = "l1_Speaker--ON.png";
-inline constexpr const char* kMenuImage = "l1_menu.png";
-inline constexpr Place kTopMenuPlace = design(640, 985);
-inline constexpr float kTopMenuSpacing = 20;
+inline constexpr TopMenus kTopMenus{.home_image = "l1_home.png",
+                                    .sound_image = "l1_Speaker--ON.png",
+                                    .menu_image = "l1_menu.png",
+                                    .home = HomeButton::InHiddenMenu,
+                                    .place = design(640, 985),
+                                    .spacing = 20,
+                                    .small_realign = false,
+                                    .z = 0};
 
 inline constexpr std::array kFaceButtons = {
     OwnMenuButton{EyeColour, "eyecolor.png", design(688, 800), 15},

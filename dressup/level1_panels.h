@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // level1's category panels and close table. Each of level1's twelve one-button menus has one
 // parking position, used by every handler that parks it; the earring button comes back two units
 // higher.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // level2's frame, wardrobe set-up, view switches and touch walk. Its top and skirt are coupled (see
 // level2.cpp); the skirt's full-view place here is where both switch rules start from.
 #pragma once
@@ -25,14 +26,14 @@ inline constexpr std::array kBodyButtons = {
 };
 
 inline constexpr Frame kFrame{
-    .home_image = "l2_home.png",
-    .sound_image = "l2_sound.png",
-    .menu_image = "l2_menu.png",
-    .home_before_menu = true,
-    .top_menu_place = design(140, 975),
-    .top_menu_spacing = 20,
-    .top_menu_small_realign = true,
-    .top_menu_z = 5,
+    .top_menus = {.home_image = "l2_home.png",
+                  .sound_image = "l2_sound.png",
+                  .menu_image = "l2_menu.png",
+                  .home = HomeButton::BeforeMenu,
+                  .place = design(140, 975),
+                  .spacing = 20,
+                  .small_realign = true,
+                  .z = 5},
     .half_view_image = "l2_back.png",
     .full_view_image = "l2_next.png",
     .view_buttons_z = 5,
@@ -117,15 +118,26 @@ inline constexpr std::array kWalk = {EyeColour, Eyelash, Eyebrow, Necklace, Earr
 
 // [coupling] --------------------------------------------------------------------------------------
 
-// Tops 1-3 are full length and hide the skirt; a skirt chosen over one brings back top 4.
-inline constexpr int kLongTopFirst = 1;
-inline constexpr int kLongTopLast = 3;
-inline constexpr Place kSkirtUnderTop = design(338, 328);  // under a short top, and entering full
-inline constexpr Place kSkirtOwnPlace = design(340, 332);  // skirts 1-5 when chosen
-inline constexpr int kLastPlacedSkirt = 5;
-inline constexpr const char* kShortTopFull = "citrus_hued_fashion_fullldress4.png";
-inline constexpr const char* kShortTopHalf = "citrus_hued_fashion_dress4.png";
-inline constexpr const char* kSkirtUnderLongTop = "citrus_hued_fashion_fulllpent1.png";
+// Tops 1-3 are full length and hide the skirt; a skirt chosen over one brings back top 4. Skirts 6
+// and 7 are not moved when chosen. The top panel keeps the skirt off a long top, as choosing one
+// does.
+inline constexpr Place kSkirtOwnPlace = design(340, 332);
+inline constexpr TopSkirtCoupling kCoupling{
+    .first_long_top = 1,
+    .last_long_top = 3,
+    .skirt_under_top = design(338, 328),
+    .skirt_place = kSkirtOwnPlace,
+    .last_placed_skirt = 5,
+    .skirt_shown_when_chosen = true,
+    .short_top_full = "citrus_hued_fashion_fullldress4.png",
+    .short_top_half = "citrus_hued_fashion_dress4.png",
+    .skirt_under_long_top = "citrus_hued_fashion_fulllpent1.png",
+    .skirt_place_log = "in passfull dress else condtion",
+    .short_top_log = "in default dress",
+    .top_log = "in dress%d",
+    .top_panel_moves_skirt = true,
+    .top_panel_log = "in dress flag",
+};
 
 // [room] ------------------------------------------------------------------------------------------
 
@@ -167,6 +179,7 @@ inline constexpr RoomLayout kLayout{
              .thumbnail_parks = kBodyThumbnailsAway,
              .carry = kCarryToHalf},
     .walk = kWalk,
+    .coupling = &kCoupling,
 };
 
 }  // namespace dressup::layout::room2

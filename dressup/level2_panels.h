@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // level2's category panels and close table. level2 has no skin colour: its handler is inert. Its
 // top panel also puts the full-view skirt layer where the worn top wants it.
 #pragma once
@@ -62,14 +63,6 @@ inline constexpr auto kSkirt =
 inline constexpr auto kShoes = column(648, {815, 665, 515, 335, 150});
 inline constexpr auto kBackground = column(648, {810, 660, 490, 330, 145});
 
-// Tops 1-3 are full length: opening the top panel keeps the skirt layer off them, as choosing one
-// does.
-inline constexpr SkirtLayerRule kSkirtFollowsTop{.first_full_length = 1,
-                                                 .last_full_length = 3,
-                                                 .log_line = "in dress flag",
-                                                 .hidden = parked(20000, 20000),
-                                                 .shown = design(340, 332)};
-
 inline constexpr std::array kPanels = {
     CategoryPanel{.category = EyeColour,
                   .frame = kFrame,
@@ -126,8 +119,7 @@ inline constexpr std::array kPanels = {
                   .thumbnails = kTop,
                   .scale = scale(0.35f),
                   .right_edge = kParkFromBody,
-                  .hidden_nones = kNonesAll,
-                  .skirt_layer = &kSkirtFollowsTop},
+                  .hidden_nones = kNonesAll},
     CategoryPanel{.category = Skirt,
                   .frame = kFrame,
                   .thumbnails = kSkirt,

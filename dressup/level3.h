@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // Princess 3's dressing room (the colourful couture bride): the pattern run on its tables alone.
 // Nothing of its own: frame, wardrobe, views and touch walk are all in level3_layout.h.
 #pragma once
 
+#include "app/screen_factory.h"
 #include "dressup/dressup_room.h"
-#include "screens/screen_factory.h"
 #include "tarnix/scene.h"
 
 class level3 : public dressup::DressupRoom {

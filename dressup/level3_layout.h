@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // level3's frame, wardrobe set-up, view switches and touch walk. Its face menu and eyebrow come
 // back from the full view a few units from where construction put them.
 #pragma once
@@ -25,14 +26,14 @@ inline constexpr std::array kBodyButtons = {
 };
 
 inline constexpr Frame kFrame{
-    .home_image = "l3_home.png",
-    .sound_image = "l3_sound.png",
-    .menu_image = "l3_menu.png",
-    .home_before_menu = false,
-    .top_menu_place = design(130, 975),
-    .top_menu_spacing = 20,
-    .top_menu_small_realign = false,
-    .top_menu_z = 0,
+    .top_menus = {.home_image = "l3_home.png",
+                  .sound_image = "l3_sound.png",
+                  .menu_image = "l3_menu.png",
+                  .home = HomeButton::AfterMenu,
+                  .place = design(130, 975),
+                  .spacing = 20,
+                  .small_realign = false,
+                  .z = 0},
     .half_view_image = "l3_back.png",
     .full_view_image = "l3_next.png",
     .view_buttons_z = 5,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // level3's category panels and close table. Closing moves the button strip to x 650 and the face
 // menu to (660, 520), not where the construction put them (672 and (663, 520)).
 #pragma once

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
 // level4's frame, wardrobe set-up, view switches and touch walk. Hair is a face category here; top
 // and skirt are coupled (see level4.cpp).
 #pragma once
 
 #include <array>
 
+#include "dressup/catalogue/catalogue.h"
 #include "dressup/room_layout.h"
 
 namespace dressup::layout::room4 {
@@ -25,14 +27,14 @@ inline constexpr std::array kBodyButtons = {
 };
 
 inline constexpr Frame kFrame{
-    .home_image = "l4_home.png",
-    .sound_image = "l4_sound.png",
-    .menu_image = "l4_menu.png",
-    .home_before_menu = false,
-    .top_menu_place = design(140, 975),
-    .top_menu_spacing = 20,
-    .top_menu_small_realign = true,
-    .top_menu_z = 0,
+    .top_menus = {.home_image = "l4_home.png",
+                  .sound_image = "l4_sound.png",
+                  .menu_image = "l4_menu.png",
+                  .home = HomeButton::AfterMenu,
+                  .place = design(140, 975),
+                  .spacing = 20,
+                  .small_realign = true,
+                  .z = 0},
     .half_view_image = "l4_back.png",
     .full_view_image = "l4_next.png",
     .view_buttons_z = 6,
@@ -122,11 +124,20 @@ inline constexpr std::array kWalk = {EyeColour, Eyelash,    Eyebrow,   Necklace,
 
 // [coupling] --------------------------------------------------------------------------------------
 
-// Top 4 is full length and hides the skirt; a skirt chosen over it brings in top 9.
-inline constexpr int kLongTop = 4;
+// Top 4 is full length and hides the skirt; a skirt chosen over it brings in top 9 (top 1 in the
+// half view). Under the long top the skirt is blanked.
 inline constexpr Place kSkirtPlace = design(339, 324);
-inline constexpr const char* kShortTopFull = "girl_in_frills_fulltshat9.png";
-inline constexpr const char* kShortTopHalf = "girl_in_frills_tshat1.png";
+inline constexpr TopSkirtCoupling kCoupling{
+    .first_long_top = 4,
+    .last_long_top = 4,
+    .skirt_under_top = kSkirtPlace,
+    .skirt_place = kSkirtPlace,
+    .last_placed_skirt = 9,
+    .skirt_shown_when_chosen = false,
+    .short_top_full = "girl_in_frills_fulltshat9.png",
+    .short_top_half = "girl_in_frills_tshat1.png",
+    .skirt_under_long_top = kBlankTexture,
+};
 
 // [room] ------------------------------------------------------------------------------------------
 
@@ -165,6 +176,7 @@ inline constexpr RoomLayout kLayout{
              .thumbnail_parks = kBodyThumbnailsAway,
              .carry = kCarryToHalf},
     .walk = kWalk,
+    .coupling = &kCoupling,
 };
 
 }  // namespace dressup::layout::room4

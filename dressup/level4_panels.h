@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // level4's category panels and close table. Hair is a face category here; the eye colour panel
 // stands 10 units higher, and each ninth eye colour, lipstick, eyelash and eyeshadow thumbnail is
 // sent far off to the right, so item 9 of those categories is never seen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // level5's frame, wardrobe set-up, view switches and touch walk. It has a bracelet, builds its
 // close button after the face menu, and its strip and face menu come back from the full view
 // elsewhere.
@@ -26,14 +27,14 @@ inline constexpr std::array kBodyButtons = {
 };
 
 inline constexpr Frame kFrame{
-    .home_image = "l5_home.png",
-    .sound_image = "l5_sound.png",
-    .menu_image = "l5_menu.png",
-    .home_before_menu = true,
-    .top_menu_place = design(130, 975),
-    .top_menu_spacing = 10,
-    .top_menu_small_realign = false,
-    .top_menu_z = 6,
+    .top_menus = {.home_image = "l5_home.png",
+                  .sound_image = "l5_sound.png",
+                  .menu_image = "l5_menu.png",
+                  .home = HomeButton::BeforeMenu,
+                  .place = design(130, 975),
+                  .spacing = 10,
+                  .small_realign = false,
+                  .z = 6},
     .half_view_image = "l5_back.png",
     .full_view_image = "l5_next.png",
     .view_buttons_z = 5,

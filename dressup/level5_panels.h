@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // level5's category panels and close table. The bracelet panel shows the third none thumbnail;
 // closing in the half view parks the lipstick thumbnails apart from the other face thumbnails.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Princess 6's dressing room: hands its layout tables to the pattern.
 // Construction, views and touches all run from level6_layout.h and the catalogue.
 #include "dressup/level6.h"

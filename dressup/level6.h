@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // Princess 6's dressing room (knit cardigans): the pattern run on its tables alone.
 // Top, skirt and sweater are ordinary categories here; the skirt keeps no selected index.
 #pragma once
 
+#include "app/screen_factory.h"
 #include "dressup/dressup_room.h"
-#include "screens/screen_factory.h"
 #include "tarnix/scene.h"
 
 class level6 : public dressup::DressupRoom {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // level6's frame, wardrobe set-up, view switches and touch walk. Top, skirt and a sweater instead
 // of a dress; nine eyeshadow thumbnails of which a touch tests six; no log line on either switch.
 #pragma once
@@ -26,14 +27,14 @@ inline constexpr std::array kBodyButtons = {
 };
 
 inline constexpr Frame kFrame{
-    .home_image = "l6_home.png",
-    .sound_image = "l6_sound.png",
-    .menu_image = "l6_menu.png",
-    .home_before_menu = true,
-    .top_menu_place = design(125, 990),
-    .top_menu_spacing = 10,
-    .top_menu_small_realign = true,
-    .top_menu_z = 6,
+    .top_menus = {.home_image = "l6_home.png",
+                  .sound_image = "l6_sound.png",
+                  .menu_image = "l6_menu.png",
+                  .home = HomeButton::BeforeMenu,
+                  .place = design(125, 990),
+                  .spacing = 10,
+                  .small_realign = true,
+                  .z = 6},
     .half_view_image = "l6_back.png",
     .full_view_image = "l6_next.png",
     .view_buttons_z = 9,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // level6's category panels and close table. The top, skirt and sweater panels stand 10 units lower;
 // the sweater panel shows the third none thumbnail; eyeshadow shows 6 of its 9 thumbnails.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Types of the category panel tables: what a category handler and `closepanel` move, where, and
 // at what scale. Engine-free constexpr data, so the rooms and the resource generator agree.
 //
@@ -11,15 +12,12 @@
 #include <optional>
 #include <span>
 
+#include "app/design_space.h"
 #include "dressup/category.h"
 
 namespace dressup::panels {
 
 // [places] ----------------------------------------------------------------------------------------
-
-// The design frame every layout constant is written in.
-inline constexpr float kDesignWidth = 768.0f;
-inline constexpr float kDesignHeight = 1024.0f;
 
 // A coordinate is either a design coordinate (scaled by W / 768 or H / 1024) or a window coordinate
 // (used as it stands). Each axis carries its own flag: a few far-away points mix the two.
@@ -177,19 +175,10 @@ struct NoneShown {
   Place at{};
 };
 
-// level2's top panel, after its four steps: a full-length top (top index first..last) hides the
-// full-view skirt layer and logs `log_line`; any other top index (0 included) puts it at `shown`.
-struct SkirtLayerRule {
-  int first_full_length = 0;
-  int last_full_length = 0;
-  const char* log_line = nullptr;
-  Place hidden{};
-  Place shown{};
-};
-
 // One category handler, in the order it runs: park `right_edge` and `hidden_nones`; place the frame
 // and `none`; lay out thumbnails 1..n at `thumbnails` (any further thumbnail stays where it is) and
-// run `extra`; give thumbnails 1..scaled() `scale`; apply `skirt_layer` when set.
+// run `extra`; give thumbnails 1..scaled() `scale`. (Level2's top panel then moves the skirt: the
+// room's top/skirt coupling, room_layout.h.)
 struct CategoryPanel {
   Category category = Category::EyeColour;
   PanelFrame frame{};
@@ -203,7 +192,6 @@ struct CategoryPanel {
   // Thumbnails 1..scale_count take the scale when that is more than are shown (level4's ninth
   // thumbnails, level6's eyeshadow 7-9); 0 means the shown ones.
   int scale_count = 0;
-  const SkirtLayerRule* skirt_layer = nullptr;
 
   constexpr int shown() const { return static_cast<int>(thumbnails.size()); }
   constexpr int scaled() const { return scale_count > shown() ? scale_count : shown(); }

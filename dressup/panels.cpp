@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a room's panel tables on its nodes. All moves are immediate and land in one frame; nothing
 // records which panel is open, so closing works from the view mode alone.
 #include "dressup/panels.h"
@@ -54,7 +55,7 @@ void lay_out_thumbnails(RoomNodes& nodes, const panels::CategoryPanel& p, tarnix
   if (p.shown() == 0) return;
   const auto shown = thumbnail_range(nodes, p.category, 1, p.shown());
   for (std::size_t k = 0; k < shown.size(); ++k) {
-    shown[k]->set_position(window_point(p.thumbnails[k], window));
+    shown[k]->set_position(to_window(p.thumbnails[k], window));
   }
 }
 
@@ -65,24 +66,9 @@ void scale_thumbnails(RoomNodes& nodes, const panels::CategoryPanel& p, tarnix::
   for (tarnix::Sprite* t : thumbnail_range(nodes, p.category, 1, p.scaled())) t->set_scale(*s);
 }
 
-// level2's top panel keeps the full-view skirt layer off a full-length top, as choosing one does.
-void place_skirt_layer(RoomNodes& nodes, const panels::SkirtLayerRule& rule, tarnix::Size window,
-                       int top_index) {
-  tarnix::Sprite* skirt = nodes.full_layers[index_of(Category::Skirt)];
-  assert(skirt != nullptr && "panels: the top panel's room has no full-view skirt layer");
-  const bool full_length =
-      top_index >= rule.first_full_length && top_index <= rule.last_full_length;
-  if (full_length) {
-    if (rule.log_line != nullptr) tarnix::log(rule.log_line);
-    skirt->set_position(window_point(rule.hidden, window));
-  } else {
-    skirt->set_position(window_point(rule.shown, window));
-  }
-}
-
 }  // namespace
 
-tarnix::Vec2 window_point(panels::Place p, tarnix::Size window) {
+tarnix::Vec2 to_window(panels::Place p, tarnix::Size window) {
   const panels::WindowPoint w = panels::resolve(p, window.width, window.height);
   return {w.x, w.y};
 }
@@ -91,7 +77,7 @@ tarnix::Vec2 window_point(panels::Place p, tarnix::Size window) {
 // outside any window at most 2000 units wide or high. Only a window wider and taller than that
 // would show a node parked there, and the game never builds one (the director reports 768 × 1024).
 void apply_move(RoomNodes& nodes, const panels::Move& m, tarnix::Size window) {
-  const tarnix::Vec2 to = window_point(m.to, window);
+  const tarnix::Vec2 to = to_window(m.to, window);
   const panels::NodeRef& n = m.node;
   if (n.role == panels::Role::Thumbnails) {
     for (tarnix::Sprite* t : thumbnail_range(nodes, n.category, n.first, n.last)) {
@@ -108,9 +94,8 @@ void apply_moves(RoomNodes& nodes, std::span<const panels::Move> moves, tarnix::
   for (const panels::Move& m : moves) apply_move(nodes, m, window);
 }
 
-// The steps run in the order of the handler: right edge, frame, thumbnails, scale, skirt layer.
-bool open_panel(const panels::RoomPanels& room, RoomNodes& nodes, Category c, tarnix::Size window,
-                int top_index) {
+// The steps run in the order of the handler: right edge, frame, thumbnails, scale.
+bool open_panel(const panels::RoomPanels& room, RoomNodes& nodes, Category c, tarnix::Size window) {
   if (room.is_inert(c)) return false;
   const panels::CategoryPanel* p = room.find(c);
   if (p == nullptr) return false;
@@ -127,9 +112,19 @@ bool open_panel(const panels::RoomPanels& room, RoomNodes& nodes, Category c, ta
   lay_out_thumbnails(nodes, *p, window);
   apply_moves(nodes, p->extra, window);
   scale_thumbnails(nodes, *p, window);
-
-  if (p->skirt_layer != nullptr) place_skirt_layer(nodes, *p->skirt_layer, window, top_index);
   return true;
+}
+
+void place_skirt_for_top_panel(RoomNodes& nodes, const layout::TopSkirtCoupling& coupling,
+                               tarnix::Size window, int top_index) {
+  tarnix::Sprite* skirt = nodes.full_layers[index_of(Category::Skirt)];
+  assert(skirt != nullptr && "panels: the top panel's room has no full-view skirt layer");
+  if (coupling.is_long_top(top_index)) {
+    if (coupling.top_panel_log != nullptr) tarnix::log(coupling.top_panel_log);
+    skirt->set_position(to_window(layout::kPark, window));
+  } else {
+    skirt->set_position(to_window(coupling.skirt_place, window));
+  }
 }
 
 // The log line, when the view has one, comes first in that view's branch.

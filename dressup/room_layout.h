@@ -1,9 +1,10 @@
-// Types of the per-room tables that drive the dress-up pattern: the frame of levels 2-6, the
-// wardrobe set-up, the two view switches and the touch walk. Engine-free constexpr data, one
-// levelN_layout.h per room; image names of the wardrobe come from the catalogue, everything else
-// from these tables.
+// SPDX-License-Identifier: MIT
+// Types of the per-room tables that drive the dress-up pattern: the top menus, the frame of levels
+// 2-6, the wardrobe set-up, the two view switches, the top/skirt coupling and the touch walk.
+// Engine-free constexpr data, one levelN_layout.h per room; image names of the wardrobe come from
+// the catalogue, everything else from these tables.
 //
-// Sections: [places] [frame] [wardrobe] [views] [room]
+// Sections: [places] [frame] [wardrobe] [views] [coupling] [room]
 #pragma once
 
 #include <array>
@@ -53,20 +54,30 @@ struct FaceMenuSpacing {
   float exact;
   float other;
   constexpr float at(float w, float h) const {
-    return (w == panels::kDesignWidth && h == panels::kDesignHeight) ? exact : other;
+    return (w == kDesignWidth && h == kDesignHeight) ? exact : other;
   }
+};
+
+// Where the home button stands: in the top menu before or after the menu button (with zero size,
+// so it is never seen nor touched), or beside the sound button in the hidden top menu (level1).
+enum class HomeButton : std::uint8_t { BeforeMenu, AfterMenu, InHiddenMenu };
+
+// The top menu (the menu button, on show) and the hidden top menu (the sound button, far away).
+// Level1 adds the hidden menu first and aligns both; levels 2-6 add the top menu first.
+struct TopMenus {
+  const char* home_image;
+  const char* sound_image;
+  const char* menu_image;
+  HomeButton home;
+  Place place;  // of the top menu
+  float spacing;
+  bool small_realign;  // aligned again with spacing 8 on a window of exactly 320 × 480
+  int z;               // both menus
 };
 
 // The frame of levels 2-6, built in this order (the close button after the face menu in level5).
 struct Frame {
-  const char* home_image;
-  const char* sound_image;
-  const char* menu_image;
-  bool home_before_menu;  // order of the two buttons in the top menu
-  Place top_menu_place;
-  float top_menu_spacing;
-  bool top_menu_small_realign;  // aligned again with spacing 8 on a window of exactly 320 × 480
-  int top_menu_z;               // the hidden top menu shares it
+  TopMenus top_menus;
   const char* half_view_image;
   const char* full_view_image;
   int view_buttons_z;
@@ -157,6 +168,40 @@ struct ViewEntry {
   std::span<const Category> carry;  // skin colour goes to the character sprite
 };
 
+// [coupling] --------------------------------------------------------------------------------------
+
+// level2 and level4 dress a top and a skirt, coupled so that a full-length ("long") top hides the
+// skirt. The room's top choice is 1 while the top chosen last stands, 0 once a skirt chosen over a
+// long top put the short top on in its place (the top's selected index stays as it was).
+//  - Choosing top k: its index stored, top choice 1; the skirt to kPark under a long top, else to
+//    `skirt_under_top`.
+//  - Choosing skirt k: over a long top (by index alone) top choice 0 and `short_top_full` on the
+//    full-view top, else top choice 1; skirts 1..last_placed_skirt go to `skirt_place`.
+//  - Entering the full view: under a standing long top the skirt shows `skirt_under_long_top`;
+//    otherwise it goes to `skirt_place` (logging `skirt_place_log`).
+//  - Entering the half view the top follows the top choice: `short_top_half` after choice 0
+//    (logging `short_top_log`), else the top chosen last (logging `top_log`, with its number).
+//  - Opening the top panel (`top_panel_moves_skirt`): the skirt goes to kPark under a standing
+//    long top (logging `top_panel_log`), else to `skirt_place`.
+struct TopSkirtCoupling {
+  int first_long_top;
+  int last_long_top;
+  Place skirt_under_top;
+  Place skirt_place;
+  int last_placed_skirt;
+  bool skirt_shown_when_chosen;  // a chosen skirt is made visible again
+  const char* short_top_full;
+  const char* short_top_half;
+  const char* skirt_under_long_top;
+  const char* skirt_place_log = nullptr;
+  const char* short_top_log = nullptr;
+  const char* top_log = nullptr;  // a printf format taking the top's number
+  bool top_panel_moves_skirt = false;
+  const char* top_panel_log = nullptr;
+
+  constexpr bool is_long_top(int k) const { return k >= first_long_top && k <= last_long_top; }
+};
+
 // [room] ------------------------------------------------------------------------------------------
 
 struct RoomLayout {
@@ -166,9 +211,10 @@ struct RoomLayout {
   bool screen_before_init;  // level1 sends it before the layer base is initialised
   const Frame* frame;       // levels 2-6; level1 builds its own
   Wardrobe wardrobe;
-  ViewEntry full;                  // gofullcharacter
-  ViewEntry half;                  // gohalfcharacter
-  std::span<const Category> walk;  // categories in the order a touch tests them
+  ViewEntry full;                              // gofullcharacter
+  ViewEntry half;                              // gohalfcharacter
+  std::span<const Category> walk;              // categories in the order a touch tests them
+  const TopSkirtCoupling* coupling = nullptr;  // level2 and level4
 };
 
 }  // namespace dressup::layout

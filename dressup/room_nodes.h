@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every node a dressing room keeps, by role. The room creates all of them during construction and
 // removes none while it lives; these are non-owning references into its scene layer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The panel tables of all six rooms, looked up by level, and the thumbnail sizing the resource
 // generator reads. Header-only and engine-free: including it needs no link to the game or engine.
 #pragma once

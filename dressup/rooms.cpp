@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Maps a princess number to her dressing room's scene factory.
 // The table is indexed by n - 1; anything outside it is refused with null.
 #include "dressup/rooms.h"

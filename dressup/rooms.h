@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The way into the six dressing rooms by princess number, for the carousel.
 // Numbers outside 1..6 give null, never a half-built scene.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main menu. Sections: [construction] [settings panel] [share] [callbacks and input].
 // Every construction applies the sound switch again; with sound on "MAIN1.mp3" restarts.
 #include "screens/hello_world.h"
@@ -6,21 +7,22 @@
 #include <string>
 
 #include "app/demo_class.h"
+#include "app/design_space.h"
 #include "app/google_analytics.h"
+#include "app/host_classes.h"
+#include "app/navigation.h"
+#include "app/outside_names.h"
 #include "app/process_state.h"
 #include "app/volumes.h"
-#include "screens/levelselection.h"
 #include "screens/screen_parts.h"
 #include "tarnix/actions.h"
 #include "tarnix/engine.h"
 #include "tarnix/render_target.h"
 #include "tarnix/scene.h"
-#include "tarnix/transitions.h"
 
 namespace {
 
 constexpr float kRingTurnSeconds = 20.0f;
-constexpr float kTransitionSeconds = 0.5f;
 constexpr float kPanelFlightSeconds = 1.0f;
 constexpr float kPanelGap = 15.0f;
 constexpr tarnix::Vec2 kStartPlace{110.0f, 195.0f};
@@ -29,7 +31,6 @@ constexpr tarnix::Vec2 kSettingsMenuPlace{0.0f, 270.0f};
 constexpr tarnix::Vec2 kSharePark{100000000.0f, 100000000.0f};
 constexpr int kSettingsMenuZ = 50000;
 constexpr const char* kClickSound = "other button.mp3";
-constexpr const char* kPictureName = "Image_Save.png";
 
 }  // namespace
 
@@ -45,19 +46,13 @@ tarnix::Scene* HelloWorld::scene() {
 
 bool HelloWorld::init() {
   tarnix::Engine& e = tarnix::engine();
-  const tarnix::Size window = e.director().window_size();
-  W = window.width;
-  H = window.height;
-  e.audio().stop_all_effects();
+  begin_build();
   if (!Layer::init()) return false;
-  set_name("HelloWorld");
-  GoogleAnalytics::sendScreen("Wardrova_HelloWorld");
+  set_name(std::string(outside_names::kMainMenuNode));
+  GoogleAnalytics::sendScreen(outside_names::kMainMenuScreenView);
   demoClass::AISPromotion_ShowMoreButton();
   demoClass::AISPromotion_ShowHomeScreenPopup(true);
-  set_keypad_enabled(false);
   set_touch_enabled(true);
-  scaleX = W / 768.0f;
-  scaleY = H / 1024.0f;
 
   build_artwork();
   build_start_button();
@@ -69,20 +64,17 @@ bool HelloWorld::init() {
     set_game_volumes(kSilentVolume);
   }
   create_SettingPanel();
-  schedule_once("setkey_back_enable", 1.0f, [this] { setkey_back_enable(); });
+  hold_back_key();
   return true;
 }
 
 // Background, princess and the two rings, in the order that sets their draw order.
 void HelloWorld::build_artwork() {
-  const tarnix::Size window{W, H};
-  const tarnix::Vec2 scale{scaleX, scaleY};
-  background = add_sprite(*this, "mainscreenbg.png", {W / 2.0f, H / 2.0f}, scale, -1);
-  princess = add_sprite(*this, "princess.png", window_point(window, {535.0f, 300.0f}), scale, 2);
-  princess_ring =
-      add_sprite(*this, "princesscircle.png", window_point(window, {460.0f, 480.0f}), scale, 0);
+  background = add_sprite("mainscreenbg.png", {W / 2.0f, H / 2.0f}, -1);
+  princess = add_sprite("princess.png", window_point({535.0f, 300.0f}), 2);
+  princess_ring = add_sprite("princesscircle.png", window_point({460.0f, 480.0f}), 0);
   princess_ring->run_action(turn_for_ever(kRingTurnSeconds, 360.0f));
-  start_ring = add_sprite(*this, "startcircle.png", window_point(window, kStartPlace), scale);
+  start_ring = add_sprite("startcircle.png", window_point(kStartPlace));
   start_ring->run_action(turn_for_ever(kRingTurnSeconds, 360.0f));
 }
 
@@ -91,7 +83,7 @@ void HelloWorld::build_start_button() {
                                              [this](tarnix::MenuItem*) { startgame(); });
   start_item->set_scale(scaleX, scaleY);
   start_menu = tarnix::Menu::create({start_item});
-  start_menu->set_position(window_point({W, H}, kStartPlace));
+  start_menu->set_position(window_point(kStartPlace));
   add_child(start_menu, 2);
 }
 
@@ -103,7 +95,7 @@ void HelloWorld::create_SettingPanel() {
         image, image, [this](tarnix::MenuItem* sender) { ActionOnSettingPanel(sender); });
     item->set_tag(tag);
     item->set_scale(scaleX, scaleY);
-    item->set_position(window_point({W, H}, kPanelStackPlace));
+    item->set_position(window_point(kPanelStackPlace));
     return item;
   };
   settings_button = make_item("setting.png", kSettingsTag);
@@ -180,7 +172,7 @@ void HelloWorld::close_panel() {
   unschedule("EnabledPanel");
   play_click();
   panel_open = 0;
-  const tarnix::Vec2 home = window_point({W, H}, kPanelStackPlace);
+  const tarnix::Vec2 home = window_point(kPanelStackPlace);
   for (tarnix::MenuItemImage* button : {panel_sound_button, share_button}) {
     button->stop_all_actions();
     button->set_scale(scaleX, scaleY);
@@ -220,8 +212,9 @@ void HelloWorld::share() {
   e.audio().play_effect(kClickSound);
   e.texture_cache().remove_all_textures();
 
-  tarnix::RenderTarget* target = tarnix::RenderTarget::create(
-      static_cast<int>(W / 768.0f * 768.0f), static_cast<int>(H / 1024.0f * 1024.0f));
+  tarnix::RenderTarget* target =
+      tarnix::RenderTarget::create(static_cast<int>(W / kDesignWidth * kDesignWidth),
+                                   static_cast<int>(H / kDesignHeight * kDesignHeight));
   start_ring->set_position(kSharePark);
   start_menu->set_position(kSharePark);
   HideSettingPanel();
@@ -229,7 +222,7 @@ void HelloWorld::share() {
   target->begin();
   target->visit(*parent());
   target->end();
-  const std::string path = e.files().writable_path() + kPictureName;
+  const std::string path = e.files().writable_path() + std::string(outside_names::kSharePicture);
   const bool saved = target->save_png(path);
   if (saved) {
     tarnix::log("Image Captured Successfully");
@@ -237,7 +230,7 @@ void HelloWorld::share() {
     tarnix::log("share: cannot save \"" + path + "\"; the share sheet stays closed");
   }
   ShowSettingPanel();
-  const tarnix::Vec2 start = window_point({W, H}, kStartPlace);
+  const tarnix::Vec2 start = window_point(kStartPlace);
   start_ring->set_position(start);
   start_menu->set_position(start);
   if (saved) demoClass::Open_Share_Sheet();
@@ -246,11 +239,8 @@ void HelloWorld::share() {
 // [callbacks and input] -------------------------------------------------------------------------
 
 void HelloWorld::startgame() {
-  tarnix::Engine& e = tarnix::engine();
-  if (tarnix::Scene* carousel = levelselection::scene()) {
-    e.director().replace_scene(tarnix::TransitionFade::create(kTransitionSeconds, carousel));
-  }
-  e.texture_cache().remove_unused_textures();
+  navigation().show_carousel(ScreenTransition::Fade);
+  tarnix::engine().texture_cache().remove_unused_textures();
 }
 
 void HelloWorld::EnabledPanel() {
@@ -284,21 +274,10 @@ void HelloWorld::HideSettingPanel() {
   }
 }
 
-void HelloWorld::setkey_back_enable() {
-  set_keypad_enabled(true);
-}
-
 void HelloWorld::touches_began(const tarnix::TouchSet& touches) {
-  tarnix::log("touch here");
-  touch_point = tarnix::engine().director().convert_to_gl(touches.front().location_in_view);
-  tarnix::logf(" x=%0.2f", touch_point.x);
-  tarnix::logf(" y=%0.2f", touch_point.y);
+  if (auto p = log_touch_began(touches, TouchSpace::World)) touch_point = *p;
 }
-
-void HelloWorld::touches_moved(const tarnix::TouchSet&) {}
-
-void HelloWorld::touches_ended(const tarnix::TouchSet&) {}
 
 void HelloWorld::key_back_clicked() {
-  if (demoClass::call_activity("getInstance")) tarnix::log("Open Web View......");
+  if (demoClass::call_activity(host_classes::kGetInstance)) tarnix::log("Open Web View......");
 }

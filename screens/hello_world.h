@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main menu: artwork, the start button into the carousel and the settings panel (sound switch,
 // share). The panel items always sit in the settings menu; closed, they hide under the settings
 // button.
@@ -5,12 +6,12 @@
 
 #include <cstdint>
 
-#include "screens/screen_factory.h"
-#include "tarnix/layer.h"
+#include "app/screen.h"
+#include "app/screen_factory.h"
 #include "tarnix/menu.h"
 #include "tarnix/sprite.h"
 
-class HelloWorld : public tarnix::Layer {
+class HelloWorld : public Screen {
  public:
   static HelloWorld* create();
   // A new scene holding a new main menu; null when the menu cannot be built.
@@ -18,8 +19,6 @@ class HelloWorld : public tarnix::Layer {
 
   bool init() override;
   void touches_began(const tarnix::TouchSet& touches) override;
-  void touches_moved(const tarnix::TouchSet& touches) override;
-  void touches_ended(const tarnix::TouchSet& touches) override;
   void key_back_clicked() override;
 
   // Start button: fade to the carousel.
@@ -35,7 +34,6 @@ class HelloWorld : public tarnix::Layer {
   void TouchEnable();
   void ShowSettingPanel();
   void HideSettingPanel();
-  void setkey_back_enable();
 
   static constexpr int kSettingsTag = 1000;
   static constexpr int kSoundTag = 1002;
@@ -57,8 +55,6 @@ class HelloWorld : public tarnix::Layer {
   void play_click();
   void set_sound_button_image(bool sound_on);
 
-  float W = 0.0f, H = 0.0f;
-  float scaleX = 0.0f, scaleY = 0.0f;
   tarnix::Sprite* background = nullptr;
   tarnix::Sprite* princess = nullptr;
   tarnix::Sprite* princess_ring = nullptr;

@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: MIT
 // The princess carousel: one card at a time in the middle, arrows to step through the six, a home
 // button. The current princess stays within 1..6 because each arrow parks itself at its end.
 #pragma once
 
 #include <array>
 
-#include "screens/screen_factory.h"
-#include "tarnix/layer.h"
+#include "app/screen.h"
+#include "app/screen_factory.h"
 #include "tarnix/menu.h"
 #include "tarnix/sprite.h"
 
-class levelselection : public tarnix::Layer {
+class levelselection : public Screen {
  public:
   static levelselection* create();
   // A new scene holding a new carousel; null when the carousel cannot be built.
@@ -17,8 +18,6 @@ class levelselection : public tarnix::Layer {
 
   bool init() override;
   void touches_began(const tarnix::TouchSet& touches) override;
-  void touches_moved(const tarnix::TouchSet& touches) override;
-  void touches_ended(const tarnix::TouchSet& touches) override;
   void key_back_clicked() override;
 
   void out_of_screen();
@@ -33,7 +32,6 @@ class levelselection : public tarnix::Layer {
   void start_princess6();
   // Home button: fade to the main menu and drop the textures nothing holds.
   void goback();
-  void setkey_back_enable();
 
   int current_princess() const { return current_princess_; }
 
@@ -52,11 +50,12 @@ class levelselection : public tarnix::Layer {
   void build_cards();
   void build_arrows();
   void start_princess(int n);
-  // A design-space point in window units.
-  tarnix::Vec2 design_point(tarnix::Vec2 p) const;
+  // A ring turning for ever at a point, added at default z.
+  tarnix::Sprite* add_ring(tarnix::Vec2 place, float seconds, float degrees);
+  // A one-item menu at a point; the item shows one image in both states.
+  tarnix::Menu* add_button(const char* image, tarnix::Vec2 place, tarnix::Vec2 scale, int z,
+                           tarnix::MenuCallback callback);
 
-  float W = 0.0f, H = 0.0f;
-  float scaleX = 0.0f, scaleY = 0.0f;
   int current_princess_ = 0;
   std::array<tarnix::Menu*, kPrincessCount> cards{};
   tarnix::Menu* next_arrow = nullptr;

@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: MIT
 // The splash screen. The layout follows the window's shape (portrait, landscape, or nothing for a
 // square window); the design resolution makes it portrait on every device.
 #include "screens/splash_activity.h"
 
+#include <string>
+
 #include "app/demo_class.h"
-#include "screens/hello_world.h"
+#include "app/navigation.h"
+#include "app/outside_names.h"
 #include "screens/screen_parts.h"
 #include "tarnix/engine.h"
 #include "tarnix/scene.h"
@@ -11,6 +15,9 @@
 namespace {
 
 constexpr float kSplashMusicVolume = 0.2f;
+// The landscape splash is laid out in a frame of its own, the design frame turned on its side.
+constexpr float kLandscapeWidth = 1024.0f;
+constexpr float kLandscapeHeight = 768.0f;
 
 }  // namespace
 
@@ -24,32 +31,28 @@ tarnix::Scene* SplashActivity::scene() {
 
 bool SplashActivity::init() {
   if (!Layer::init()) return false;
-  set_name("SplashActivity");
+  set_name(std::string(outside_names::kSplashNode));
   set_keypad_enabled(true);
   set_touch_enabled(true);
-  const tarnix::Size window = tarnix::engine().director().window_size();
-  W = window.width;
-  H = window.height;
+  read_window();
   demoClass::AISPromotion_HideMoreButton();
 
   const char* picture = nullptr;
   tarnix::Vec2 button_place;
   if (H > W) {
-    scaleX = W / 768.0f;
-    scaleY = H / 1024.0f;
     picture = "splash_orvelle_portarit.png";
-    button_place = window_point({W, H}, {398.0f, 236.0f});
+    button_place = window_point({398.0f, 236.0f});
   } else if (W > H) {
-    scaleX = W / 1024.0f;
-    scaleY = H / 768.0f;
+    scaleX = W / kLandscapeWidth;
+    scaleY = H / kLandscapeHeight;
     picture = "splash_orvelle_landscape.png";
-    button_place = {W / 1024.0f * 538.0f, H / 768.0f * 203.0f};
+    button_place = {W / kLandscapeWidth * 538.0f, H / kLandscapeHeight * 203.0f};
   } else {
     return true;  // a square window gets an empty splash
   }
 
-  splash_picture = add_sprite(*this, picture, {W / 2.0f, H / 2.0f}, {scaleX, scaleY});
-  play_button = add_sprite(*this, "play_portrait.png", button_place, {scaleX, scaleY});
+  splash_picture = add_sprite(picture, {W / 2.0f, H / 2.0f});
+  play_button = add_sprite("play_portrait.png", button_place);
   return true;
 }
 
@@ -74,7 +77,7 @@ void SplashActivity::touches_ended(const tarnix::TouchSet& touches) {
     tarnix::Engine& e = tarnix::engine();
     e.audio().play_background_music("BG.mp3", true);
     e.audio().set_background_music_volume(kSplashMusicVolume);
-    if (tarnix::Scene* menu = HelloWorld::scene()) e.director().replace_scene(menu);
+    navigation().show_main_menu(ScreenTransition::None);
     tarnix::log("method called");
   }
   tarnix::logf("ccp(POSX*%2.0f,POSY*%2.0f)", touch_point.x, touch_point.y);

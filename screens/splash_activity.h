@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 // The splash screen, the first scene of every launch: a picture and a play button, no timer.
 // Only the point where a touch ends counts: released on the play button it opens the main menu.
 #pragma once
 
-#include "screens/screen_factory.h"
-#include "tarnix/layer.h"
+#include "app/screen.h"
+#include "app/screen_factory.h"
 #include "tarnix/sprite.h"
 
-class SplashActivity : public tarnix::Layer {
+class SplashActivity : public Screen {
  public:
   static SplashActivity* create();
   static tarnix::Scene* scene();
@@ -25,8 +26,6 @@ class SplashActivity : public tarnix::Layer {
  private:
   void update_touch_point(const tarnix::TouchSet& touches);
 
-  float W = 0.0f, H = 0.0f;
-  float scaleX = 0.0f, scaleY = 0.0f;
   tarnix::Sprite* splash_picture = nullptr;
   tarnix::Sprite* play_button = nullptr;
   tarnix::Vec2 touch_point;

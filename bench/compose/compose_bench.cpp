@@ -5,10 +5,16 @@
 // by sub-pixel steps ("moving": nothing can be reused, every one is resampled); "damaged" is what
 // the game draws when they move, only the rectangles they leave and enter. The rivals keep nothing
 // from frame to frame, so they draw the moving frames (at the same cost as still ones). Each
-// drawer's picture of frame 0 is compared with ours (counter diff_vs_ours, mean per channel).
+// drawer's picture of frame 0 is compared with ours (counter diff_vs_ours, mean per channel). The
+// game's transitions and the tablet's 1536 x 2048 frame are drawn on one thread and in bands on
+// four. Run it on a few cores (taskset -c 11-14): the one-thread rows and the rivals pin themselves
+// to the first of them.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -22,10 +28,38 @@
 #include "tarnix/scene.h"
 #include "tarnix/sprite.h"
 #include "tarnix/texture.h"
+#include "tarnix/transitions.h"
 
 namespace {
 
 using compose::Draw;
+
+// One-core figures on the first core the process may use: the binary runs on a few cores (for the
+// band rows), and the rivals and the one-thread rows are pinned to one of them while they run.
+class OneCore {
+ public:
+  explicit OneCore(bool pin) : pinned_(pin && sched_getaffinity(0, sizeof saved_, &saved_) == 0) {
+    if (!pinned_) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+      if (CPU_ISSET(cpu, &saved_)) {
+        CPU_SET(cpu, &one);
+        break;
+      }
+    }
+    sched_setaffinity(0, sizeof one, &one);
+  }
+  ~OneCore() {
+    if (pinned_) sched_setaffinity(0, sizeof saved_, &saved_);
+  }
+  OneCore(const OneCore&) = delete;
+  OneCore& operator=(const OneCore&) = delete;
+
+ private:
+  cpu_set_t saved_{};
+  bool pinned_;
+};
 
 // The frames of one cycle of motion, made before timing starts.
 const std::array<std::vector<Draw>, 8>& cycle() {
@@ -47,8 +81,10 @@ const compose::Scene& scene() {
 // 768 x 1024 design space to a frame of `width` x `height`.
 class Ours {
  public:
-  Ours(int width, int height) {
+  // `threads`: the renderer's band threads (1: one core).
+  Ours(int width, int height, int threads = 1) {
     engine_.log().set_sink(nullptr);
+    engine_.renderer().set_threads(threads);
     tarnix::Director& d = engine_.director();
     d.set_frame_size({float(width), float(height)});
     d.set_design_resolution({compose::kWidth, compose::kHeight},
@@ -58,6 +94,8 @@ class Ours {
     for (const Draw& draw : cycle()[0]) {
       tarnix::Texture*& t = textures[draw.image];
       if (!t) t = tarnix::Texture::create(*draw.image, "");
+      t->retain();  // kept for copies of the scene
+      textures_.push_back(t);
       sprites_.push_back(tarnix::Sprite::create_with_texture(t));
       root->add_child(sprites_.back());
     }
@@ -65,12 +103,31 @@ class Ours {
     d.run_with_scene(root);
     d.main_loop(0.0f);
   }
+  ~Ours() {
+    for (tarnix::Texture* t : textures_) t->release();
+  }
+  Ours(const Ours&) = delete;
+  Ours& operator=(const Ours&) = delete;
   void place(const std::vector<Draw>& draws) {
     for (std::size_t i = 0; i < draws.size(); ++i) {
       sprites_[i]->set_position(float(draws[i].x), float(draws[i].y));
       sprites_[i]->set_scale(float(draws[i].scale));
       sprites_[i]->set_rotation(float(draws[i].degrees));
     }
+  }
+  tarnix::Engine& engine() { return engine_; }
+  // A fresh scene of the same textures at frame 0's places.
+  tarnix::Scene* copy() {
+    tarnix::Scene* root = tarnix::Scene::create();
+    const std::vector<Draw>& draws = cycle()[0];
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+      tarnix::Sprite* s = tarnix::Sprite::create_with_texture(textures_[i]);
+      s->set_position(float(draws[i].x), float(draws[i].y));
+      s->set_scale(float(draws[i].scale));
+      s->set_rotation(float(draws[i].degrees));
+      root->add_child(s);
+    }
+    return root;
   }
   void draw(bool whole) {
     if (whole) engine_.renderer().redraw_all();
@@ -81,7 +138,8 @@ class Ours {
 
  private:
   mutable tarnix::Engine engine_;
-  std::vector<tarnix::Sprite*> sprites_;
+  std::vector<tarnix::Sprite*> sprites_;  // of the first scene
+  std::vector<tarnix::Texture*> textures_;
 };
 
 // Our picture of frame 0, the reference of every comparison.
@@ -104,7 +162,9 @@ void ours_full(benchmark::State& state) {
   reference();
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   const bool moving = state.range(2) != 0;
-  Ours ours(w, h);
+  const int threads = static_cast<int>(state.range(3));
+  const OneCore one_core(threads == 1);
+  Ours ours(w, h, threads);
   int f = 0;
   for (auto _ : state) {
     if (moving) ours.place(cycle()[++f % 8]);
@@ -114,17 +174,20 @@ void ours_full(benchmark::State& state) {
   ours.place(cycle()[0]);
   ours.draw(true);
   if (w == compose::kWidth && h == compose::kHeight) report(state, ours.frame());
+  if (w == 2 * compose::kWidth && threads > 1) bench::set_target_ms(state, 1.5);
 }
 BENCHMARK(ours_full)
-    ->ArgNames({"w", "h", "moving"})
-    ->Args({768, 1024, 0})
-    ->Args({768, 1024, 1})
-    ->Args({1536, 2048, 0})
+    ->ArgNames({"w", "h", "moving", "threads"})
+    ->Args({768, 1024, 0, 1})
+    ->Args({768, 1024, 1, 1})
+    ->Args({1536, 2048, 0, 1})
+    ->Args({1536, 2048, 0, 4})
     ->Unit(benchmark::kMicrosecond);
 
 // The frames the game draws while the small sprites move: only the rectangles they leave and enter.
 void ours_damaged(benchmark::State& state) {
   reference();
+  const OneCore one_core(true);
   Ours ours(compose::kWidth, compose::kHeight);
   int f = 0;
   double redrawn = 0;
@@ -141,8 +204,43 @@ void ours_damaged(benchmark::State& state) {
 }
 BENCHMARK(ours_damaged)->Unit(benchmark::kMicrosecond);
 
+// The game's three transitions from the scene to a copy of it (both still), 0.5 s at 60 frames a
+// second: each iteration is one whole transition, timed per frame (its first frame, which composes
+// the incoming scene from nothing, included).
+void ours_transition(benchmark::State& state) {
+  const OneCore one_core(state.range(3) == 1);
+  Ours ours(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
+            static_cast<int>(state.range(3)));
+  tarnix::Director& d = ours.engine().director();
+  const int kind = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    tarnix::Scene* next = ours.copy();
+    tarnix::Scene* t = nullptr;
+    if (kind == 0) t = tarnix::TransitionFade::create(0.5f, next);
+    if (kind == 1) t = tarnix::TransitionMoveInR::create(0.5f, next);
+    if (kind == 2) {
+      t = tarnix::TransitionFlipAngular::create(0.5f, next, tarnix::Orientation::LeftOver);
+    }
+    d.replace_scene(t);
+    d.main_loop(0.0f);  // the scene change itself: not a transition frame
+    int frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (; d.in_transition(); ++frames) d.main_loop(1.0f / 60);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count() / std::max(frames, 1));
+  }
+  bench::set_target_ms(state, 1.0);
+}
+BENCHMARK(ours_transition)
+    ->ArgNames({"kind", "w", "h", "threads"})
+    ->ArgsProduct({{0, 1, 2}, {768}, {1024}, {1, 4}})
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
+
 void cairo(benchmark::State& state) {
   reference();
+  const OneCore one_core(true);
   compose::CairoCompositor cairo(scene());
   int f = 0;
   for (auto _ : state) {
@@ -156,6 +254,7 @@ BENCHMARK(cairo)->Unit(benchmark::kMicrosecond);
 
 void sdl2_software(benchmark::State& state) {
   reference();
+  const OneCore one_core(true);
   compose::SdlCompositor sdl(scene());
   if (!sdl.ok()) {
     state.SkipWithError("SDL_CreateSoftwareRenderer failed");
@@ -171,9 +270,10 @@ void sdl2_software(benchmark::State& state) {
 }
 BENCHMARK(sdl2_software)->Unit(benchmark::kMicrosecond);
 
-// The bound: copying one 768 x 1024 RGBA8 frame.
+// The bound: copying one RGBA8 frame (768 x 1024, or the tablet's 1536 x 2048).
 void memcpy_frame(benchmark::State& state) {
-  const std::size_t bytes = std::size_t{compose::kWidth} * compose::kHeight * 4;
+  const OneCore one_core(true);
+  const std::size_t bytes = static_cast<std::size_t>(state.range(0)) * state.range(1) * 4;
   std::vector<std::uint8_t> from(bytes, 7), to(bytes);
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), bytes);
@@ -181,16 +281,25 @@ void memcpy_frame(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(memcpy_frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(memcpy_frame)
+    ->ArgNames({"w", "h"})
+    ->Args({768, 1024})
+    ->Args({1536, 2048})
+    ->Unit(benchmark::kMicrosecond);
 
+constexpr const char* kStill = "ours_full/w:768/h:1024/moving:0/threads:1";
+constexpr const char* kMoving = "ours_full/w:768/h:1024/moving:1/threads:1";
 constexpr bench::Ratio kRatios[] = {
-    {"cairo", "ours_full/w:768/h:1024/moving:0", ">= 2"},
-    {"sdl2_software", "ours_full/w:768/h:1024/moving:0", ">= 5"},
-    {"ours_full/w:768/h:1024/moving:0", "memcpy_frame", "<= 2"},
-    {"cairo", "ours_full/w:768/h:1024/moving:1", ">= 2"},
-    {"sdl2_software", "ours_full/w:768/h:1024/moving:1", ">= 5"},
-    {"ours_full/w:768/h:1024/moving:1", "memcpy_frame", "<= 2"},
-    {"ours_damaged", "memcpy_frame", "<= 2"},
+    {"cairo", kMoving, ">= 2"},
+    {"sdl2_software", kMoving, ">= 5"},
+    {"cairo", kStill, ">= 2"},
+    {"sdl2_software", kStill, ">= 5"},
+    {kStill, "memcpy_frame/w:768/h:1024", "<= 2"},
+    {kMoving, "memcpy_frame/w:768/h:1024", "<= 2"},
+    {"ours_damaged", "memcpy_frame/w:768/h:1024", "<= 2"},
+    {"ours_full/w:1536/h:2048/moving:0/threads:4", "memcpy_frame/w:1536/h:2048", ""},
+    {"ours_full/w:1536/h:2048/moving:0/threads:1", "ours_full/w:1536/h:2048/moving:0/threads:4",
+     ""},
 };
 
 }  // namespace

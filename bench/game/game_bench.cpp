@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real game, played through the driver on the generated resource pack: every screen's frames,
 // room construction with the texture cache cold and warm, share capture and start-up to the
 // splash's first frame. Times that must leave out set-up (taps, waiting) are measured by hand.
@@ -6,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "dressup/rooms.h"
@@ -21,7 +24,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using driver::GameRunner;
 
+// A frame of any kind; a screen's whole frame (a menu's rings turning, a room redrawn) and a
+// transition's frame have tighter ones.
 constexpr double kFrameTargetMs = 1.0;
+constexpr double kScreenTargetMs = 0.6;
 
 double seconds_since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
@@ -44,7 +50,7 @@ void menu_frame(benchmark::State& state) {
   const std::uint64_t before = play::frames_drawn(*r);
   for (auto _ : state) r->step();
   count_draws(state, *r, before);
-  bench::set_target_ms(state, kFrameTargetMs);
+  bench::set_target_ms(state, kScreenTargetMs);
 }
 BENCHMARK(menu_frame)->Unit(benchmark::kMicrosecond);
 
@@ -56,7 +62,7 @@ void carousel_frame(benchmark::State& state) {
   const std::uint64_t before = play::frames_drawn(*r);
   for (auto _ : state) r->step();
   count_draws(state, *r, before);
-  bench::set_target_ms(state, kFrameTargetMs);
+  bench::set_target_ms(state, kScreenTargetMs);
 }
 BENCHMARK(carousel_frame)->Unit(benchmark::kMicrosecond);
 
@@ -72,7 +78,7 @@ void room_frame(benchmark::State& state) {
     r->engine().renderer().redraw_all();
     r->step();
   }
-  bench::set_target_ms(state, kFrameTargetMs);
+  bench::set_target_ms(state, kScreenTargetMs);
 }
 BENCHMARK(room_frame)
     ->ArgNames({"level", "full"})
@@ -119,8 +125,8 @@ void still_room_frame(benchmark::State& state) {
 BENCHMARK(still_room_frame)->Unit(benchmark::kMicrosecond);
 
 // --- [transitions] ---
-// Per frame of a running transition; the frame that builds the next screen is left out (it is
-// construction, measured below). Reported without a target: a transition is not a screen.
+// Per frame of a running transition (the mean of its frames); the frame that builds the next
+// screen is left out (it is construction, measured below).
 
 enum class Transition { FadeToCarousel, MoveInToRoom, FlipToCarousel };
 
@@ -149,6 +155,7 @@ void transition_frame(benchmark::State& state, Transition kind) {
     if (kind == Transition::FlipToCarousel) r->tap({384, 512});
     r->wait(1.2);
   }
+  bench::set_target_ms(state, kFrameTargetMs);
 }
 BENCHMARK_CAPTURE(transition_frame, fade_to_carousel, Transition::FadeToCarousel)
     ->UseManualTime()
@@ -233,6 +240,13 @@ BENCHMARK(startup_to_splash)->UseManualTime()->Iterations(4)->Unit(benchmark::kM
 
 }  // namespace
 
+// `--threads=N` (before any benchmark flag) draws the game's frames on N band threads, 1 for the
+// one-core figures; the default is the renderer's.
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strncmp(argv[1], "--threads=", 10) == 0) {
+    play::set_band_threads(std::atoi(argv[1] + 10));
+    argv[1] = argv[0];
+    return bench::run_with_summary(argc - 1, argv + 1, {});
+  }
   return bench::run_with_summary(argc, argv, {});
 }

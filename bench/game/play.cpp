@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screen-reaching helpers. The places are the game's own: play button, start button, next arrow,
 // princess card; category, view and close buttons are found in the room's nodes.
 #include "play.h"
@@ -21,12 +22,19 @@ bool on_screen(tarnix::Vec2 p) {
   return p.x > 0 && p.x < 768 && p.y > 0 && p.y < 1024;
 }
 
+int band_threads = 0;  // the renderer's default
+
 }  // namespace
+
+void set_band_threads(int threads) {
+  band_threads = threads;
+}
 
 std::unique_ptr<driver::GameRunner> launch() {
   sound_On_Off = 1;
   ScalePixels = 100.0f;
   auto r = std::make_unique<driver::GameRunner>();
+  r->engine().renderer().set_threads(band_threads);
   r->launch();
   r->step();
   return r;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reaching the game's screens as a player does, through the driver: taps at design points, frames
 // of 1/60 s. Every helper leaves the game settled on the screen it names (transitions done).
 #pragma once
@@ -9,6 +10,9 @@
 #include "host/driver/game_runner.h"
 
 namespace play {
+
+// The renderer's band threads of the games launch() makes (0: its default; 1: one thread).
+void set_band_threads(int threads);
 
 // A fresh game launched on its splash, with the process-wide state as a new process has it.
 std::unique_ptr<driver::GameRunner> launch();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Looks up a princess's wardrobe by level number; levels outside 1..6 are a programmer error.
 #include "dressup/catalogue/catalogue.h"
 

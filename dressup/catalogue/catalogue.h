@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each princess's wardrobe as data: categories, items, thumbnail and layer texture names, none
 // items, initial outfit. Item k of a category is items[k - 1]; names are used letter for letter.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Princess 1's wardrobe (the cello performer): every name letter for letter, item k in row k.
 // Thumbnails are listed in creation order; the dress has one thumbnail more than it has items.
 #include "dressup/catalogue/levels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Princess 2's wardrobe (citrus-hued fashion): every name letter for letter, item k in row k.
 // No skin colour and no dress: the top and the skirt dress her, and the character never changes.
 #include "dressup/catalogue/levels.h"

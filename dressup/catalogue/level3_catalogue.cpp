@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Princess 3's wardrobe (colourful couture): every name letter for letter, item k in row k.
 // Several categories do not number their pictures in item order; the rows say which is which.
 #include "dressup/catalogue/levels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Princess 4's wardrobe (girl in frills): every name letter for letter, item k in row k.
 // Top and skirt instead of a dress; the skirt keeps no selected index.
 #include "dressup/catalogue/levels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Princess 5's wardrobe (keep it simple): every name letter for letter, item k in row k.
 // The only room with a bracelet; it exists in the full view only and ends with a none item.
 #include "dressup/catalogue/levels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Princess 6's wardrobe (knit cardigans): every name letter for letter, item k in row k.
 // Top, skirt and sweater instead of a dress; several categories number their pictures out of item
 // order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The six princesses' wardrobes, one table per dressing room; catalogue(level) picks among them.
 // Each is constant-initialised data: no name is built at run time.
 #pragma once

@@ -12,6 +12,7 @@
 #include "resample_cache.h"
 #include "row_span.h"
 #include "tarnix/geometry.h"
+#include "texture_facts.h"
 
 namespace tarnix {
 class Texture;
@@ -50,24 +51,6 @@ struct Xform {
   bool operator==(const Xform&) const = default;
 };
 
-// Which texels of a texture are all zero, in tiles of 2^kShift texels square: a sample whose first
-// texel lies in a clear tile is exactly zero (the tile counts the texel to its right and below,
-// the second texel a bilinear sample reads).
-struct ClearTiles {
-  static constexpr int kShift = 3;
-  int columns = 0;
-  std::vector<std::uint8_t> clear;  // row-major, 1 = every texel zero
-  std::vector<std::uint8_t>
-      clear_blocks;  // 1 = the tile and its right, lower and corner ones clear
-};
-
-// What the compositor learns about a texture the first time it draws it.
-struct TextureFacts {
-  std::vector<RowSpan> rows;  // one per texel row
-  ClearTiles tiles;           // made the first time the texture is drawn turned
-  std::uint64_t last_frame = 0;
-};
-
 // Scratch memory reused by every draw of one pass: one row of samples, and for stretched quads the
 // per-column texel pairs and weights and one vertically blended texel row; the facts of the
 // textures drawn, by texture id.
@@ -78,10 +61,21 @@ struct DrawScratch {
   std::vector<std::uint16_t> pair_weights;  // per pixel: 256 - weight four times, weight four times
   std::vector<std::uint8_t> blended;
   std::vector<std::uint32_t> resampled;  // two horizontally resampled texel rows
+  std::vector<std::int32_t> meeting;     // per texel, the pixels of a span that meet it
   std::map<std::uint64_t, TextureFacts> facts;
   std::uint64_t frame = 0;
   // Forgets the facts of textures not drawn for a while.
   void end_frame();
+};
+
+// The texels a quad draws: a texture's, or a frame the renderer keeps. `id` names these exact
+// pixels for the life of the process (drawing caches key on it), so new pixels take a new id.
+struct TexelImage {
+  std::uint64_t id = 0;
+  const std::uint8_t* pixels = nullptr;  // width * height premultiplied RGBA8, row 0 at the top
+  int width = 0, height = 0;
+  bool opaque = false;  // every alpha is 255
+  static TexelImage of(const Texture& texture);
 };
 
 // How a quad's pixels are made.
@@ -102,7 +96,7 @@ struct StretchPlan {
 
 // Everything about a quad that does not depend on where it is clipped, worked out once per frame.
 struct PreparedQuad {
-  const Texture* texture = nullptr;
+  TexelImage texture;  // its pixels are valid only in the frame the quad is prepared for
   QuadKind kind = QuadKind::None;
   std::uint8_t opacity = 0;
   PixelBox bounds;  // the surface pixels the quad may touch; empty: it draws nothing
@@ -116,16 +110,23 @@ struct PreparedQuad {
 // `opacity` 0..255 multiplies the texture. Straight copy for exact integer translations, bilinear
 // (clamped to the edge texels) otherwise; pixels whose centres fall inside the quad are drawn, so
 // quads sharing an edge leave no seam and do not overlap.
-PreparedQuad prepare_quad(const Surface& surface, const Texture& texture, double content_w,
+PreparedQuad prepare_quad(const Surface& surface, const TexelImage& texture, double content_w,
                           double content_h, const Xform& local_to_pixels, std::uint8_t opacity);
 
 // Draws a prepared quad's pixels inside `clip`. With a `cache`, a stretched or turned quad drawn
 // the same way two frames running is resampled once and blended from the cache, bit for bit the
 // same. `cover` is a quad that will be drawn later in the same clip: where it copies opaque texels,
 // this quad may leave the pixels alone (their value is decided by the cover alone).
+// With `read_only`, the cache is only read (what prepare_cached left in it), so that several
+// threads may draw bands of one frame at once.
 void draw_textured_quad(Surface& surface, const PreparedQuad& quad, const PixelBox& clip,
                         DrawScratch& scratch, ResampleCache* cache = nullptr,
-                        const PreparedQuad* cover = nullptr);
+                        const PreparedQuad* cover = nullptr, bool read_only = false);
+
+// What draw_textured_quad over `clip` would do to the cache, without drawing: run in drawing order
+// before bands are drawn with a read-only cache.
+void prepare_cached(const Surface& surface, const PreparedQuad& quad, const PixelBox& clip,
+                    DrawScratch& scratch, ResampleCache& cache);
 
 // Whether a quad copies the opaque runs of its texel rows (placed exactly, not faded), so that it
 // can cover for the quads drawn before it.

@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
+#include "bands.h"
 #include "compositor.h"
 #include "display_list.h"
+#include "kept_frame.h"
 #include "tarnix/director.h"
 #include "tarnix/node.h"
 #include "tarnix/sprite.h"
@@ -69,28 +72,70 @@ void list_tree(const Node& root, const detail::Xform& to_pixels, const detail::S
     item.width = size.width;
     item.height = size.height;
     item.to_pixels = m;
-    item.quad =
-        detail::prepare_quad(surface, *sprite.texture(), size.width, size.height, m, opacity);
+    item.quad = detail::prepare_quad(surface, detail::TexelImage::of(*sprite.texture()), size.width,
+                                     size.height, m, opacity);
     item.bounds = item.quad.bounds;
     list.items.push_back(item);
   };
   walk(root, to_pixels, 255, add);
 }
 
-void list_transition(const TransitionScene& transition, const Affine& design_to_frame, Size window,
+bool is_identity(const Affine& m) {
+  return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == 0 && m.ty == 0;
+}
+
+detail::Xform inverse(const detail::Xform& m) {
+  const double det = m.a * m.d - m.b * m.c;
+  return {m.d / det,
+          -m.b / det,
+          -m.c / det,
+          m.a / det,
+          (m.c * m.ty - m.d * m.tx) / det,
+          (m.b * m.tx - m.a * m.ty) / det};
+}
+
+// A kept scene frame as one quad of the transition's frame: the frame's own pixels (y down) mapped
+// by the transition's transform, which acts about the window centre in design space.
+void list_scene_frame(detail::KeptFrame& frame, const Affine& extra, const Affine& design_to_frame,
+                      Size window, const detail::Surface& surface, detail::DisplayList& list) {
+  if (!frame.valid()) return;
+  const auto w = static_cast<double>(surface.width), h = static_cast<double>(surface.height);
+  // The local rectangle (0, 0)-(w, h), y up, onto the frame's pixels.
+  detail::Xform to_pixels{1, 0, 0, -1, 0, h};
+  if (!is_identity(extra)) {
+    const detail::Xform design = flipped(design_to_frame, surface.height);
+    to_pixels =
+        design * detail::Xform::from(about_centre(extra, window)) * inverse(design) * to_pixels;
+  }
+  detail::DrawItem item;
+  const detail::TexelImage texels = frame.texels();
+  item.texture_id = texels.id;
+  item.width = w;
+  item.height = h;
+  item.to_pixels = to_pixels;
+  item.quad = detail::prepare_quad(surface, texels, w, h, to_pixels, 255);
+  item.bounds = item.quad.bounds;
+  list.items.push_back(item);
+}
+
+// A transition's frame: the scenes it shows, each from its kept frame, then the black overlay.
+void list_transition(const TransitionScene::Look& look, detail::KeptFrame& out,
+                     detail::KeptFrame& in, const Affine& design_to_frame, Size window,
                      const detail::Surface& surface, detail::DisplayList& list) {
-  const TransitionScene::Look look = transition.look();
-  auto list_scene = [&](const Scene* scene, bool wanted, const Affine& extra) {
-    if (!scene || !wanted) return;
-    const Affine mapping = design_to_frame * about_centre(extra, window);
-    list_tree(*scene, flipped(mapping, surface.height), surface, list);
+  auto add_out = [&] {
+    if (look.draw_out)
+      list_scene_frame(out, look.out_transform, design_to_frame, window, surface, list);
+  };
+  auto add_in = [&] {
+    if (look.draw_in)
+      list_scene_frame(in, look.in_transform, design_to_frame, window, surface, list);
   };
   if (look.in_on_top) {
-    list_scene(transition.out_scene(), look.draw_out, look.out_transform);
-    list_scene(transition.in_scene(), look.draw_in, look.in_transform);
+    add_out();
+    add_in();
   } else {
-    list_scene(transition.in_scene(), look.draw_in, look.in_transform);
-    list_scene(transition.out_scene(), look.draw_out, look.out_transform);
+    add_in();
+    add_out();
   }
   const float overlay = std::clamp(look.black_overlay, 0.0f, 1.0f);
   const auto alpha = static_cast<std::uint32_t>(std::lround(overlay * 255.0f));
@@ -113,70 +158,100 @@ bool first_item_covers(const detail::DisplayList& list, const detail::Surface& s
   return false;
 }
 
-// The item (after the first) that covers the most of `box` with exactly placed texels: the ones
-// drawn before it need not paint where it copies opaque texels. Its index, or 0 for none.
-std::size_t best_cover(const detail::DisplayList& list, const detail::PixelBox& box) {
-  std::size_t best = 0;
-  std::int64_t most = 0;
-  for (std::size_t i = 1; i < list.items.size(); ++i) {
-    const detail::DrawItem& item = list.items[i];
-    if (item.kind != detail::DrawItem::Kind::Quad || !detail::can_cover(item.quad)) continue;
-    const std::int64_t area = item.bounds.intersect(box).area();
-    if (area > most) best = i, most = area;
-  }
-  return best;
-}
-
-// Redraws the pixels of `box`: cleared if the list says so, then every item that touches it.
-void draw_box(detail::Surface& surface, const detail::DisplayList& list,
-              const detail::PixelBox& box, detail::DrawScratch& scratch,
-              detail::ResampleCache* cache) {
-  if (list.clear) detail::fill(surface, list.clear_colour, box);
-  const std::size_t cover = best_cover(list, box);
-  for (std::size_t i = 0; i < list.items.size(); ++i) {
-    const detail::DrawItem& item = list.items[i];
-    if (item.bounds.intersect(box).empty()) continue;
-    if (item.kind == detail::DrawItem::Kind::Colour) {
-      detail::blend_colour(surface, item.colour, box);
-    } else {
-      detail::draw_textured_quad(surface, item.quad, box, scratch, cache,
-                                 i < cover ? &list.items[cover].quad : nullptr);
-    }
-  }
-}
-
 }  // namespace
 
 Renderer::Renderer()
     : scratch_(std::make_unique<detail::DrawScratch>()),
       resampled_(std::make_unique<detail::ResampleCache>()),
-      shown_(std::make_unique<detail::DisplayList>()),
-      next_(std::make_unique<detail::DisplayList>()) {}
+      screen_(std::make_unique<detail::KeptFrame>()),
+      out_(std::make_unique<detail::KeptFrame>()),
+      in_(std::make_unique<detail::KeptFrame>()) {}
 
 Renderer::~Renderer() = default;
+
+const Image& Renderer::frame() const {
+  return screen_->image();
+}
+
+void Renderer::redraw_all() {
+  for (detail::KeptFrame* f : {screen_.get(), out_.get(), in_.get()}) f->invalidate();
+  dirty_ = true;
+}
 
 void Renderer::draw_tree(const Node& root, const Affine& design_to_pixels, Image& target) {
   detail::DrawScratch scratch;
   detail::Surface surface = surface_of(target);
   auto draw = [&](const Sprite& sprite, const detail::Xform& m, std::uint8_t opacity) {
     const Size size = sprite.content_size();
-    const detail::PreparedQuad quad =
-        detail::prepare_quad(surface, *sprite.texture(), size.width, size.height, m, opacity);
+    const detail::PreparedQuad quad = detail::prepare_quad(
+        surface, detail::TexelImage::of(*sprite.texture()), size.width, size.height, m, opacity);
     detail::draw_textured_quad(surface, quad, detail::whole(surface), scratch);
   };
   walk(root, flipped(design_to_pixels, target.height), 255, draw);
 }
 
 // --- [frames] ---
+// Outside transitions the screen's frame shows the running scene's list. During a transition each
+// scene it shows is kept in a frame of its own, brought up to date by its own damage (the outgoing
+// scene, frozen, costs nothing after its first frame), and the screen's list holds those frames as
+// one or two whole-frame quads. Kept frames change hands: the screen's frame of the outgoing scene
+// becomes that scene's kept frame, and the incoming scene's kept frame becomes the screen's when
+// the transition ends, so neither is drawn again from nothing.
 
-void Renderer::build_list(const Director& director, detail::DisplayList& list) {
-  list.reset(defaults_.clear_colour);
-  const detail::Surface surface = surface_of(frame_);
+// `frame` brought to show `scene` as it would be shown alone. Its clear colour is transparent so
+// that a scene without a background of its own shows the other scene through it; drawn over the
+// opaque black of the screen, its colour channels are those of the scene drawn over black directly.
+void Renderer::update_scene_frame(detail::KeptFrame& frame, const Scene& scene,
+                                  const Affine& design_to_frame) {
+  detail::DisplayList& list = frame.next();
+  list.reset(0);
+  const detail::Surface surface = frame.surface();
+  list_tree(scene, flipped(design_to_frame, surface.height), surface, list);
+  list.clear = !first_item_covers(list, surface);
+  frame.scene = &scene;
+  frame.update(*scratch_, resampled_.get(), bands_.get());
+}
+
+// Gives `slot` the kept frame that last showed `scene`, if one did: any kept frame holds exactly
+// what its list gives, so handing frames round never changes a pixel, only what must be redrawn.
+void Renderer::claim(std::unique_ptr<detail::KeptFrame>& slot, const Scene* scene) {
+  if (slot->scene == scene && slot->valid()) return;
+  for (auto* other : {&screen_, &out_, &in_}) {
+    if (other != &slot && (*other)->scene == scene && (*other)->valid()) {
+      std::swap(slot, *other);
+      return;
+    }
+  }
+}
+
+void Renderer::build_list(const Director& director) {
   const Affine design_to_frame = director.design_to_frame();
-  if (const TransitionScene* transition = director.transition()) {
-    list_transition(*transition, design_to_frame, director.window_size(), surface, list);
-  } else if (const Scene* scene = director.running_scene()) {
-    list_tree(*scene, flipped(design_to_frame, surface.height), surface, list);
+  const TransitionScene* transition = director.transition();
+  const Scene* scene = director.running_scene();
+  const int width = screen_->image().width, height = screen_->image().height;
+  // Frames change hands first: the lists below are built into the frames that keep them.
+  if (transition) {
+    const TransitionScene::Look look = transition->look();
+    for (auto [slot, shown, wanted] : {std::tuple{&out_, transition->out_scene(), look.draw_out},
+                                       std::tuple{&in_, transition->in_scene(), look.draw_in}}) {
+      if (!shown || !wanted) continue;
+      claim(*slot, shown);
+      (*slot)->resize(width, height);
+      update_scene_frame(**slot, *shown, design_to_frame);
+    }
+  } else if (scene) {
+    claim(screen_, scene);
+  }
+  screen_->resize(width, height);
+  screen_->scene = transition ? transition : scene;
+  detail::DisplayList& list = screen_->next();
+  list.reset(defaults_.clear_colour);
+  const detail::Surface surface = screen_->surface();
+  if (transition) {
+    list_transition(transition->look(), *out_, *in_, design_to_frame, director.window_size(),
+                    surface, list);
+  } else if (scene) {
+    list_tree(*scene, flipped(design_to_frame, height), surface, list);
   }
   list.clear = !first_item_covers(list, surface);
 }
@@ -187,44 +262,46 @@ bool Renderer::render(const Director& director) {
   const int height = static_cast<int>(std::lround(frame.height));
   if (!director.has_view() || width <= 0 || height <= 0) return false;
   const Scene* scene = director.running_scene();
-  const bool resized = width != frame_.width || height != frame_.height;
+  const bool resized = width != screen_->image().width || height != screen_->image().height;
   if (!dirty_ && !resized && scene == last_scene_ && !director.in_transition()) return false;
   if (resized) allocate_frame(width, height);
   last_scene_ = scene;
   dirty_ = false;
 
-  build_list(director, *next_);
-  detail::Surface surface = surface_of(frame_);
-  detail::Damage damage(detail::whole(surface));
-  if (frame_valid_) {
-    detail::add_differences(*shown_, *next_, damage);
-  } else {
-    damage.add_all();
+  if (!bands_) {
+    const int threads = threads_ > 0 ? threads_ : detail::WorkerPool::default_threads();
+    bands_ = std::make_unique<detail::Bands>(threads, small_frames_in_bands_);
   }
-  std::swap(shown_, next_);
-  frame_valid_ = true;
-  if (damage.empty()) return false;
-
-  for (const detail::PixelBox& box : damage.boxes()) {
-    draw_box(surface, *shown_, box, *scratch_, resampled_.get());
+  build_list(director);
+  const std::int64_t redrawn = screen_->update(*scratch_, resampled_.get(), bands_.get());
+  for (detail::KeptFrame* f : {screen_.get(), out_.get(), in_.get()}) {
+    if (f->valid()) f->keep_cached(*resampled_);
   }
-  for (const detail::DrawItem& item : shown_->items) {
-    detail::keep_cached(surface, item.quad, *resampled_);
+  if (!director.in_transition()) {
+    // Kept scene frames are of no more use: their lists name textures that may go away.
+    out_->invalidate();
+    in_->invalidate();
   }
   resampled_->end_frame();
   scratch_->end_frame();
-  pixels_redrawn_ = damage.area();
+  bands_->end_frame();
+  if (redrawn == 0) return false;
+  pixels_redrawn_ = redrawn;
   ++frames_drawn_;
-  if (presenter_) presenter_->present(frame_);
+  if (presenter_) presenter_->present(screen_->image());
   return true;
 }
 
+void Renderer::set_threads(int threads, bool small_frames_too) {
+  threads_ = threads;
+  small_frames_in_bands_ = small_frames_too;
+  bands_.reset();
+}
+
 void Renderer::allocate_frame(int width, int height) {
-  frame_.width = width;
-  frame_.height = height;
-  frame_.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
-  resampled_->set_budget(frame_.rgba.size() * 4);
-  frame_valid_ = false;
+  screen_->resize(width, height);
+  resampled_->set_budget(static_cast<std::size_t>(width) * height * 4 * 4);
+  redraw_all();
 }
 
 // --- [context recreation] ---
@@ -242,12 +319,13 @@ void Renderer::invalidate_state_cache() {
 // The compositor's sampling programs work out of these buffers (texel columns, weights, rows).
 void Renderer::reload_default_shaders() {
   scratch_ = std::make_unique<detail::DrawScratch>();
+  bands_.reset();
   redraw_all();
 }
 
 void Renderer::reinit_primitives() {
-  const int width = frame_.width, height = frame_.height;
-  frame_ = Image{};
+  const int width = screen_->image().width, height = screen_->image().height;
+  for (auto* f : {&screen_, &out_, &in_}) *f = std::make_unique<detail::KeptFrame>();
   if (width > 0 && height > 0) allocate_frame(width, height);
   if (presenter_) presenter_->rebuild_device_objects();
   redraw_all();

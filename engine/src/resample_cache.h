@@ -37,6 +37,11 @@ class ResampleCache {
  public:
   // The entry for `key`, marked as drawn this frame; `fresh` tells whether it is new this frame.
   Resampled& use(const ResampleKey& key, bool& fresh);
+  // The entry for `key` if there is one, touching nothing.
+  const Resampled* find(const ResampleKey& key) const {
+    const auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second;
+  }
   // Marks the entry for `key`, if there is one, as drawn this frame (its sprite is still on show
   // though nothing around it was redrawn).
   void keep(const ResampleKey& key);

@@ -3,6 +3,10 @@
 
 namespace tarnix::detail {
 
+std::vector<RowSpan> opaque_spans(int width, int height) {
+  return std::vector<RowSpan>(static_cast<std::size_t>(height), RowSpan{0, width, 0, width});
+}
+
 std::vector<RowSpan> row_spans(const std::uint8_t* pixels, int width, int height) {
   std::vector<RowSpan> rows(static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {

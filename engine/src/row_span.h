@@ -14,6 +14,9 @@ struct RowSpan {
   int solid_left = 0, solid_right = 0;
 };
 
+// The spans of rows known to be opaque: every pixel in both ranges.
+std::vector<RowSpan> opaque_spans(int width, int height);
+
 // The spans of the `height` rows of `width` pixels at `pixels` (RGBA8, rows packed).
 std::vector<RowSpan> row_spans(const std::uint8_t* pixels, int width, int height);
 

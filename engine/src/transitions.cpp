@@ -76,13 +76,6 @@ void TransitionScene::advance(float dt) {
   mark_dirty();
 }
 
-Affine TransitionScene::about_window_centre(const Affine& t) {
-  const Size window = engine().director().window_size();
-  const float cx = window.width / 2.0f;
-  const float cy = window.height / 2.0f;
-  return Affine::translation(cx, cy) * t * Affine::translation(-cx, -cy);
-}
-
 TransitionFade* TransitionFade::create(float duration, Scene* incoming) {
   return autoreleased(new TransitionFade(duration, incoming));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines are flushed one by one, so a crash loses at most the event being written.
 #include "analytics_log.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The analytics service of the desktop host: off unless a parent asks for a log file. Each event is
 // one JSON line with the time and what happened; no identifier of any kind is written.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Requests made while one is waiting keep the first old scene: the screen that finally runs is new
 // to both.
 #include "banner_squeeze.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When the game must be told again how much height the banner leaves it. Every new screen starts
 // unsqueezed, so after each screen view the game is told once more, as soon as the new screen runs
 // on its own (its transition over).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop host's loop. Sections: [paths] [set-up] [loop] [events] [photo].
 // The loop sleeps until the next game frame, overlay timer or event; the window is only presented
 // when the game drew a new frame or the overlay changed.

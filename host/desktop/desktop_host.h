@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop host: one SDL window playing the game through the driver's runner, with sound on
 // SDL2_mixer, the host services and the dressing rooms' camera badge drawn over the game.
 // Everything runs on the main thread: events, game frames, host calls and the host's callbacks into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window creation and the full-screen switch.
 #include "desktop_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's window: portrait 3 : 4, about 90 % of the display's height, resizable and high-DPI
 // aware. Its drawable size in pixels is the game's frame size.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drivers that draw nowhere are a table; every other driver SDL picks is taken as a display.
 #include "display_check.h"
 

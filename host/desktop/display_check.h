@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether the desktop host has a display to show its window on. Without one (a server, a container,
 // a remote shell) SDL quietly falls back to a driver that draws nowhere and the game would play
 // unseen until killed; the host says so in one line and stops instead.

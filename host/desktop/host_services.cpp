@@ -1,13 +1,15 @@
-// One handler per host method, found by method name in a table; every method of the game's host
-// table must have one (checked when installing).
+// SPDX-License-Identifier: MIT
+// One handler per host method, in a table by method name (installed through the driver's
+// host_handlers, which checks that every method of the game has one).
 #include "host_services.h"
 
 #include <cassert>
 #include <ctime>
 #include <string_view>
 
-#include "app/entry.h"
+#include "app/host_callbacks.h"
 #include "app/host_classes.h"
+#include "host/driver/host_handlers.h"
 #include "picture_export.h"
 #include "tarnix/engine.h"
 #include "tarnix/files.h"
@@ -38,29 +40,23 @@ HostServices::HostServices(HostUi& ui, AnalyticsLog& analytics, ServiceConfig co
 
 void HostServices::install(tarnix::HostCalls& calls) {
   static constexpr Handler kHandlers[] = {
-      {"getInstance", &HostServices::leave},
-      {"showMore", &HostServices::show_more},
-      {"hideMore", &HostServices::hide_more},
-      {"mainScreenTrue", &HostServices::home_screen_on},
-      {"mainScreenFalse", &HostServices::home_screen_off},
-      {"showInterstitialAd", &HostServices::full_screen_ad},
-      {"SaveImageAndroidJNI", &HostServices::share},
-      {"setTrackerWithTrackingId", &HostServices::set_tracker},
-      {"sendScreen", &HostServices::send_screen},
+      {host_classes::kGetInstance, &HostServices::leave},
+      {host_classes::kShowMore, &HostServices::show_more},
+      {host_classes::kHideMore, &HostServices::hide_more},
+      {host_classes::kMainScreenTrue, &HostServices::home_screen_on},
+      {host_classes::kMainScreenFalse, &HostServices::home_screen_off},
+      {host_classes::kShowInterstitialAd, &HostServices::full_screen_ad},
+      {host_classes::kSaveImage, &HostServices::share},
+      {host_classes::kSetTracker, &HostServices::set_tracker},
+      {host_classes::kSendScreen, &HostServices::send_screen},
   };
   tarnix::HostRegistry* registry = calls.registry();
   assert(registry != nullptr && "the desktop host answers through the in-process registry");
-  for (const host_classes::HostMethod& m : host_classes::kHostMethods) {
-    const Handler* handler = nullptr;
-    for (const Handler& h : kHandlers) {
-      if (h.method == m.method) handler = &h;
-    }
-    assert(handler != nullptr && "every host method of the game has a desktop handler");
-    if (handler == nullptr) continue;
-    registry->register_method(std::string(m.class_path), std::string(m.method),
-                              std::string(m.signature),
-                              [this, handler](Args args) { (this->*handler->run)(args); });
+  std::vector<driver::HostHandler> handlers;
+  for (const Handler& h : kHandlers) {
+    handlers.push_back({h.method, [this, run = h.run](Args args) { (this->*run)(args); }});
   }
+  driver::install_host_handlers(*registry, handlers);
   calls.set_message_box([this](std::string_view title, std::string_view text) {
     ui_.show_message(std::string(title), std::string(text));
   });
@@ -115,7 +111,7 @@ void HostServices::share(Args args) {
 
 // Only a plain file name of the writable directory is accepted: the game never names anything else.
 std::optional<std::string> HostServices::save_shared_picture(Args args) {
-  const std::string* name = first_arg(args, "SaveImageAndroidJNI");
+  const std::string* name = first_arg(args, host_classes::kSaveImage);
   if (name == nullptr) return std::nullopt;
   if (!tarnix::FileSystem::is_valid_name(*name)) {
     tarnix::log("share: refusing the picture name \"" + *name + "\"");
@@ -132,7 +128,7 @@ void HostServices::set_tracker(Args) {
 
 void HostServices::send_screen(Args args) {
   ++screen_views_;
-  if (const std::string* screen = first_arg(args, "sendScreen"))
+  if (const std::string* screen = first_arg(args, host_classes::kSendScreen))
     analytics_.screen_viewed(*screen, std::time(nullptr));
 }
 

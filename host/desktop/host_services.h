@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host side of the game's host calls on a desktop, all local: promotion badge, home-screen
 // pop-up flag, house advertisement, share sheet (a copy in the pictures folder), analytics (only
 // into a log file a parent asked for), the leave dialog and message boxes. Callbacks into the game

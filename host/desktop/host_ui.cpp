@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Host overlay state. Sections: [layout] rectangles from the window size, [services] what the game
 // asks for, [input] presses, releases and keys, [time] toast expiry and the card's close lock.
 #include "host_ui.h"
@@ -5,11 +6,11 @@
 #include <algorithm>
 #include <string_view>
 
+#include "app/design_space.h"
+
 namespace wardrova::desktop {
 namespace {
 
-constexpr float kDesignWidth = 768.0f;
-constexpr float kDesignHeight = 1024.0f;
 constexpr std::string_view kComingSoon = "More games are coming soon!";
 
 // Sizes in layout units.

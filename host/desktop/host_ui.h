@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the desktop host shows over the game: the "More games" badge, the camera badge of the
 // dressing rooms, toasts, message and leave dialogs, the house advertisement card and the
 // placeholder banner. While a dialog or the card is up, every press belongs to the host and the

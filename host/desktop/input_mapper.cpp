@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Touch ids: the mouse is 0, a finger takes the smallest id from 1 not in use, so ids stay small
 // and a finger keeps its id from down to up.
 #include "input_mapper.h"

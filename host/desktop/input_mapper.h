@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SDL events to what the game and the host understand: the mouse is one touch, each finger another
 // (ids stay stable for a gesture), keys become the back key and host shortcuts, window events the
 // background / foreground lifecycle (reported once per change).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // wardrova: the game in a desktop window. Exit status: 0 played and quit, 1 could not start,
 // 2 bad command line, 3 no display to open the window on.
 #include <iostream>

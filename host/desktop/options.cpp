@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Command-line options: one table says which options exist and whether they take a value; each
 // value is checked in full ("12abc" is not a percentage).
 #include "options.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop host's command line. Parsing never exits or prints: the caller shows the help text or
 // the one-line error and decides what to do.
 #pragma once

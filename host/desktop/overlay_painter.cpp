@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cairo drawing of the host overlay, back to front: banner, badges, advertisement card, dialog,
 // toast. Cairo works in premultiplied ARGB; the result is turned into straight RGBA at the end.
 #include "overlay_painter.h"

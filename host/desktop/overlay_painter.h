@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the host overlay with cairo into a window-sized straight-alpha RGBA8 image (row 0 at the
 // top), transparent wherever the host shows nothing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes go through the engine's atomic file write, so a full disk leaves no half picture behind.
 #include "picture_export.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures into the pictures folder under dated names: the share sheet's copy of the game's share
 // picture, and the photo of the princess. An existing file is never replaced; a name already taken
 // gets "-2", "-3", ...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SDL2_mixer backend: one music stream, effects on mixer channels tagged with the engine's ids so
 // that stopping an id never silences a later effect that reused the channel.
 #include "sdl_audio_backend.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Background music and sound effects on SDL2_mixer. Without an audio device or MP3 decoding the
 // backend says so once in the log and plays on silently, keeping the state a real one would have.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Streaming-texture presenter: uploads happen when a frame arrives, drawing and presenting only in
 // flush(), so a still screen costs nothing and two updates in one loop turn show once.
 #include "sdl_presenter.h"

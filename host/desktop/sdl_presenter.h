@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shows the compositor's frames in an SDL window through a streaming texture, with the host's
 // overlay (dialogs, badge, banner) on top. The window is only redrawn when something new arrived.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Greedy line filling, one paragraph at a time.
 #include "text_wrap.h"
 

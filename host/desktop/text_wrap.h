@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Line breaking for the host's dialogs and toasts: every line fits the width it is given, whatever
 // the text (a long path without spaces is cut after a '/' where it can be, else between
 // characters).

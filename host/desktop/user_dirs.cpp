@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // XDG base and user directories, with $HOME as the last resort (and "." when even that is unset).
 #include "user_dirs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the desktop host keeps files: the data directory and the user's pictures folder, found the
 // XDG way. Only absolute paths from the environment count; anything else falls back to $HOME.
 #pragma once

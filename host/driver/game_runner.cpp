@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/entry.h"
+#include "app/design_space.h"
+#include "app/host_callbacks.h"
+#include "game/entry.h"
 #include "tarnix/application.h"
 #include "tarnix/director.h"
 #include "tarnix/menu.h"

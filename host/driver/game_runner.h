@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/design_space.h"
 #include "host/driver/recording_host.h"
 #include "host/driver/temp_dir.h"
 #include "tarnix/audio.h"
@@ -43,8 +44,9 @@ std::string resolve_resource_dir(const std::string& explicit_dir);
 class GameRunner {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
-  static constexpr int kDesignWidth = 768;
-  static constexpr int kDesignHeight = 1024;
+  // The design size (app/design_space.h) in whole units, for the hosts' pixel arithmetic.
+  static constexpr int kDesignWidth = static_cast<int>(::kDesignWidth);
+  static constexpr int kDesignHeight = static_cast<int>(::kDesignHeight);
 
   // Creates the engine context and its directories, audio and host; does not launch yet, so a
   // host may replace the audio backend or the host methods first.

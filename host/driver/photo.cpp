@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstdio>
 
+#include "app/design_space.h"
 #include "host/driver/game_runner.h"
 #include "tarnix/image.h"
 #include "tarnix/log.h"
@@ -55,8 +56,8 @@ std::optional<PixelRect> photo_badge_in_view(const GameRunner& runner) {
   const float h = bottom_right.y - top_left.y;
   const float side = std::min(w, h);
   if (!(side > 0.0f)) return std::nullopt;
-  constexpr float kMidX = GameRunner::kDesignWidth / 2.0f;
-  constexpr float kMidY = GameRunner::kDesignHeight / 2.0f;
+  constexpr float kMidX = kDesignWidth / 2.0f;
+  constexpr float kMidY = kDesignHeight / 2.0f;
   const float cx = kPhotoBadgeDesignRect.min_x() + kPhotoBadgeDesignRect.size.width / 2.0f;
   const float cy = kPhotoBadgeDesignRect.min_y() + kPhotoBadgeDesignRect.size.height / 2.0f;
   const float x = cx < kMidX ? top_left.x : bottom_right.x - side;

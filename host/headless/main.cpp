@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // wardrova-headless: plays the game by script without a display, as the phone's host would.
 // Exit status: 0 done, 1 a file could not be written, 2 bad command line or script (nothing ran).
 #include <algorithm>

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 // The renderer's natives of the phone library: paths, frames, touches, the back key and the
-// lifecycle. JNI_OnLoad (app/entry.cpp) made the engine before any of them runs; none lets a C++
-// exception reach the Java VM. The surface initialisation and the bridge callbacks live in app/.
+// lifecycle. JNI_OnLoad (bridge_natives.cpp) made the engine before any of them runs; none lets a
+// C++ exception reach the Java VM.
 #include <string>
 
 #include "host/jni/jni_support.h"

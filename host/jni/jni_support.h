@@ -1,6 +1,6 @@
-// Helpers of the phone library's natives: Java strings in, and no C++ exception out to the VM.
-// Every native body runs through guarded_entry, which does nothing before JNI_OnLoad made the
-// engine.
+// SPDX-License-Identifier: MIT
+// The one guard and the one Java-string helper of the phone library's natives. Every native body
+// runs through guarded_entry, so no C++ exception reaches the Java VM.
 #pragma once
 
 #include <jni.h>
@@ -22,15 +22,30 @@ inline std::string java_string(JNIEnv* env, jstring text) {
   return out;
 }
 
+// What a native does when no engine exists yet: JNI_OnLoad and the surface initialisation make it
+// (on a phone the library lives as long as the process, and so does its engine); every other
+// native does nothing, since it cannot have come before JNI_OnLoad on a real VM.
+enum class NoEngine { Skip, Make };
+
+// Runs `body`; an exception is logged as "jni: <entry> failed[: what]" and goes no further.
 template <typename F>
-void guarded_entry(const char* entry, F&& body) {
-  if (!tarnix::has_engine()) return;
+void guarded_entry(const char* entry, F&& body, NoEngine no_engine = NoEngine::Skip) {
+  const auto failed = [entry](const char* what) {
+    if (!tarnix::has_engine()) return;
+    std::string line = std::string("jni: ") + entry + " failed";
+    if (what != nullptr) line += std::string(": ") + what;
+    tarnix::log(line);
+  };
   try {
+    if (!tarnix::has_engine()) {
+      if (no_engine == NoEngine::Skip) return;
+      new tarnix::Engine();
+    }
     body();
   } catch (const std::exception& error) {
-    tarnix::log(std::string("jni: ") + entry + " failed: " + error.what());
+    failed(error.what());
   } catch (...) {
-    tarnix::log(std::string("jni: ") + entry + " failed");
+    failed(nullptr);
   }
 }
 

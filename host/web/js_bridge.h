@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the C++ side of the web host asks of the page: each function is implemented in
 // library_wardrova.js, which hands it to the page's host object (host/web/site/*.js).
 #pragma once
@@ -6,8 +7,9 @@
 
 extern "C" {
 
-// A new game frame: straight-alpha RGBA8, row 0 at the top.
-void wardrova_js_present(const std::uint8_t* rgba, int width, int height);
+// A new game frame: straight-alpha RGBA8, row 0 at the top; rows [first, end) changed since the
+// last one.
+void wardrova_js_present(const std::uint8_t* rgba, int width, int height, int first, int end);
 // The back key on the splash and the main menu: the page asks "Leave Wardrova?".
 void wardrova_js_ask_leave();
 void wardrova_js_more_games(int shown);

@@ -1,8 +1,8 @@
 // The page side of js_bridge.h: every call goes to Module.host, the page's host object, which the
 // page gives the module before it starts. Strings arrive as pointers and are read here.
 mergeInto(LibraryManager.library, {
-  wardrova_js_present: function (rgba, width, height) {
-    Module.host.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+  wardrova_js_present: function (rgba, width, height, first, end) {
+    Module.host.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, first, end);
   },
   wardrova_js_ask_leave: function () {
     Module.host.askLeave();

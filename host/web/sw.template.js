@@ -33,15 +33,20 @@ async function fromCacheFirst(request) {
 
 async function fromNetworkFirst(request) {
   const cache = await caches.open(CACHE);
+  // No network, or a network that answers with an error page: what the cache has is better.
+  let response;
   try {
-    const response = await fetch(request);
-    if (response.ok) await cache.put(request, response.clone());
-    return response;
+    response = await fetch(request);
   } catch (error) {
     const hit = await cache.match(request, { ignoreSearch: true });
     if (hit) return hit;
     throw error;
   }
+  if (response.ok) {
+    await cache.put(request, response.clone());
+    return response;
+  }
+  return (await cache.match(request, { ignoreSearch: true })) || response;
 }
 
 self.addEventListener('fetch', (event) => {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Volumes are handed on as the engine gives them (0..1); the page clamps as the desktop mixer does.
 #include "web_audio_backend.h"
 

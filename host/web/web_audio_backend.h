@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sound in the browser: the engine's audio calls go to the page's Web Audio player. What plays is
 // kept here as well, so the engine's questions ("is music playing?") are answered at once, even
 // while the page is still decoding or the browser has not yet allowed sound.

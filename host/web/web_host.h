@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game in a browser page: the driver's runner with the page's presenter, sound and host
 // services. The page calls in once per animation frame and for every input and lifecycle event;
 // everything runs on the page's one thread.

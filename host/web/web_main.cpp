@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The functions the page calls (exported from the wasm module by name). The page owns the one
 // WebHost through wardrova_start; every other call is ignored until then.
 #include <emscripten/emscripten.h>

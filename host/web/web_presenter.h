@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hands each new game frame to the page's canvas in straight alpha, as a canvas's image data wants
 // it and as the headless driver's screenshots are: a canvas capture equals a screenshot.
 #pragma once
@@ -15,7 +16,9 @@ class WebPresenter : public tarnix::Presenter {
   std::uint64_t frames_presented() const { return frames_presented_; }
 
  private:
-  tarnix::Image straight_;  // kept between frames: no allocation per frame
+  tarnix::Image last_;      // the last frame as drawn (premultiplied), to find what changed
+  tarnix::Image straight_;  // the last frame as handed over
+  tarnix::Image band_;      // the rows being converted
   std::uint64_t frames_presented_ = 0;
 };
 

@@ -1,5 +1,5 @@
-// One handler per host method, found by method name in a table; every method of the game's host
-// table must have one (checked when installing).
+// SPDX-License-Identifier: MIT
+// One handler per host method, in a table by method name.
 #include "web_services.h"
 
 #include <cassert>
@@ -7,8 +7,9 @@
 #include <iterator>
 #include <string_view>
 
-#include "app/entry.h"
+#include "app/host_callbacks.h"
 #include "app/host_classes.h"
+#include "host/driver/host_handlers.h"
 #include "js_bridge.h"
 #include "tarnix/engine.h"
 #include "tarnix/files.h"
@@ -19,40 +20,26 @@ namespace {
 
 using Args = std::span<const std::string>;
 
-struct Handler {
-  std::string_view method;
-  std::function<void(Args)> run;
-};
-
 // Ads and analytics: the call is in the engine's record, and that is all.
 void record_only(Args) {}
 
 }  // namespace
 
 void WebServices::install(tarnix::HostCalls& calls) {
-  const Handler handlers[] = {
-      {"getInstance", [](Args) { wardrova_js_ask_leave(); }},
-      {"showMore", [](Args) { wardrova_js_more_games(1); }},
-      {"hideMore", [](Args) { wardrova_js_more_games(0); }},
-      {"mainScreenTrue", [](Args) { wardrova_js_home_popup(1); }},
-      {"mainScreenFalse", [](Args) { wardrova_js_home_popup(0); }},
-      {"showInterstitialAd", [](Args) { wardrova_js_house_ad(); }},
-      {"SaveImageAndroidJNI", [this](Args args) { share(args); }},
-      {"setTrackerWithTrackingId", record_only},
-      {"sendScreen", record_only},
+  const driver::HostHandler handlers[] = {
+      {host_classes::kGetInstance, [](Args) { wardrova_js_ask_leave(); }},
+      {host_classes::kShowMore, [](Args) { wardrova_js_more_games(1); }},
+      {host_classes::kHideMore, [](Args) { wardrova_js_more_games(0); }},
+      {host_classes::kMainScreenTrue, [](Args) { wardrova_js_home_popup(1); }},
+      {host_classes::kMainScreenFalse, [](Args) { wardrova_js_home_popup(0); }},
+      {host_classes::kShowInterstitialAd, [](Args) { wardrova_js_house_ad(); }},
+      {host_classes::kSaveImage, [this](Args args) { share(args); }},
+      {host_classes::kSetTracker, record_only},
+      {host_classes::kSendScreen, record_only},
   };
   tarnix::HostRegistry* registry = calls.registry();
   assert(registry != nullptr && "the web host answers through the in-process registry");
-  for (const host_classes::HostMethod& m : host_classes::kHostMethods) {
-    const Handler* handler = nullptr;
-    for (const Handler& h : handlers) {
-      if (h.method == m.method) handler = &h;
-    }
-    assert(handler != nullptr && "every host method of the game has a web handler");
-    if (handler == nullptr) continue;
-    registry->register_method(std::string(m.class_path), std::string(m.method),
-                              std::string(m.signature), handler->run);
-  }
+  driver::install_host_handlers(*registry, handlers);
   calls.set_message_box([](std::string_view title, std::string_view text) {
     wardrova_js_message(std::string(title).c_str(), std::string(text).c_str());
   });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host side of the game's host calls in a browser, all local: the "More games" badge, the
 // home-screen pop-up flag, the house card, the share sheet (or a download), the leave question and
 // message boxes are the page's; ads and analytics are only recorded in the engine's host-call

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Boxes are generous where a garment's cut varies (a ball gown flares, a crop top stops at the
 // waist) and tight where the face leaves no room (eyes, brows, lips).
 #include "body_regions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where each kind of layer belongs on a princess, worked out from the generator's own figure
 // geometry: the boxes its pixels must stay in, the points it must cover and the parts it must leave
 // free (hair never over the eyes or the mouth).

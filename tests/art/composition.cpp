@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pixel (i, j) of an image w × h centred on (px, py) covers the design point
 // (px - w / 2 + i + 0.5, py + h / 2 - j - 0.5); window pixel (c, r) is the design point
 // (c + 0.5, 1024 - r - 0.5).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pack images put together on the 768 × 1024 window the way the scene graph draws them: each image
 // centred on its design place, drawn in (z, order added) order. Afterwards every window pixel knows
 // which sprite shows there.

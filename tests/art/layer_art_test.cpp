@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every layer texture of the six rooms, standing at its sprite's design place, draws its feature
 // where the princess's figure has that part: eyes on the eyes, lips on the mouth, shoes on the
 // feet. Every character sprite shows her head, neck, body (and in the full view hands and feet)

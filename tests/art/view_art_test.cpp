@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each room's half and full view put together from the pack the way the room builds it: the
 // character sprite and item 1 of every category at the layers' design places, in the room's
 // z-order. Every layer shows (nothing that should be seen is covered), lies over the body where it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names that do not follow a numbered run, typed out one by one, and a sweep over every room
 // for the rules all names and items share (file endings, none items, thumbnail order, layers).
 #include <gtest/gtest.h>

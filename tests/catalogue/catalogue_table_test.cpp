@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every room's categories against a hand-typed table: counts, touch views, none items, selected
 // indices, name runs and initial outfit; plus the character sprites and the wardrobe sprite count.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers shared by the catalogue tests: printable names (null shown as nullptr) and run expansion.
 // A run is a name with '#' where the item number goes.
 #pragma once

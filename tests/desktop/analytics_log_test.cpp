@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The analytics log: off by default, one JSON line per event, appended, and no identifiers.
 #include "analytics_log.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The banner's squeeze is asked for again once per new screen, only when that screen runs alone.
 #include "banner_squeeze.h"
 

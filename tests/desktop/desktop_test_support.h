@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers for the desktop host's tests: a temporary directory removed afterwards, whole-file reads
 // and an environment made of a table.
 #pragma once

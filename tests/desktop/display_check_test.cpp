@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // No display: told before SDL starts when nothing points at one, and after it starts when SDL fell
 // back to a driver that draws nowhere; a driver asked for through SDL_VIDEODRIVER is always used.
 #include "display_check.h"

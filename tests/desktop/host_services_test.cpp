@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop host's answers to the game's host calls, through the engine's host-call facility as
 // the game makes them; the game itself is not launched.
 #include "host_services.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host overlay: who gets a press, the card's one-second lock, the dialogs and the timers.
 #include "host_ui.h"
 

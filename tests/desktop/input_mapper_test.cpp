@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SDL events to touches, keys and lifecycle, fed with hand-made SDL events (no video needed).
 #include "input_mapper.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Command-line parsing: every option in both spellings, and the values that must be refused.
 #include "options.h"
 

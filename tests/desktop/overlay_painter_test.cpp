@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The overlay picture: transparent where the host shows nothing, its elements where the layout
 // puts them, in straight alpha.
 #include "overlay_painter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The share copy: dated names, the same bytes, never an overwrite, failures told in one line.
 #include "picture_export.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The presenter's redraw policy on SDL's dummy video driver: a still screen is not presented
 // again, and a device reset makes the textures anew from the kept pixels.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SDL2_mixer backend on SDL's dummy audio driver: music, volumes, effects by id on channels,
 // and silent play when there is no device.
 #include "sdl_audio_backend.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Line breaking with a measure of one unit per byte: every line fits, nothing is lost.
 #include "text_wrap.h"
 

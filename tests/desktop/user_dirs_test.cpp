@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The data and pictures folders from the XDG variables, user-dirs.dirs and $HOME.
 #include "user_dirs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The room's buttons pressed as a finger would, through the director: every category button opens
 // its own category's panel and the close button shuts it; the view switch at (430, 980) answers
 // with the one button on show. A full session per room: dress, switch twice, the choices stay on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each room right after construction: wardrobe sprite counts and creation (draw) order, sampled
 // places and z-orders, what lies inside the window, the view switch buttons, the top and category
 // menu spacings on the exact window sizes, and the names the wardrobe puts on its sprites.

@@ -1,6 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The ways out of every room (menu button, home button, back key after its first second), the
 // host calls and analytics view of construction, the sound button and the ignored touch phases.
+#include "app/navigation.h"
+
 #include "dressup/rooms.h"
+#include "game/game_navigation.h"
 #include "room_fixture.h"
 #include "tarnix/director.h"
 #include "tarnix/transitions.h"
@@ -104,6 +108,26 @@ TEST_P(NavigationTest, SoundButtonAndLaterTouchPhasesDoNothing) {
   EXPECT_EQ(room().selected(EyeColour), 0);
   EXPECT_TRUE(log_lines().empty());
   EXPECT_EQ(engine().host_calls().calls().size(), 3u);
+}
+
+// Without the game's wiring (a room built on its own) every way out leaves the room standing and
+// says why in the log.
+TEST_P(NavigationTest, WithoutWiredScreensEveryWayOutStays) {
+  open(GetParam());
+  set_navigation(nullptr);
+  wait(1.1f);
+  engine().log().clear();
+  press(*room().nodes().menu_button);
+  room().gohome();
+  director().handle_back_key();
+  const tarnix::TransitionScene* t = transition();
+  use_game_navigation();
+  EXPECT_EQ(t, nullptr);
+  EXPECT_EQ(director().running_scene(), room().parent());
+  EXPECT_EQ(log_lines(),
+            (std::vector<std::string>{"no screens are wired", "cannot build the carousel",
+                                      "no screens are wired", "cannot build the main menu",
+                                      "no screens are wired", "cannot build the carousel"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, NavigationTest, ::testing::ValuesIn(kLevels),

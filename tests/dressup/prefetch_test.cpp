@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A room decodes its images on all cores before it builds its nodes: exactly the images the nodes
 // are built with (no other is cached), each read from disk once.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dressing-room test fixture: pictures drawn once per process into a temporary directory (the
 // catalogue's names plus every frame image the rooms name), a fresh engine per test.
 #include "room_fixture.h"
@@ -12,6 +13,7 @@
 #include "dressup/catalogue/catalogue.h"
 #include "dressup/room_panels.h"
 #include "dressup/rooms.h"
+#include "game/game_navigation.h"
 #include "tarnix/director.h"
 #include "tarnix/image.h"
 #include "tarnix/scene.h"
@@ -107,27 +109,6 @@ const std::string& picture_dir() {
   return dir.path();
 }
 
-RoomCategories room_categories(int level) {
-  const std::vector<Category> seven = {EyeColour, Lipstick, Eyelash, Eyebrow,
-                                       Eyeshadow, Earring,  Necklace};
-  std::vector<Category> eight = seven;
-  eight.push_back(Hair);
-  switch (level) {
-    case 1:
-      return {eight, {Dress, Shoes, SkinColour, Background}};
-    case 2:
-      return {seven, {Top, Skirt, Hair, Shoes, Background}};
-    case 3:
-      return {seven, {Hair, Dress, Shoes, SkinColour, Background}};
-    case 4:
-      return {eight, {Top, Skirt, Shoes, SkinColour, Background}};
-    case 5:
-      return {seven, {Bracelet, Hair, Dress, Shoes, SkinColour, Background}};
-    default:
-      return {seven, {Top, Skirt, Hair, Sweater, Shoes, SkinColour, Background}};
-  }
-}
-
 std::vector<Category> walk_order(int level) {
   switch (level) {
     case 1:
@@ -156,6 +137,7 @@ void RoomTest::start_engine(float w, float h, bool design) {
   engine_.reset();
   engine_ = std::make_unique<tarnix::Engine>();
   engine_->log().set_sink(nullptr);
+  use_game_navigation();
   engine_->files().set_resource_dir(picture_dir());
   engine_->director().set_frame_size({w, h});
   if (design) {

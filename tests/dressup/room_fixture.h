@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared set-up of the dressing-room tests: a picture directory drawn by the tests themselves and a
 // fresh engine context per test, with the room built directly and running in its own scene.
 // Pictures: 50 × 50 squares for thumbnails and frame images, 20 × 1200 strips for every layer,
@@ -17,6 +18,7 @@
 #include "tarnix/geometry.h"
 #include "tarnix/menu.h"
 #include "tarnix/sprite.h"
+#include "tests/support/rooms.h"
 
 namespace rooms_test {
 
@@ -24,18 +26,13 @@ using dressup::Category;
 using dressup::DressupRoom;
 using enum dressup::Category;
 
-inline constexpr int kLevels[] = {1, 2, 3, 4, 5, 6};
+using test_support::kLevels;
+using test_support::room_categories;
+using test_support::RoomCategories;
 inline constexpr float kSquare = 50.0f;
 
 // The directory every test reads its pictures from (written once per process).
 const std::string& picture_dir();
-
-// Which categories each room has, by the view their buttons show in.
-struct RoomCategories {
-  std::vector<Category> face;
-  std::vector<Category> body;
-};
-RoomCategories room_categories(int level);
 
 // The order in which a touch tests each room's categories.
 std::vector<Category> walk_order(int level);

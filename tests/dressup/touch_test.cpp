@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Choosing items by touch: every shown thumbnail of every panel of every room, named results where
 // the wardrobe breaks its runs, the none items, the walk (first hit per category, no early stop),
 // touches that hit nothing, repeated taps, multi-finger touches and the three log lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Switching between the half and the full character view: controls, node places and parking
 // positions of both switches in every room, the log lines, the carry-over rule with each room's
 // lists, and the edge cases of none items, items without a picture and switching before a choice.

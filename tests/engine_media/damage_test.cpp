@@ -2,15 +2,19 @@
 // scaled, faded, appearing, hiding, re-textured, parked and covered sprites plays for a while, then
 // goes through a fade, a move-in and an angular flip. After every frame the same frame is drawn
 // again from nothing, and outside transitions the scene is drawn plainly sprite after sprite; all
-// must match bit for bit (tolerance 0), at 1:1 and on an exact-fit frame where every sprite is
-// stretched (and still ones come from the resampling cache).
+// must match bit for bit (tolerance 0), as must a scene a transition shows untransformed (the
+// fade's, the move-in's outgoing one) and the scene drawn plainly, at 1:1 and on an exact-fit frame
+// where every sprite is stretched (and still ones come from the resampling cache).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "media_test_support.h"
+#include "pixel_math.h"
 #include "tarnix/actions.h"
 #include "tarnix/renderer.h"
 #include "tarnix/scene.h"
@@ -32,10 +36,12 @@ tarnix::Image blob(int w, int h, std::uint8_t seed) {
 struct View {
   int width, height;
   bool design;  // exact fit from 768 x 1024
+  bool bands;   // every frame drawn in bands on four threads
 };
 
 void PrintTo(const View& v, std::ostream* out) {
-  *out << v.width << "x" << v.height << (v.design ? " fit from 768x1024" : "");
+  *out << v.width << "x" << v.height << (v.design ? " fit from 768x1024" : "")
+       << (v.bands ? " in bands" : "");
 }
 
 class DamageTest : public EngineTest, public ::testing::WithParamInterface<View> {
@@ -120,12 +126,52 @@ class DamageTest : public EngineTest, public ::testing::WithParamInterface<View>
     EngineTest::SetUp();
     const View v = GetParam();
     eng().director().set_frame_size({float(v.width), float(v.height)});
+    if (v.bands) eng().renderer().set_threads(4, true);
     if (v.design) {
       eng().director().set_design_resolution({768, 1024}, tarnix::ResolutionPolicy::ExactFit);
     }
     const tarnix::Size w = eng().director().window_size();
     world_w_ = w.width;
     world_h_ = w.height;
+  }
+
+  tarnix::Image plain(const tarnix::Scene& scene) {
+    const View v = GetParam();
+    tarnix::Image picture = solid_image(v.width, v.height, {0, 0, 0, 255});
+    tarnix::Renderer::draw_tree(scene, eng().director().design_to_frame(), picture);
+    return picture;
+  }
+
+  // A scene a transition shows without a transform of its own is, bit for bit, that scene drawn
+  // plainly: under the fade's black overlay, and where the moving-in scene has not reached yet.
+  void expect_still_scenes_plain(const tarnix::Image& frame, int f) {
+    const tarnix::TransitionScene& t = *eng().director().transition();
+    const tarnix::TransitionScene::Look look = t.look();
+    const std::string kind = t.transition_kind();
+    if (kind == "fade") {
+      tarnix::Image want = plain(look.draw_out ? *t.out_scene() : *t.in_scene());
+      const auto alpha = static_cast<std::uint32_t>(std::lround(look.black_overlay * 255.0f));
+      for (std::size_t i = 0; i < want.rgba.size(); i += 4) {
+        std::uint32_t p = 0;
+        std::memcpy(&p, want.rgba.data() + i, 4);
+        p = tarnix::detail::over(alpha << 24, p);
+        std::memcpy(want.rgba.data() + i, &p, 4);
+      }
+      expect_images_near(want, frame, 0, "fade_frame_" + std::to_string(f));
+    } else if (kind == "move_in_r") {
+      // The columns left of the incoming scene's edge (a pixel's margin for its resampling).
+      const tarnix::Image want = plain(*t.out_scene());
+      const double edge = look.in_transform.tx * frame.width / world_w_;
+      tarnix::Image got = frame, expected = want;
+      for (int y = 0; y < frame.height; ++y) {
+        for (int x = std::max(0, static_cast<int>(edge) - 1); x < frame.width; ++x) {
+          const std::size_t at = (static_cast<std::size_t>(y) * frame.width + x) * 4;
+          std::memset(got.rgba.data() + at, 0, 4);
+          std::memset(expected.rgba.data() + at, 0, 4);
+        }
+      }
+      expect_images_near(expected, got, 0, "move_in_frame_" + std::to_string(f));
+    }
   }
 
   float world_w_ = 0, world_h_ = 0;
@@ -157,6 +203,8 @@ TEST_P(DamageTest, PartlyRedrawnFramesEqualWholeOnes) {
       tarnix::Renderer::draw_tree(*eng().director().running_scene(),
                                   eng().director().design_to_frame(), plain);
       expect_images_near(plain, damaged, 0, "plain_frame_" + std::to_string(f));
+    } else {
+      expect_still_scenes_plain(damaged, f);
     }
     if (HasFailure()) return;
   }
@@ -164,11 +212,14 @@ TEST_P(DamageTest, PartlyRedrawnFramesEqualWholeOnes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, DamageTest,
-                         ::testing::Values(View{240, 320, false}, View{300, 400, true}),
+                         ::testing::Values(View{240, 320, false, false},
+                                           View{300, 400, true, false}, View{240, 320, false, true},
+                                           View{300, 400, true, true}),
                          [](const ::testing::TestParamInfo<View>& info) {
                            return std::to_string(info.param.width) + "x" +
                                   std::to_string(info.param.height) +
-                                  (info.param.design ? "_fit" : "");
+                                  (info.param.design ? "_fit" : "") +
+                                  (info.param.bands ? "_bands" : "");
                          });
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The princess carousel: entry (layout, host calls, progress lines, texture cache), the walk
 // 1 -> 6 -> 1, starting each princess, and leaving by the home button or the back key.
 #include <set>

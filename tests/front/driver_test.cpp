@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless driver's own parts: the script check, where resources are looked up, and the dump.
 #include <cstdlib>
 

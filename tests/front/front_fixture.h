@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared set-up for the front-screen tests: a fresh game in-process per test (the driver's
 // GameRunner) and small helpers to reach the screens and look at what they did.
 #pragma once

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The host table (class paths, method names, signatures, arguments), missing host methods and the
 // host's callbacks into the game.
 #include <functional>
 
 #include "app/demo_class.h"
-#include "app/entry.h"
 #include "app/google_analytics.h"
+#include "app/host_callbacks.h"
 #include "front_fixture.h"
 #include "tarnix/settings.h"
 

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 // Launch, the second surface initialisation, background / foreground and the view squeeze.
 #include <climits>
 
-#include "app/entry.h"
+#include "app/host_callbacks.h"
 #include "front_fixture.h"
 #include "tarnix/director.h"
 #include "tarnix/scene.h"

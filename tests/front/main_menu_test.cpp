@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main menu: layout and draw order, the sound switch across a return, the settings panel's
 // flights and locks, the back key.
 #include <cmath>

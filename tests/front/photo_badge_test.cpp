@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The photo badge's corner is clear: in every room, in both views and with each category's panel
 // open, no menu item, thumbnail, none thumbnail, button strip or side panel on screen touches it.
 // The rooms are played as a player would: carousel, category buttons, close button, view button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A photo of the princess: which screens are dressing rooms, the file names, where the badge shows
 // on frames of several sizes and under a banner's squeeze, and the capture (the game's own frame).
 #include "host/driver/photo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sharing from the main menu: the picture written (size, alpha, what it shows), every node back in
 // place, the 0.5 s and 2.0 s locks, and a failed save that opens no share sheet.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The splash screen: layout, only the release point counts, the back key stays.
 #include "front_fixture.h"
 #include "tarnix/sprite.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every build plays each fuzz target's seed corpus (and every input a fuzzing run kept there)
 // through the target, so that an input that once broke a property stays a test.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The libFuzzer entry of one target; WARDROVA_FUZZ_TARGET names it (one executable per target).
 #include <cstddef>
 #include <cstdint>

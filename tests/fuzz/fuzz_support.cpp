@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shared engine context and scratch directory of the fuzz targets; both go at exit, the
 // engine first.
 #include "tests/fuzz/fuzz_support.h"

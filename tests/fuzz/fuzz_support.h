@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every fuzz target shares: one engine context (a 32 x 32 frame showing an empty scene of the
 // 768 x 1024 design space), a scratch directory for the files a target writes, and the check that
 // stops the run with a message when a property fails, so that libFuzzer keeps the input.

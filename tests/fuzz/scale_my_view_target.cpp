@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: the text the host hands to ScaleMyView. Its leading integer is read a second way
 // (the digits as a string, saturated by length) and the two must agree; then the squeeze runs on
 // the shared engine's scene and must land on exactly the scale the text asks for.
@@ -7,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/entry.h"
+#include "app/host_callbacks.h"
 #include "app/process_state.h"
 #include "tarnix/director.h"
 #include "tarnix/scene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: any text as a headless driver script. A script is refused at a real line with a
 // reason, or every command stays within its limits; written back one command a line, the checked
 // commands read the same again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: any bytes as the settings file. It loads whole or not at all (one log line); every
 // value loaded is a bool or a finite float; what loaded survives a flush and a reload unchanged,
 // and a second reading of the file with the JSON library agrees with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fuzz targets: each takes one input and aborts when a property fails. The libFuzzer entry and
 // the corpus test both reach them through this table.
 #pragma once

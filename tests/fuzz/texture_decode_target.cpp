@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: any bytes as an image file, loaded by name through the texture cache (PNG or JPEG
 // by content). A picture that loads has a sane size and draws; one that does not leaves no cache
 // entry and exactly one log line naming it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the Java test host reads of the running game (screen, scene scale, nodes, settings, log,
 // audio), and a burst of host calls in one native frame. A test-only library over libwardrova.so.
 #include <jni.h>

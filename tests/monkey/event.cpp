@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Event lines and their replay. Sections: [names] [writing] [reading] [applying].
 // Numbers are written with enough digits to come back as the same float.
 #include "tests/monkey/event.h"

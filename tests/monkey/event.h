@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One concrete input of a monkey run and its one-line text form. An event names points and
 // arguments, never "the third button", so a list of events replays the same on a fresh game.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The monkey's rules. Sections: [table quirks] [screens] [rooms] [settings] [volumes].
 // Every check reads the game's state as the player would leave it after an event; none changes it.
 #include "tests/monkey/invariants.h"

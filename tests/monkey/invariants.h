@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules the game must keep after every event of a monkey run, and what the run has seen.
 // A rule that breaks is a Violation; a room table that puts two categories' thumbnails on screen
 // at once is looked up among the known table quirks and recorded instead.

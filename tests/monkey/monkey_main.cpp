@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // wardrova-monkey: long monkey runs, seed after seed, each in a child process; or the replay of an
 // event file. Exit status: 0 no rule broken, 1 a rule broken (report and event file written),
 // 2 bad command line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The monkey on the real game with fixed seeds, and the monkey's own parts: event lines, the rules
 // (each one must catch a planted fault), crash isolation and shrinking.
 #include <gtest/gtest.h>

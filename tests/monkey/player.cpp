@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The random player's choices. Sections: [rng] [mixes] [choosing] [touches] [others].
 // Every table here is a weight per choice; the weights were tuned so that a few thousand events
 // reach every dressing room and open its panels, while junk stays frequent enough to matter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seeded random player: picks the next event from what is on screen, the way a child would
 // press everything in every order. The same seed on the same game gives the same events.
 #pragma once

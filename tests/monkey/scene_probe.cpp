@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scene-graph reading for the monkey. World space is design space (the director's exact fit), so
 // every box here is compared with the 768 x 1024 window directly.
 #include "tests/monkey/scene_probe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the monkey reads from the running scene graph: what a player could aim at, which of a
 // room's thumbnails stand inside the window, and how many nodes a screen holds. Read only.
 #pragma once

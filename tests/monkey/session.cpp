@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Monkey runs in-process and in a child. Sections: [config] [in-process] [child protocol]
 // [isolated] [shrinking] [report].
 // The child speaks one line per fact over a pipe: "E <event>" before each event, "F <index>

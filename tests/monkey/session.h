@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A monkey run: a fresh game, a seeded player and the rules checked after every event. Runs and
 // replays can go to a child process, so that a crash is caught, reported with its seed and shrunk
 // like any broken rule.

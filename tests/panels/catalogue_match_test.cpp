@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The panel tables against the wardrobe catalogue: counts of thumbnails shown, tested and created,
 // and which none thumbnail stands for which category.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Invariants over every room's tables: one panel per category, panel points distinct and on screen,
 // every parking position off screen, and close and open covering what the panel states require.
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
-// Shared helpers of the panel table tests: which categories each room has and on which view their
-// buttons show, typed independently of the tables under test.
+// SPDX-License-Identifier: MIT
+// Shared helpers of the panel table tests: printing, comparing and looking up the tables under
+// test. Which categories each room has comes from tests/support.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 
 #include "dressup/category.h"
 #include "dressup/room_panels.h"
+#include "tests/support/rooms.h"
 
 namespace dressup::panels {
 
@@ -34,38 +36,10 @@ using dressup::Category;
 using namespace dressup::panels;
 using enum dressup::Category;
 
-inline constexpr int kLevels[] = {1, 2, 3, 4, 5, 6};
-
-struct RoomCategories {
-  std::vector<Category> face;  // buttons in the half character view
-  std::vector<Category> body;  // buttons in the full character view
-};
-
-inline RoomCategories room_categories(int level) {
-  const std::vector<Category> seven = {EyeColour, Lipstick, Eyelash, Eyebrow,
-                                       Eyeshadow, Earring,  Necklace};
-  std::vector<Category> eight = seven;
-  eight.push_back(Hair);
-  switch (level) {
-    case 1:
-      return {eight, {SkinColour, Dress, Shoes, Background}};
-    case 2:
-      return {seven, {Hair, Top, Skirt, Shoes, Background}};
-    case 3:
-      return {seven, {Hair, SkinColour, Dress, Shoes, Background}};
-    case 4:
-      return {eight, {SkinColour, Top, Skirt, Shoes, Background}};
-    case 5:
-      return {seven, {Hair, SkinColour, Dress, Bracelet, Shoes, Background}};
-    default:
-      return {seven, {Hair, SkinColour, Top, Skirt, Sweater, Shoes, Background}};
-  }
-}
-
-inline bool is_face(int level, Category c) {
-  const auto face = room_categories(level).face;
-  return std::find(face.begin(), face.end(), c) != face.end();
-}
+using test_support::is_face;
+using test_support::kLevels;
+using test_support::room_categories;
+using test_support::RoomCategories;
 
 // The room's panel for c; fails the test when there is none.
 inline const CategoryPanel& panel(int level, Category c) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Category buttons of the six rooms, pressed in the view that shows them: what stands where and at
 // which scale afterwards, on the design window and on two other windows (see Window).
 #include <gtest/gtest.h>
@@ -8,18 +9,29 @@
 #include <tuple>
 
 #include "dressup/catalogue/catalogue.h"
+#include "dressup/level2_layout.h"
 #include "dressup/panels.h"
 #include "dressup/room_panels.h"
-#include "open_cases.h"
 #include "room_fixture.h"
 #include "tarnix/image.h"
 #include "tarnix/menu.h"
+#include "tests/support/panel_expectations.h"
+#include "tests/support/rooms.h"
 
 namespace panels_open_test {
 namespace {
 
+using test_support::case_name;
+using test_support::EdgeMove;
+using test_support::frame;
+using test_support::is_face;
+using test_support::nones;
+using test_support::panel_cases;
+using test_support::PanelCase;
+using test_support::right_edge;
+
 // Builds the room and shows the view in which c's button stands.
-class PanelRoomTest : public RoomTest {
+class PanelRoomTest : public RoutineRoomTest {
  protected:
   void build_in_view(int level, Category c, const Window& w) {
     ASSERT_NO_FATAL_FAILURE(build(level, w));
@@ -123,7 +135,8 @@ TEST_P(OpenPanelTest, ButtonOpensItsPanelAndMovesNothingElse) {
     }
   }
   for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(!outside(n.none_thumbnails[i]->position(), w), none_at[i].design_x)
+    EXPECT_EQ(!outside(n.none_thumbnails[i]->position(), w),
+              none_at[i].x_units == dressup::panels::Units::Design)
         << "none thumbnail " << i + 1;
   }
   EXPECT_TRUE(outside(n.button_strip->position(), w));
@@ -156,7 +169,7 @@ TEST(OpenPanelCases, CoverEveryCategoryOfEveryRoom) {
 }
 
 // The values a window other than exactly 768 × 1024 gets, named one by one.
-TEST_F(RoomTest, LargeWindowTakesTheSecondScaleAndKeepsUnscaledThumbnails) {
+TEST_F(RoutineRoomTest, LargeWindowTakesTheSecondScaleAndKeepsUnscaledThumbnails) {
   struct Case {
     int level;
     Category c;
@@ -177,7 +190,7 @@ TEST_F(RoomTest, LargeWindowTakesTheSecondScaleAndKeepsUnscaledThumbnails) {
 
 // level4's background and shoes panels also clear the other body thumbnails off the panel. Run
 // straight after another panel (the handler allows it) so that the clearing shows.
-TEST_F(RoomTest, Level4BackgroundAndShoesPanelsClearOtherBodyThumbnails) {
+TEST_F(RoutineRoomTest, Level4BackgroundAndShoesPanelsClearOtherBodyThumbnails) {
   struct Case {
     Category before, opened, cleared;
     int count;
@@ -201,7 +214,7 @@ TEST_F(RoomTest, Level4BackgroundAndShoesPanelsClearOtherBodyThumbnails) {
 }
 
 // level2 has no skin colour button; its handler exists and changes nothing.
-TEST_F(RoomTest, Level2SkinColourHandlerChangesNothing) {
+TEST_F(RoutineRoomTest, Level2SkinColourHandlerChangesNothing) {
   for (const Window& w : {kDesignWindow, kLargeWindow}) {
     ASSERT_NO_FATAL_FAILURE(build(2, w));
     const auto before = snapshot(nodes());
@@ -213,7 +226,7 @@ TEST_F(RoomTest, Level2SkinColourHandlerChangesNothing) {
 
 // A category the room has no panel for (level2's skin colour, or one the princess lacks) opens
 // nothing, whichever handler asks.
-TEST_F(RoomTest, RoutineOpensNothingWithoutAPanel) {
+TEST_F(RoutineRoomTest, RoutineOpensNothingWithoutAPanel) {
   for (int level = 1; level <= 6; ++level) {
     ASSERT_NO_FATAL_FAILURE(build(level, kDesignWindow));
     const auto before = snapshot(nodes());
@@ -222,8 +235,8 @@ TEST_F(RoomTest, RoutineOpensNothingWithoutAPanel) {
       const bool has_panel =
           dressup::catalogue(level).find(c) != nullptr && !(level == 2 && c == SkinColour);
       if (has_panel) continue;
-      EXPECT_FALSE(dressup::open_panel(dressup::panels::room_panels(level), nodes(), c,
-                                       {768.0f, 1024.0f}, 0))
+      EXPECT_FALSE(
+          dressup::open_panel(dressup::panels::room_panels(level), nodes(), c, {768.0f, 1024.0f}))
           << "level" << level << " " << dressup::category_name(c);
     }
     check_against(before);
@@ -301,15 +314,17 @@ TEST_F(Level2TopPanelTest, SkirtChosenOverALongTopStaysWhenTheTopPanelOpens) {
   EXPECT_FLOAT_EQ(skirt_layer()->position().y, 332);
 }
 
-// The routine reads the top index it is given, whatever the room's own state.
+// The top panel's skirt step reads the top index it is given, whatever the room's own state.
 TEST_F(Level2TopPanelTest, RoutineTakesTheTopIndexItIsGiven) {
   ASSERT_NO_FATAL_FAILURE(build_in_view(2, Top, kLargeWindow));
   for (int top = 0; top <= 9; ++top) {
     SCOPED_TRACE(testing::Message() << "top " << top);
     const bool full_length = top >= 1 && top <= 3;
     const int dress_flags = log_count("in dress flag");
-    EXPECT_TRUE(dressup::open_panel(dressup::panels::room_panels(2), nodes(), Top,
-                                    {kLargeWindow.w, kLargeWindow.h}, top));
+    const tarnix::Size window{kLargeWindow.w, kLargeWindow.h};
+    EXPECT_TRUE(dressup::open_panel(dressup::panels::room_panels(2), nodes(), Top, window));
+    dressup::place_skirt_for_top_panel(nodes(), *dressup::layout::room2::kLayout.coupling, window,
+                                       top);
     EXPECT_EQ(log_count("in dress flag"), dress_flags + (full_length ? 1 : 0));
     // Parked unscaled; shown at the design point scaled to the 1536 × 2048 window.
     const tarnix::Vec2 want = full_length ? tarnix::Vec2{20000, 20000} : tarnix::Vec2{680, 664};

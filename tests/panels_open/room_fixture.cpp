@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The room fixture: one engine per test, the room built through the carousel's factory, and node
 // records compared field by field.
 #include "room_fixture.h"
@@ -63,15 +64,15 @@ std::map<const tarnix::Node*, NodeState> snapshot(const dressup::RoomNodes& n) {
   return out;
 }
 
-RoomTest::RoomTest() : engine_(std::make_unique<tarnix::Engine>()) {
+RoutineRoomTest::RoutineRoomTest() : engine_(std::make_unique<tarnix::Engine>()) {
   engine_->log().set_sink(nullptr);
 }
 
-RoomTest::~RoomTest() {
+RoutineRoomTest::~RoutineRoomTest() {
   engine_.reset();
 }
 
-void RoomTest::build(int level, const Window& window) {
+void RoutineRoomTest::build(int level, const Window& window) {
   // A second room in one test gets an engine of its own, as a first launch would.
   if (room_ != nullptr) {
     room_ = nullptr;
@@ -95,14 +96,14 @@ void RoomTest::build(int level, const Window& window) {
   engine_->log().clear();
 }
 
-void RoomTest::show_full_view() {
+void RoutineRoomTest::show_full_view() {
   tarnix::MenuItem* item = only_item(nodes().full_view_button);
   ASSERT_NE(item, nullptr) << "the full view button is not a one-item menu";
   item->activate();
   ASSERT_EQ(room_->view_mode(), 2);
 }
 
-void RoomTest::open(Category c) {
+void RoutineRoomTest::open(Category c) {
   tarnix::MenuItemImage* button = nodes().category_buttons[dressup::index_of(c)];
   if (button != nullptr) {
     button->activate();
@@ -115,13 +116,13 @@ void RoomTest::open(Category c) {
   }
 }
 
-void RoomTest::close() {
+void RoutineRoomTest::close() {
   tarnix::MenuItem* item = only_item(nodes().close_button);
   ASSERT_NE(item, nullptr) << "the close button is not a one-item menu";
   item->activate();
 }
 
-void RoomTest::check_against(const std::map<const tarnix::Node*, NodeState>& before) {
+void RoutineRoomTest::check_against(const std::map<const tarnix::Node*, NodeState>& before) {
   for (const NamedNode& nn : all_nodes(nodes())) {
     const NodeState& was = before.at(nn.node);
     const auto it = wants_.find(nn.node);
@@ -140,7 +141,7 @@ void RoomTest::check_against(const std::map<const tarnix::Node*, NodeState>& bef
   wants_.clear();
 }
 
-int RoomTest::log_count(const std::string& line) const {
+int RoutineRoomTest::log_count(const std::string& line) const {
   const std::vector<std::string> lines = log_lines();
   return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }

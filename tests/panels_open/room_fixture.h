@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Real dressing rooms built in a fresh engine per test, on the design window (768 × 1024) or on a
 // 1536 × 2048 window with no design resolution, and a before/after record of every node they keep.
 #pragma once
@@ -13,6 +14,7 @@
 
 #include "dressup/category.h"
 #include "dressup/dressup_room.h"
+#include "dressup/panel_layout.h"
 #include "dressup/room_nodes.h"
 #include "dressup/rooms.h"
 #include "tarnix/engine.h"
@@ -37,6 +39,11 @@ constexpr Pos D(float x, float y) {
 constexpr Pos P(float x, float y) {
   return {x, y, false, false};
 }  // parking, never scaled
+// A layout place (design or window units on each axis).
+constexpr Pos pos(dressup::panels::Place p) {
+  using dressup::panels::Units;
+  return {p.x, p.y, p.x_units == Units::Design, p.y_units == Units::Design};
+}
 
 // The windows a room is built on. Without a design resolution the director reports the frame size,
 // so a design point lands at (x · W / 768, y · H / 1024): twice its value on the large window, y
@@ -85,10 +92,10 @@ struct Want {
   std::optional<float> scale_y;
 };
 
-class RoomTest : public ::testing::Test {
+class RoutineRoomTest : public ::testing::Test {
  protected:
-  RoomTest();
-  ~RoomTest() override;
+  RoutineRoomTest();
+  ~RoutineRoomTest() override;
 
   // Builds princess `level`'s room on `window` and runs its scene; wrap in ASSERT_NO_FATAL_FAILURE.
   void build(int level, const Window& window);
@@ -111,11 +118,15 @@ class RoomTest : public ::testing::Test {
 
   // Expectations, checked by check_against().
   void want_at(const tarnix::Node* node, Pos p) { wants_[node].position = at(p, window_); }
+  void want_at(const tarnix::Node* node, dressup::panels::Place p) { want_at(node, pos(p)); }
   void want_scale(const tarnix::Node* node, float sx, float sy) {
     wants_[node].scale_x = sx;
     wants_[node].scale_y = sy;
   }
   void want_scale(const tarnix::Node* node, float s) { want_scale(node, s, s); }
+  void want_thumbnails_at(Category c, int first, int last, dressup::panels::Place p) {
+    want_thumbnails_at(c, first, last, pos(p));
+  }
   void want_thumbnails_at(Category c, int first, int last, Pos p) {
     for (int k = first; k <= last; ++k) want_at(thumbnail(c, k), p);
   }

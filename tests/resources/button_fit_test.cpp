@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Category buttons fit the rooms' layouts: level1's one-button menus stand in a column without
 // overlapping, and the vertical menus of levels 2-6 (items stacked with their padding, centred on
 // the menu's place) stay inside the 768 × 1024 window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoders for the pack tests. libpng's simplified reader and libjpeg both decode every row, so a
 // truncated or corrupt file fails here; lame's decoder walks every MP3 frame.
 #include "file_probe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads pack files the way a strict player would: PNG through libpng, JPEG through libjpeg, MP3
 // through lame's decoder. A file that does not decode completely gives nullopt.
 #pragma once

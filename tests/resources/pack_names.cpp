@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Walks every field of the catalogue that names a file, so a name added to a table is checked
 // against the pack without touching the tests.
 #include "pack_names.h"
@@ -21,25 +22,29 @@ std::string pack_path(const std::string& name) {
   return pack_dir() + "/" + name;
 }
 
+std::set<std::string> room_catalogue_names(int level) {
+  std::set<std::string> names;
+  const dressup::Catalogue& room = dressup::catalogue(level);
+  add(&names, room.half_character);
+  add(&names, room.full_character);
+  add(&names, room.background);
+  for (const dressup::CategoryCatalogue& cat : room.categories) {
+    for (const char* t : cat.thumbnails) add(&names, t);
+    for (const dressup::Item& it : cat.items) {
+      add(&names, it.thumbnail);
+      add(&names, it.half);
+      add(&names, it.full);
+    }
+    add(&names, cat.initial_half);
+    add(&names, cat.initial_full);
+  }
+  return names;
+}
+
 std::set<std::string> names_the_game_uses() {
   std::set<std::string> names;
   for (const assetgen::FrameAsset& f : assetgen::kFrameAssets) add(&names, f.name);
-  for (int level = 1; level <= 6; ++level) {
-    const dressup::Catalogue& room = dressup::catalogue(level);
-    add(&names, room.half_character);
-    add(&names, room.full_character);
-    add(&names, room.background);
-    for (const dressup::CategoryCatalogue& cat : room.categories) {
-      for (const char* t : cat.thumbnails) add(&names, t);
-      for (const dressup::Item& it : cat.items) {
-        add(&names, it.thumbnail);
-        add(&names, it.half);
-        add(&names, it.full);
-      }
-      add(&names, cat.initial_half);
-      add(&names, cat.initial_full);
-    }
-  }
+  for (int level = 1; level <= 6; ++level) names.merge(room_catalogue_names(level));
   return names;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generated pack holds every name the game uses, each a real file of the format its name says
 // that decodes completely; pictures, sprites and sounds have the shapes the screens rely on; and
 // generating again gives the same bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Thumbnails fit their panels: at the scale each panel gives them, on the 768 × 1024 window, the
 // thumbnails of a category (and the panel's none thumbnail) stand apart by a small gap and inside
 // the window, and none could grow much without touching a neighbour or the edge. Computed from the
@@ -38,8 +39,8 @@ double pair_slack(const Box& a, const Box& b) {
 }
 
 double window_slack(const Box& b) {
-  return std::min({b.x - b.w / 2, panels::kDesignWidth - b.x - b.w / 2, b.y - b.h / 2,
-                   panels::kDesignHeight - b.y - b.h / 2});
+  return std::min(
+      {b.x - b.w / 2, kDesignWidth - b.x - b.w / 2, b.y - b.h / 2, kDesignHeight - b.y - b.h / 2});
 }
 
 std::optional<Box> box_of(const std::string& name, panels::Place at, double scale) {

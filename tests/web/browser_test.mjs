@@ -9,8 +9,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import test from 'node:test';
 import {
-  canvasDiffersFrom, dump, hostState, imagesShown, kPhone, nativeScreenshot, openGame, sleep,
-  startBrowser, Steps, touchElement, waitStarted,
+  canvasDiffersFrom, dump, hostState, imagesShown, kPhone, nativeScreenshot, openGame, setHidden,
+  sleep, startBrowser, Steps, touchElement, waitStarted,
 } from './support/browser.mjs';
 import { measureFigures, writeReport } from './support/figures.mjs';
 
@@ -42,13 +42,21 @@ function pngSize(bytes) {
   return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 }
 
+// A finished download: the browser may show the file before all of it is written.
 async function downloaded(prefix) {
+  let last = -1;
   for (let i = 0; i < 100; i += 1) {
     const name = readdirSync(downloads).find((f) => f.startsWith(prefix) && f.endsWith('.png'));
-    if (name) return { name, bytes: readFileSync(join(downloads, name)) };
+    if (name) {
+      const bytes = readFileSync(join(downloads, name));
+      if (bytes.length > 0 && bytes.length === last && bytes.subarray(bytes.length - 8, bytes.length - 4).toString() === 'IEND') {
+        return { name, bytes };
+      }
+      last = bytes.length;
+    }
     await sleep(100);
   }
-  assert.fail(`no download starting with ${prefix}`);
+  assert.fail(`no finished download starting with ${prefix}`);
 }
 
 // The house card on every carousel entry: it closes with x once its second is over.
@@ -211,6 +219,26 @@ test('the stored settings survive a reload; the sound switch starts on again', a
   assert.equal((await dump(game.page)).audio.music_volume, 10, 'sound is on again after a launch');
 });
 
+test('the main menu\'s "More games" badge says they are coming soon; Escape is the back key', async () => {
+  await game.page.waitForFunction(() => window.wardrova.host().ui.moreGames, { timeout: 5000 });
+  const d = await dump(game.page);
+  const homePopup = d.host_calls.filter((c) => c.method === 'mainScreenTrue' || c.method === 'mainScreenFalse').pop();
+  await touchElement(game, '#more-games');
+  const ui = (await hostState(game.page)).ui;
+  if (homePopup?.method === 'mainScreenTrue') {
+    assert.deepEqual([ui.dialog.title, ui.dialog.text], ['More games', 'More games are coming soon!']);
+    await game.page.keyboard.press('Escape');
+    assert.equal((await hostState(game.page)).ui.dialog, null, 'Escape closes the message');
+  } else {
+    assert.equal(ui.toast, 'More games are coming soon!');
+  }
+  await game.page.keyboard.press('Escape');
+  await game.page.waitForFunction(() => window.wardrova.host().ui.dialog?.title === 'Leave Wardrova?', { timeout: 5000 });
+  await game.page.keyboard.press('Escape');
+  assert.equal((await hostState(game.page)).ui.dialog, null, 'Escape answers the question "No"');
+  assert.equal((await dump(game.page)).screen, 'HelloWorld');
+});
+
 test('a bad script is refused whole with its line number, and nothing of it runs', async () => {
   const before = (await dump(game.page)).screen;
   const cases = [
@@ -233,15 +261,6 @@ test('a bad script is refused whole with its line number, and nothing of it runs
   }
   assert.equal((await dump(game.page)).screen, before);
 });
-
-// The page's own visibility is what a phone's lifecycle is: hidden, the game is in the background.
-async function setHidden(page, hidden) {
-  await page.evaluate((h) => {
-    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
-    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-}
 
 test('hidden, the game is silent and its clock stops; shown again, it goes on', async () => {
   const before = await dump(game.page);
@@ -269,6 +288,17 @@ test('a rotation or a resized window gives the game a new frame at the canvas\'s
   assert.deepEqual(d.window, [768, 1024], 'the game still sees its design size');
   await game.page.setViewport(kPhone);
   await game.page.waitForFunction(() => window.wardrova.dump().frame[0] === 780, { timeout: 5000 });
+});
+
+test('a mouse plays as a finger does: a click on start opens the carousel', async () => {
+  assert.equal((await dump(game.page)).screen, 'HelloWorld');
+  const at = await game.page.evaluate(() => {
+    const box = document.getElementById('game').getBoundingClientRect();
+    return { x: box.left + (110 / 768) * box.width, y: box.top + ((1024 - 195) / 1024) * box.height };
+  });
+  await game.page.mouse.click(at.x, at.y);
+  await steps.wait(2);
+  assert.equal((await dump(game.page)).screen, 'levelselection');
 });
 
 test('no picture was missing and the page raised no error', () => {

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 // Walks the frame table and the six catalogues into one list of recipes. The first use of a name
-// decides its recipe; later uses of the same name (an initial texture that is also an item) add
-// nothing.
+// decides its recipe; later uses of the same name (an initial texture that is also an item, a
+// texture two rooms share) only add their users.
 #include "tools/assetgen/asset_list.h"
 
 #include <algorithm>
@@ -35,10 +36,17 @@ class Collector {
       assets_.push_back(std::move(a));
       return;
     }
-    const Asset& first = assets_[at->second];
+    Asset& first = assets_[at->second];
+    first.users |= a.users;
     if (first.kind != a.kind || first.width != a.width || first.height != a.height)
       std::fprintf(stderr, "assetgen: \"%s\" is used in two roles; drawn as its first (%dx%d)\n",
                    a.name.c_str(), first.width, first.height);
+  }
+  // A use of a name some recipe already draws.
+  void use(const char* name, Users users) {
+    const auto at = index_.find(name);
+    assert(at != index_.end() && "asset_list: a use of a name nothing draws");
+    if (at != index_.end()) assets_[at->second].users |= users;
   }
   std::vector<Asset> take() { return std::move(assets_); }
 
@@ -91,7 +99,8 @@ Asset layer(const char* name, int level, Category c, View view, int item) {
           .category = c,
           .view = view,
           .item = item,
-          .place = place};
+          .place = place,
+          .users = room_user(level)};
 }
 
 // Character sprites keep at least a close-up's or a whole figure's frame, whatever their pose: the
@@ -112,7 +121,8 @@ Asset body(const char* name, int level, View view, int tone) {
           .level = level,
           .view = view,
           .item = tone,
-          .place = place};
+          .place = place,
+          .users = room_user(level)};
 }
 
 Asset room_picture(const char* name, int level, int scene) {
@@ -121,7 +131,8 @@ Asset room_picture(const char* name, int level, int scene) {
           .width = kScreenWidth,
           .height = kScreenHeight,
           .level = level,
-          .item = scene};
+          .item = scene,
+          .users = room_user(level)};
 }
 
 void add_none_pictures(Collector& out) {
@@ -149,7 +160,8 @@ void add_thumbnails(Collector& out, int level, const CategoryCatalogue& cat) {
              .height = size.height,
              .level = level,
              .category = cat.category,
-             .item = item});
+             .item = item,
+             .users = room_user(level)});
   }
 }
 
@@ -169,7 +181,11 @@ Asset texture(const char* name, int level, const CategoryCatalogue& cat, View vi
 void add_item_textures(Collector& out, int level, const CategoryCatalogue& cat) {
   for (int k = 1; k <= cat.item_count(); ++k) {
     const dressup::Item& it = cat.item(k);
-    if (std::string_view(it.thumbnail) == dressup::kNoneThumbnail) continue;  // blank textures
+    if (std::string_view(it.thumbnail) == dressup::kNoneThumbnail) {  // blank textures
+      for (const char* name : {it.thumbnail, it.half, it.full})
+        if (name) out.use(name, room_user(level));
+      continue;
+    }
     if (it.half) out.add(texture(it.half, level, cat, View::Half, k));
     if (it.full) out.add(texture(it.full, level, cat, View::Full, k));
   }
@@ -216,7 +232,8 @@ std::vector<Asset> collect_assets() {
              .width = f.width,
              .height = f.height,
              .level = f.level,
-             .frame = &f});
+             .frame = &f,
+             .users = users_of(f)});
   add_none_pictures(out);
   for (int level = 1; level <= 6; ++level) add_room(out, level);
   return out.take();

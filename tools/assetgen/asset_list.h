@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole pack as a list of recipes: every frame name of the frame table and every name of the
 // six catalogues, each once, with what to draw and at what size.
 #pragma once
@@ -10,6 +11,7 @@
 #include "dressup/category.h"
 #include "tools/assetgen/figure_geometry.h"
 #include "tools/assetgen/frame_table.h"
+#include "tools/assetgen/pack_membership.h"
 
 namespace assetgen {
 
@@ -34,6 +36,9 @@ struct Asset {
   int item = 1;   // palette index: item number, skin tone or background scene
   Point place{};  // layers and bodies: the sprite's design place, the image's centre
   const FrameAsset* frame = nullptr;
+  Users users = 0;  // every screen that can load the file, whichever recipe drew it
+
+  std::string pack() const { return pack_of(users); }
 
   bool is_jpeg() const;
   bool is_sound() const { return frame != nullptr && frame->kind == FrameKind::Sound; }
@@ -43,7 +48,8 @@ struct Asset {
 // level3's dress 10, gives the number written in its name).
 int item_of_texture(const dressup::CategoryCatalogue& cat, std::string_view name);
 
-// Every asset of the pack, in a fixed order; a name used in several places appears once.
+// Every asset of the pack, in a fixed order; a name used in several places appears once, with
+// the users of all those places.
 std::vector<Asset> collect_assets();
 
 }  // namespace assetgen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cairo helpers. The fonts are FreeType faces opened from the DejaVu files themselves (no font
 // configuration lookup), with fixed rendering options.
 #include "tools/assetgen/canvas.h"
@@ -165,6 +166,19 @@ std::uint64_t Random::next() {
 
 double Random::uniform(double lo, double hi) {
   return lo + (hi - lo) * static_cast<double>(next() >> 11) / static_cast<double>(1ull << 53);
+}
+
+cairo_surface_t* painted_image(int w, int h, const std::function<void(cairo_t*)>& paint) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    return nullptr;
+  }
+  cairo_t* cr = cairo_create(s);
+  paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  return s;
 }
 
 std::uint64_t seed_of(std::string_view name) {

@@ -1,11 +1,13 @@
-// Small cairo helpers shared by every drawing: colours, shapes, text in the DejaVu fonts and a
-// seeded random source. Fonts are loaded once from fixed files, so text renders the same on every
-// machine.
+// SPDX-License-Identifier: MIT
+// Small cairo helpers shared by every drawing: colours, shapes, text in the DejaVu fonts, new
+// images and a seeded random source. Fonts are loaded once from fixed files, so text renders the
+// same on every machine.
 #pragma once
 
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "tools/assetgen/palette.h"
@@ -31,6 +33,10 @@ void centred_text(cairo_t* cr, std::string_view text, double cx, double cy, doub
 // The same, with a contrasting outline so the word reads on any picture.
 void outlined_text(cairo_t* cr, std::string_view text, double cx, double cy, double size, Rgb fill,
                    Rgb outline, double max_width = 0.0);
+
+// A new ARGB32 image of w × h pixels, clear, after `paint` drew on it (the caller destroys it);
+// null when cairo cannot make one.
+cairo_surface_t* painted_image(int w, int h, const std::function<void(cairo_t*)>& paint);
 
 // A fixed-seed pseudo-random source (splitmix64); the same seed gives the same picture.
 class Random {

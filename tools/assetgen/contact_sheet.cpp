@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tiles are kTile pixels square with two lines of name below; the sheet is kColumns tiles wide.
 #include "tools/assetgen/contact_sheet.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A review sheet of the whole pack: every image shrunk into a tile over a checkerboard (so alpha
 // shows), its file name underneath, in pack order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The y flip lives here only: painters never see image coordinates. Extents come from a cairo
 // recording surface, so they are exactly what the painter inks.
 #include "tools/assetgen/design_canvas.h"

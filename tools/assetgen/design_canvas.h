@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawings made in design space (768 × 1024, y up) and turned into images: cut around a sprite's
 // design place so that the image's centre is that place, or shrunk into a box of a picture. Every
 // layer, body, thumbnail and figure picture goes through these three calls.

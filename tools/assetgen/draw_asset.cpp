@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Thumbnails are soft tiles with the item itself drawn on them; layers and bodies are drawings of
 // design space cut around their sprite's place. Everything else hands over to its painter.
 #include "tools/assetgen/draw_asset.h"
@@ -91,15 +92,7 @@ void frame_asset(cairo_t* cr, const Asset& a) {
   }
 }
 
-}  // namespace
-
-cairo_surface_t* render_asset(const Asset& a) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, a.width, a.height);
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(s);
-    return nullptr;
-  }
-  cairo_t* cr = cairo_create(s);
+void paint_asset(cairo_t* cr, const Asset& a) {
   switch (a.kind) {
     case AssetKind::Frame:
       frame_asset(cr, a);
@@ -128,9 +121,12 @@ cairo_surface_t* render_asset(const Asset& a) {
     case AssetKind::Blank:
       break;
   }
-  cairo_destroy(cr);
-  cairo_surface_flush(s);
-  return s;
+}
+
+}  // namespace
+
+cairo_surface_t* render_asset(const Asset& a) {
+  return painted_image(a.width, a.height, [&a](cairo_t* cr) { paint_asset(cr, a); });
 }
 
 }  // namespace assetgen

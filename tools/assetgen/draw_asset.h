@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders one asset of the pack into a new image surface of the asset's size. Every picture goes
 // through render_asset; it picks the painter by kind.
 #pragma once

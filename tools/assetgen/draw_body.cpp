@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parts are painted back to front: legs and feet, torso, slip, arms, neck, ears, head. Limbs are
 // drawn in two passes (every outline, then every fill) so their segments merge into one shape.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The princess's bare body in design space: head with ears, nose and cheeks (eyes, brows and lips
 // are layers), neck, shoulders and arms, and in the full view the legs and feet, in a slip of her
 // colours. Clothes and hair use the same outlines to sit on her and to go behind her.

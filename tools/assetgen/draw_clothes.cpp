@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Garments are cut rather than drawn to size: an upper part is a neckline shape intersected with
 // the body's torso (so it follows her outline exactly), sleeves follow her arms, a skirt hangs
 // from her waist. Cuts and patterns come from tables; an item picks its row by its number, and the

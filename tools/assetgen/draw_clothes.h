@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Clothes in design space, cut to the princess's body: dresses (neckline, sleeves, skirt cut),
 // tops, skirts, cardigans and shoes. The close-up shows what lies inside the window; in the full
 // view her forearms and hands stay in front of every garment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every eye feature follows one lid model per eye shape: the upper and lower lid are Bézier curves
 // between the inner and outer corners, so lashes, shadow and eye always agree.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The make-up layers, drawn on the princess's face in design space: eyes (whites, iris, pupil),
 // lashes on the upper lids, brows above them, shadow on the lids and lips on the mouth. Both sides
 // follow her own eye and lip shapes; `variant` (the item number) changes the style.

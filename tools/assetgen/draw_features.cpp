@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One painter per category, chosen by a switch over the category; each takes its colour from the
 // princess's style and its shape from the item number. Showcases reuse the same painters, with a
 // faint ghost of the eye or head where an item alone would not read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wardrobe as drawings in design space: what one item of one category shows on a princess in
 // one view, and the same item framed for a thumbnail or a category button. Layer sprites,
 // thumbnails, pictograms and the dressed figures all draw through paint_feature.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A dressed princess is a view composed the way the room composes it: the body, then each starting
 // layer in the room's (z, order added) order, so the pictures agree with the game.
 #include "tools/assetgen/draw_figures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The six princesses dressed in their starting outfits, as the full view shows them, for the
 // carousel cards, the main menu's artwork and the splash screens.
 #pragma once

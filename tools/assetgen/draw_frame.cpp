@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Buttons are a filled disc or pill in the room's colour with a white icon and word on it, a white
 // rim and a soft shadow, all inside the image so nothing is cut off.
 #include "tools/assetgen/draw_frame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame pieces of the frame table: buttons with their icon or word, category buttons with
 // their pictogram and word, view switches, rings, button strips and side panels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A hairstyle is a row of numbers (how wide, how long, which fringe, which extras) over four
 // pieces: the back (behind her, kept off her outline), the cap over the top of the head down to
 // the hairline, locks falling in front of the shoulders, and extras (buns, tails, braid, bow).

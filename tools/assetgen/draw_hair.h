@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hairstyles in design space, with the princess's tiara on top. Hair that falls behind her is
 // kept off her body's outline, so one layer above the body still reads as hair behind the head and
 // shoulders; the fringe stops above the brows and nothing covers the eyes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One small function per pictogram, picked from a table by icon. Coordinates are in units of the
 // icon's square (-0.5 .. 0.5 on both axes) after the caller's translate and scale.
 #include "tools/assetgen/draw_icons.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Button pictograms drawn as paths: play, gear, sound on/off, share, home, arrow, close, menu,
 // note, figure and face. Each fits a square of side `size` centred on (cx, cy).
 #pragma once

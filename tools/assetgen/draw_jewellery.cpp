@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each piece is measured in the part it hangs on (the ear's height, the neck's length, the
 // forearm's width), so it keeps its proportions in both views.
 //

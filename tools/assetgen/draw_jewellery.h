@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Jewellery in design space: earrings hanging from both earlobes, a necklace round the neck and
 // bracelets on both wrists (full view). `variant` picks the style, `colour` the stones.
 #pragma once

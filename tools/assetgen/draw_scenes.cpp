@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The front screens' pictures, drawn in a 768 × 1024 frame (the landscape splash in 1024 × 768)
 // and scaled to the requested size: title, princesses and scenery.
 #include "tools/assetgen/draw_scenes.h"
@@ -36,7 +37,7 @@ void princess_row(cairo_t* cr, double x, double y, double w, double figure_h) {
 
 void splash_portrait(cairo_t* cr, Random& rnd) {
   const Theme& th = theme(0);
-  fill_vertical_gradient(cr, th.main, hex(0xF6A9C8), kH);
+  fill_vertical_gradient(cr, th.main, kSplashPink, kH);
   sparkles(cr, rnd, 80, kW, kH, {1, 1, 1});
   title(cr, 384, 170, 120);
   set_colour(cr, {1, 1, 1});
@@ -47,7 +48,7 @@ void splash_portrait(cairo_t* cr, Random& rnd) {
 
 void splash_landscape(cairo_t* cr, Random& rnd) {
   const Theme& th = theme(0);
-  fill_vertical_gradient(cr, th.main, hex(0xF6A9C8), 768);
+  fill_vertical_gradient(cr, th.main, kSplashPink, 768);
   sparkles(cr, rnd, 90, 1024, 768, {1, 1, 1});
   title(cr, 512, 120, 110);
   set_colour(cr, {1, 1, 1});

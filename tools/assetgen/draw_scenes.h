@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The front screens' full-screen pictures: the splash screens, the main menu and the carousel.
 // Each fills (0, 0, w, h). The rooms' backgrounds are in room_scenes.h.
 #pragma once

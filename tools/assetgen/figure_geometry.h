@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where each part of every princess's body lies in design space (768 × 1024, y up), per view. The
 // generator draws the bodies and every layer on these parts; tests/art checks the pack against
 // them.

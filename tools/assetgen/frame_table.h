@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every image and sound of the front screens and the rooms' frames, letter for letter, with what it
 // shows and its size in pixels (1 pixel = 1 design unit). Wardrobe names come from the catalogue.
 #pragma once
@@ -59,6 +60,7 @@ struct FrameAsset {
   dressup::Category category = dressup::Category::EyeColour;  // CategoryButton only
   Scene scene = Scene::None;                                  // Picture only
   Tune tune = Tune::None;                                     // Sound only
+  bool front_too = false;  // a room's piece that a front screen shows as well
 };
 
 // Category buttons. level1 stacks its buttons in one column at 82-unit steps (80 for the body
@@ -133,6 +135,11 @@ constexpr FrameAsset side_panel(const char* name, int level) {
 }
 constexpr FrameAsset sound(const char* name, Tune tune) {
   return {.name = name, .kind = FrameKind::Sound, .width = 0, .height = 0, .tune = tune};
+}
+// A room's piece that a front screen borrows.
+constexpr FrameAsset also_front(FrameAsset f) {
+  f.front_too = true;
+  return f;
 }
 
 using C = dressup::Category;
@@ -289,7 +296,7 @@ inline constexpr std::array kFrameAssets = {
     category_button("l6_shoues.png", 6, C::Shoes),
     category_button("l6_character.png", 6, C::SkinColour),
     category_button("l6_bg.png", 6, C::Background),
-    button("l6_home.png", 100, Icon::Home, nullptr, 6),
+    also_front(button("l6_home.png", 100, Icon::Home, nullptr, 6)),
     button("l6_sound.png", 100, Icon::Speaker, nullptr, 6),
     menu_button("l6_menu.png", 6),
     view_switch("l6_back.png", 6, Icon::Face, "Face"),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cairo keeps premultiplied native-endian ARGB; both encoders get straight RGB(A) rows. Each file
 // is written next to its final name and renamed into place once complete. The libraries report
 // errors by longjmp, so the functions that call them hold only plain data.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Encodes a cairo image surface as a PNG with alpha (libpng) or a baseline JPEG (libjpeg). Output
 // bytes depend only on the pixels: no time stamps, fixed settings. Files appear whole or not at
 // all.

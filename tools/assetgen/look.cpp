@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The z-order questions are answered from the rooms' own tables.
 #include "tools/assetgen/look.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Everything a painter needs to draw on one princess in one view: her figure, her style, and what
 // the room's z-orders ask of the drawing (which layers lie under which).
 #pragma once

@@ -1,16 +1,21 @@
-// wardrova-assetgen OUTPUT_DIR [--list]: writes every image and sound the game names into
-// OUTPUT_DIR, and "contact-sheet.png" for review. Assets are independent, so worker threads take
-// them one by one; the result does not depend on which thread drew what.
+// SPDX-License-Identifier: MIT
+// wardrova-assetgen OUTPUT_DIR: writes every image and sound the game names into OUTPUT_DIR, and
+// "contact-sheet.png" for review; --list and --packs describe those files, --icons DIR writes the
+// web app's icons (cli_options.h). Assets are independent, so worker threads take them one by one;
+// the result does not depend on which thread drew what.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tools/assetgen/app_icon.h"
 #include "tools/assetgen/asset_list.h"
 #include "tools/assetgen/canvas.h"
+#include "tools/assetgen/cli_options.h"
 #include "tools/assetgen/contact_sheet.h"
 #include "tools/assetgen/draw_asset.h"
 #include "tools/assetgen/image_writer.h"
@@ -59,25 +64,48 @@ bool generate(const std::vector<Asset>& assets, const std::string& dir) {
   return assetgen::write_contact_sheet(previews, dir + "/contact-sheet.png") && ok;
 }
 
+bool make_directory(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec)
+    std::fprintf(stderr, "assetgen: cannot create \"%s\": %s\n", dir.c_str(), ec.message().c_str());
+  return !ec;
+}
+
+bool write_icons(const std::string& dir) {
+  if (!make_directory(dir)) return false;
+  bool ok = true;
+  for (const assetgen::AppIcon& icon : assetgen::kAppIcons) {
+    cairo_surface_t* image = assetgen::render_app_icon(icon);
+    ok = image && assetgen::write_png(image, dir + "/" + icon.name) && ok;
+    if (image) cairo_surface_destroy(image);
+  }
+  std::printf("assetgen: %zu icons in %s%s\n", assetgen::kAppIcons.size(), dir.c_str(),
+              ok ? "" : " (with errors)");
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: wardrova-assetgen OUTPUT_DIR [--list]\n");
+  const std::vector<const char*> args(argv + std::min(argc, 1), argv + argc);
+  const std::optional<assetgen::Options> options = assetgen::parse_options(args);
+  if (!options) {
+    std::fputs(assetgen::kUsage, stderr);
     return 2;
   }
+  if (options->action == assetgen::Action::Icons) return write_icons(options->icons_dir) ? 0 : 1;
   const std::vector<Asset> assets = assetgen::collect_assets();
-  if (argc > 2 && std::string(argv[2]) == "--list") {
+  if (options->action == assetgen::Action::List) {
     for (const Asset& a : assets) std::printf("%s\t%dx%d\n", a.name.c_str(), a.width, a.height);
     return 0;
   }
-  const std::string dir = argv[1];
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) {
-    std::fprintf(stderr, "assetgen: cannot create \"%s\": %s\n", dir.c_str(), ec.message().c_str());
-    return 1;
+  if (options->action == assetgen::Action::Packs) {
+    for (const Asset& a : assets) std::printf("%s\t%s\n", a.name.c_str(), a.pack().c_str());
+    return 0;
   }
+  const std::string& dir = options->output_dir;
+  if (!make_directory(dir)) return 1;
   if (!assetgen::load_fonts()) return 1;
   const bool ok = generate(assets, dir);
   assetgen::release_fonts();

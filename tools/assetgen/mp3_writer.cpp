@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One encoder per file (lame's state is not shared), fed in blocks; the file is renamed into place
 // only once the whole stream is written.
 #include "tools/assetgen/mp3_writer.h"

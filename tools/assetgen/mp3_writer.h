@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Encodes mono samples as an MP3 file with libmp3lame: constant bit rate, no tags, so the same
 // samples always give the same bytes.
 #pragma once

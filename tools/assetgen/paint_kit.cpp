@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Design-space drawing pieces. Gradients are set up in the current user space, so they follow the
 // painter's coordinates whatever the image they end up in.
 #include "tools/assetgen/paint_kit.h"

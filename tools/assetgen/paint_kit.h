@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small drawing pieces for painters that work in design space (y up): shaded fills, outlines whose
 // width follows the figure's scale, limb capsules, upright hearts and stars, and clips that keep a
 // drawing off a set of shapes.

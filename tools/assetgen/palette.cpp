@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scenery's bright colours and the room themes as tables; numbers wrap so every one has a
 // colour.
 #include "tools/assetgen/palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colours of the pack's frame and scenery: each room's theme and a bright palette. The
 // wardrobe's colours live with each princess's style.
 #pragma once
@@ -14,6 +15,9 @@ struct Rgb {
 constexpr Rgb hex(unsigned v) {
   return {((v >> 16) & 0xff) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0};
 }
+
+// The splash screens' gradient runs from the front theme's main colour down to this pink.
+inline constexpr Rgb kSplashPink = hex(0xF6A9C8);
 
 // Mixes a towards b by t (0 = a, 1 = b).
 Rgb mix(Rgb a, Rgb b, double t);

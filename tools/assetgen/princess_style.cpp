@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The six princesses' looks as one table, and the make-up palettes every room shares.
 #include "tools/assetgen/princess_style.h"
 

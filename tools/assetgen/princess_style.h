@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What makes each of the six princesses herself: her face, her tiara, her four skin tones, her five
 // hairstyles and their colours, and the colours of her wardrobe. One row per princess; item numbers
 // wrap round their lists, so every item has a look.

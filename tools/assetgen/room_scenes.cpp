@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Thirteen scenes painted in a 768 × 1024 frame (y down) and scaled to the requested size; each
 // room picks five of them in a table. The floor or ground line stays near y 760 so the princess's
 // feet stand on it, and the middle stays calm behind her.

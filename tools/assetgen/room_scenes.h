@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rooms' backgrounds: each room's five scenes (ballroom, garden, beach, night sky, castle and
 // scenes of her own) and her plain dressing room. Each fills (0, 0, w, h); a background thumbnail
 // draws the same scene small.

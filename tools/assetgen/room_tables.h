@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rooms' own layout tables, read the way the rooms build their views: where each layer sprite
 // stands in each view, its z-order and the order it was added in. Nothing here is a copy of a
 // number; every place comes from dressup/levelN_layout.h.
@@ -90,11 +91,8 @@ constexpr std::optional<Point> switch_place(int level, dressup::Category c, View
 
 // A top of room `level` long enough to be worn without a skirt: the rooms' own coupling rule.
 constexpr bool full_length_top(int level, int item) {
-  namespace l2 = dressup::layout::room2;
-  namespace l4 = dressup::layout::room4;
-  if (level == 2) return item >= l2::kLongTopFirst && item <= l2::kLongTopLast;
-  if (level == 4) return item == l4::kLongTop;
-  return false;
+  const dressup::layout::TopSkirtCoupling* coupling = room_layout(level).coupling;
+  return coupling != nullptr && coupling->is_long_top(item);
 }
 
 // True when the layer of `over` is drawn above the layer of `under` in view `v`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scenery pieces: plain shapes with soft gradients, all in picture pixels.
 #include "tools/assetgen/scenery.h"
 

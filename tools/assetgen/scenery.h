@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pieces of scenery shared by the room backgrounds and the front screens, drawn in the 768 × 1024
 // picture frame (y down): sparkles, floors, windows, clouds, hills, flowers, trees, a castle,
 // curtains and a spotlight. Every random choice comes from the caller's seeded source.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each constraint bounds the thumbnail height; the fit is the smallest bound. Two boxes are apart
 // when they are separated on x or on y, so a pair allows the larger of its two per-axis bounds.
 #include "tools/assetgen/thumbnail_fit.h"
@@ -13,8 +14,6 @@ namespace assetgen {
 namespace {
 
 using dressup::Category;
-using dressup::panels::kDesignHeight;
-using dressup::panels::kDesignWidth;
 using dressup::panels::Place;
 using dressup::panels::Units;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Thumbnail sizes from the panel tables: the largest box of a category's shape that keeps every
 // pair of thumbnails on its panel (and its none thumbnail) apart by a small gap, inside the window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Notes are (beat, length, MIDI key, gain, voice) rows rendered additively into a buffer whose
 // length is the loop; a sample past the end lands at the start. Peaks are scaled to 0.7.
 #include "tools/assetgen/tune.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's three sounds synthesised from note tables: a calm looping tune, a gentler one and a
 // button click. The tunes wrap their note tails round to the start, so they loop without a seam.
 #pragma once

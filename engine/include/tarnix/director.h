@@ -37,7 +37,8 @@ class Director {
   Size window_size() const;
   // Design space -> frame pixels (origin bottom left).
   Affine design_to_frame() const;
-  // View coordinates (frame pixels, origin top left, y down) -> world (design) coordinates.
+  // View coordinates (frame pixels, origin top left, y down) -> world (design) coordinates, origin
+  // bottom left ("GL" coordinates, as a GPU engine calls them; no GPU is involved).
   Vec2 convert_to_gl(Vec2 view) const;
   Vec2 convert_to_ui(Vec2 world) const;
 
@@ -51,7 +52,8 @@ class Director {
   void stop_animation() { animating_ = false; }
   void start_animation() { animating_ = true; }
   bool animating() const { return animating_; }
-  // Reset drawing defaults after the drawing context was recreated.
+  // Resets the renderer's drawing defaults after the drawing context was recreated (a GPU
+  // engine's GL defaults; here the software renderer's) and redraws.
   void set_gl_default_values();
 
   // --- Scenes -----------------------------------------------------------------------------------

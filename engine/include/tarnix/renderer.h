@@ -16,7 +16,8 @@ class Director;
 class Scene;
 namespace detail {
 struct DrawScratch;
-struct DisplayList;
+class Bands;
+class KeptFrame;
 class ResampleCache;
 }  // namespace detail
 
@@ -40,15 +41,12 @@ class Renderer {
   void mark_dirty() { dirty_ = true; }
   bool dirty() const { return dirty_; }
   // The next frame is drawn whole, every pixel, as if nothing had been drawn before.
-  void redraw_all() {
-    frame_valid_ = false;
-    dirty_ = true;
-  }
+  void redraw_all();
 
   // Draws the director's running scene if anything changed; returns true when it drew.
   bool render(const Director& director);
   // The last drawn frame: premultiplied RGBA8, row 0 at the top, frame size.
-  const Image& frame() const { return frame_; }
+  const Image& frame() const;
   std::uint64_t frames_drawn() const { return frames_drawn_; }
   // How many pixels the last drawn frame redrew.
   std::int64_t pixels_redrawn() const { return pixels_redrawn_; }
@@ -57,7 +55,15 @@ class Renderer {
   // top) with `design_to_pixels` mapping world space to target pixels (origin bottom left).
   static void draw_tree(const Node& root, const Affine& design_to_pixels, Image& target);
 
-  // After the drawing context was recreated (second surface initialisation).
+  // Large frames are drawn in horizontal bands on `threads` threads, the caller's included (1: on
+  // the caller's alone; 0: a few, by the machine). Frames too small to pay stay on one thread
+  // unless `small_frames_too`. Either way the frame is bit for bit the same.
+  void set_threads(int threads, bool small_frames_too = false);
+
+  // After the drawing context was recreated (second surface initialisation). The names are those
+  // of a GPU engine's context rebuild; in this software renderer each forgets one thing and
+  // redraws in full: the resampled sprites and what the frame shows; the sampling buffers the
+  // compositor works out of (its "shaders"); the frame itself and the presenter's device objects.
   void invalidate_state_cache();
   void reload_default_shaders();
   void reinit_primitives();
@@ -72,17 +78,23 @@ class Renderer {
     std::uint32_t clear_colour = 0xFF000000u;
   };
   void allocate_frame(int width, int height);
-  void build_list(const Director& director, detail::DisplayList& list);
+  void build_list(const Director& director);
+  void update_scene_frame(detail::KeptFrame& frame, const Scene& scene,
+                          const Affine& design_to_frame);
+  void claim(std::unique_ptr<detail::KeptFrame>& slot, const Scene* scene);
 
-  Image frame_;
   DrawDefaults defaults_;
   const Scene* last_scene_ = nullptr;  // what the frame shows; non-owning, compared only
   // The compositor's sampling state, kept from frame to frame: row buffers, resampled sprites.
   std::unique_ptr<detail::DrawScratch> scratch_;
   std::unique_ptr<detail::ResampleCache> resampled_;
-  // What the frame shows (valid while frame_valid_), and the next frame's list being built.
-  std::unique_ptr<detail::DisplayList> shown_, next_;
-  bool frame_valid_ = false;
+  // The screen's frame, and during a transition the kept frames of its outgoing and incoming
+  // scenes.
+  std::unique_ptr<detail::KeptFrame> screen_, out_, in_;
+  // The worker threads of band drawing, started at the first frame.
+  std::unique_ptr<detail::Bands> bands_;
+  int threads_ = 0;
+  bool small_frames_in_bands_ = false;
   bool dirty_ = true;
   std::uint64_t frames_drawn_ = 0;
   std::int64_t pixels_redrawn_ = 0;

@@ -28,8 +28,8 @@ class TransitionScene : public Scene {
 
   // How each scene is drawn at the current progress: an extra design-space transform T applied
   // about the window centre C (the scene is drawn with C * T * C^-1 * its own node-to-world
-  // transform; about_window_centre() builds that product's left part), whether each scene is drawn
-  // and in which order, and a black overlay alpha (0..1) drawn over everything.
+  // transform; the renderer builds that product), whether each scene is drawn and in which order,
+  // and a black overlay alpha (0..1) drawn over everything.
   struct Look {
     bool draw_out = true;
     bool draw_in = true;
@@ -39,8 +39,6 @@ class TransitionScene : public Scene {
     bool in_on_top = true;
   };
   virtual Look look() const = 0;
-  // C * t * C^-1 for the window centre C: t applied about the centre of the window.
-  static Affine about_window_centre(const Affine& t);
 
  protected:
   TransitionScene(float duration, Scene* incoming);

@@ -21,9 +21,10 @@ export class AudioPlayer {
     this.log(`audio: ${reason}; the game plays silently`);
   }
 
-  // Called on every touch and key until it worked once.
+  // Called on every touch and key: the first makes the context, any later one starts what the
+  // browser held back.
   unlock() {
-    if (this.silent || (this.context && this.context.state === 'running')) return;
+    if (this.silent) return;
     try {
       if (!this.context) {
         const Context = window.AudioContext || window.webkitAudioContext;
@@ -34,13 +35,24 @@ export class AudioPlayer {
         this.effectsGain.connect(this.context.destination);
         this.applyVolumes();
       }
-      this.context.resume().then(() => {
-        if (this.music && !this.music.source) this.startMusic(this.music);
-      }, (error) => this.report(`sound is blocked (${error.message})`));
     } catch (error) {
       this.silent = true;
       this.report(`no sound device (${error.message})`);
+      return;
     }
+    if (this.context.state === 'running') {
+      this.startPending();
+      return;
+    }
+    this.context.resume().then(() => this.startPending(), (error) => {
+      if (this.blockedReported) return;
+      this.blockedReported = true;
+      this.log(`audio: the browser holds the sound back (${error.message}); it starts at the next touch`);
+    });
+  }
+
+  startPending() {
+    if (this.music && !this.music.source && this.running()) this.startMusic(this.music);
   }
 
   running() {

@@ -22,10 +22,10 @@ const ui = new HostUi(stage);
 let module = null;
 let firstFrameMs = null; // since navigation began
 const early = []; // log lines written before the module exists
+// The page's lines go into the game's log (which the console echoes), as the engine's own do.
 function log(line) {
   if (module) module.ccall('wardrova_log', null, ['string'], [line]);
   else early.push(line);
-  console.warn(line);
 }
 
 // [boot] -------------------------------------------------------------------------------------------
@@ -36,6 +36,7 @@ function showProgress(fraction, detail) {
 }
 
 function showLoadFailure(message, retry) {
+  for (const line of early) console.warn(line); // no game log to keep them yet
   showProgress(0, `Wardrova could not be loaded: ${message}`);
   const button = loading.querySelector('.retry');
   button.hidden = false;
@@ -62,7 +63,9 @@ async function dropOldCaches(version) {
 }
 
 // The module and the front pack are all the splash needs; the rooms follow behind the game.
+let bootAttempt = 0;
 async function boot() {
+  const attempt = ++bootAttempt;
   showProgress(0, 'Loading…');
   let module_bytes;
   let front_bytes;
@@ -73,6 +76,7 @@ async function boot() {
     const total = siteIndex.wasmSize + front.size;
     const got = { wasm: 0, front: 0 };
     const progress = () => {
+      if (attempt !== bootAttempt) return; // a failed attempt's other download still reporting
       const f = (got.wasm * siteIndex.wasmSize + got.front * front.size) / total;
       showProgress(f, `Loading the princesses… ${Math.round(f * 100)} %`);
     };
@@ -82,6 +86,8 @@ async function boot() {
       fetchBytes(front.file, cacheName, front.size, (f) => { got.front = f; progress(); }),
     ]);
   } catch (error) {
+    if (attempt !== bootAttempt) return;
+    bootAttempt += 1;
     showLoadFailure(`${error.message} — check the connection`, boot);
     return;
   }
@@ -107,6 +113,7 @@ async function boot() {
   window.addEventListener('pagehide', () => setBackground(true));
   window.addEventListener('pageshow', () => setBackground(document.hidden));
   requestAnimationFrame(loop);
+  window.wardrova.started = true;
   started.resolve();
   fetchRoomsBehind();
   registerServiceWorker();
@@ -129,8 +136,8 @@ function registerServiceWorker() {
 // What the module's host calls reach (library_wardrova.js).
 function hostObject() {
   return {
-    present: (rgba, width, height) => {
-      view.present(rgba, width, height);
+    present: (rgba, width, height, first, end) => {
+      view.present(rgba, width, height, first, end);
       if (firstFrameMs === null) firstFrameMs = performance.now();
     },
     askLeave: () => ui.askLeave(),
@@ -264,11 +271,18 @@ const started = deferred();
 // The headless driver's commands and dump, for tests and anyone automating the page.
 window.wardrova = {
   ready: started,
+  started: false,
   get version() {
     return siteIndex ? siteIndex.version : null;
   },
   packs() {
     return loader ? { installed: [...loader.installed], bytesFetched: loader.bytesFetched } : null;
+  },
+  // Every room pack, for a trip without a network (and for scripts that open rooms directly:
+  // wardrova.run plays the game as the headless driver does, with the pictures the page holds).
+  async loadAllPacks() {
+    await started;
+    for (const pack of siteIndex.packs) await loader.load(pack.name);
   },
   run(text) {
     const result = JSON.parse(module.ccall('wardrova_run', 'string', ['string'], [String(text)]));

@@ -1,6 +1,6 @@
 // The canvas fills the viewport in portrait 3 : 4, letterboxed and centred, and is sized in device
 // pixels (CSS size x devicePixelRatio, at most 1536 x 2048), so the game draws every pixel a phone
-// shows. Frames arrive in straight alpha and go straight into the canvas.
+// shows. Frames arrive in straight alpha, with the band of rows that changed.
 const kMaxWidth = 1536;
 
 export class GameView {
@@ -26,15 +26,18 @@ export class GameView {
     return { width: this.width, height: this.height };
   }
 
-  present(rgba, width, height) {
-    if (this.canvas.width !== width || this.canvas.height !== height) {
+  // Rows [first, end) of the frame changed; the canvas keeps the others.
+  present(rgba, width, height, first, end) {
+    if (this.canvas.width !== width || this.canvas.height !== height || !this.image) {
       this.canvas.width = width;
       this.canvas.height = height;
-      this.image = null;
+      this.image = this.context.createImageData(width, height);
+      first = 0;
+      end = height;
     }
-    if (!this.image) this.image = this.context.createImageData(width, height);
-    this.image.data.set(rgba);
-    this.context.putImageData(this.image, 0, 0);
+    const row = width * 4;
+    this.image.data.set(rgba.subarray(first * row, end * row), first * row);
+    this.context.putImageData(this.image, 0, 0, 0, first, width, end - first);
   }
 
   // A pointer's position in canvas pixels (origin top left).

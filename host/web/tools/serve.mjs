@@ -3,6 +3,10 @@
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+// Compressed as every common static host does; pictures and sounds are compressed already.
+const kCompressed = new Set(['.html', '.js', '.mjs', '.css', '.json', '.webmanifest', '.wasm', '.svg']);
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
@@ -12,27 +16,58 @@ const kTypes = {
   '.bin': 'application/octet-stream', '.mp3': 'audio/mpeg',
 };
 
+// The returned server can be steered by tests: `server.root` may be changed to serve another
+// build, `server.requests` lists every request ({ path, bytes }), and `server.fault` may be set
+// to (path) => null | 'fail' (HTTP 503) | 'drop' (the connection drops, as with no network) |
+// 'cut' (half the body, then the connection drops) | a promise (the answer waits for it).
 export function serve(root, port = 0) {
   const server = createServer(async (request, response) => {
     try {
       let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
       if (path.endsWith('/')) path += 'index.html';
       // Only files below the site's folder are served.
-      const file = normalize(join(root, path));
-      if (!file.startsWith(normalize(root) + sep)) throw Object.assign(new Error('outside'), { code: 'ENOENT' });
+      const base = normalize(server.root);
+      const file = normalize(join(base, path));
+      if (!file.startsWith(base + sep)) throw Object.assign(new Error('outside'), { code: 'ENOENT' });
+      const fault = server.fault ? server.fault(path) : null;
+      if (fault && typeof fault.then === 'function') await fault;
+      if (fault === 'drop') {
+        server.requests.push({ path, bytes: 0, fault });
+        request.socket.destroy();
+        return;
+      }
+      if (fault === 'fail') {
+        server.requests.push({ path, bytes: 0, fault });
+        response.writeHead(503, { 'Content-Type': 'text/plain' });
+        response.end('unavailable\n');
+        return;
+      }
       const info = await stat(file);
       if (!info.isFile()) throw Object.assign(new Error('not a file'), { code: 'ENOENT' });
-      const body = await readFile(file);
-      response.writeHead(200, {
-        'Content-Type': kTypes[extname(file)] || 'application/octet-stream',
-        'Content-Length': body.length, 'Cache-Control': 'no-cache',
-      });
+      let body = await readFile(file);
+      const headers = { 'Content-Type': kTypes[extname(file)] || 'application/octet-stream',
+                        'Cache-Control': 'no-cache' };
+      if (kCompressed.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+        body = gzipSync(body);
+        headers['Content-Encoding'] = 'gzip';
+      }
+      headers['Content-Length'] = body.length;
+      response.writeHead(200, headers);
+      if (fault === 'cut') {
+        server.requests.push({ path, bytes: body.length >> 1, fault });
+        response.write(body.subarray(0, body.length >> 1), () => response.destroy());
+        return;
+      }
+      server.requests.push({ path, bytes: request.method === 'HEAD' ? 0 : body.length });
       response.end(request.method === 'HEAD' ? undefined : body);
     } catch (error) {
       response.writeHead(error.code === 'ENOENT' ? 404 : 500, { 'Content-Type': 'text/plain' });
       response.end(error.code === 'ENOENT' ? 'not found\n' : 'server error\n');
     }
   });
+  server.root = root;
+  server.requests = [];
+  server.fault = null;
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => resolve(server));

@@ -4,7 +4,7 @@
 // files, so a new build's worker replaces the old files and nothing stale stays.
 // usage: node stamp_site.mjs SITE_DIR SERVICE_WORKER_TEMPLATE
 import { createHash } from 'node:crypto';
-import { readdirSync, readFileSync, renameSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync, renameSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 
 const [site, template] = process.argv.slice(2);
@@ -22,15 +22,17 @@ function filesBelow(dir) {
 
 const hashOf = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 12);
 
-// A module renamed by an earlier stamp is replaced by the fresh one.
-for (const name of readdirSync(site)) {
-  if (/^wardrova-[0-9a-f]{12}\.wasm$/.test(name)) rmSync(join(site, name));
-}
+// A site stamped before (a copy changed by hand, say) is stamped again from what it holds: its
+// module and its list of packs.
+const earlier = readdirSync(site).find((name) => /^wardrova-[0-9a-f]{12}\.wasm$/.test(name));
+if (!existsSync(join(site, 'wardrova.wasm')) && earlier) renameSync(join(site, earlier), join(site, 'wardrova.wasm'));
+if (earlier && existsSync(join(site, earlier))) rmSync(join(site, earlier));
 const wasm = `wardrova-${hashOf(readFileSync(join(site, 'wardrova.wasm')))}.wasm`;
 renameSync(join(site, 'wardrova.wasm'), join(site, wasm));
 
-const { packs } = JSON.parse(readFileSync(join(site, 'packs.json'), 'utf8'));
-rmSync(join(site, 'packs.json'));
+const listFile = existsSync(join(site, 'packs.json')) ? 'packs.json' : 'site.json';
+const { packs } = JSON.parse(readFileSync(join(site, listFile), 'utf8'));
+rmSync(join(site, listFile));
 const stamped = new Set(['site.json', 'sw.js']);
 const all = createHash('sha256');
 for (const file of filesBelow(site).filter((f) => !stamped.has(f))) {
@@ -42,8 +44,8 @@ writeFileSync(join(site, 'site.json'), JSON.stringify({ version, wasm, wasmSize,
 
 // The app's own files, fetched again on every visit while online; packs and the module carry
 // their hash in their names and are kept as they are.
-const shell = ['./', ...filesBelow(site).filter((f) => !f.startsWith('packs/') && !f.endsWith('.wasm')
-                                                    && !stamped.has(f))];
+const shell = ['./', 'site.json', ...filesBelow(site).filter((f) => !f.startsWith('packs/')
+                                                    && !f.endsWith('.wasm') && !stamped.has(f))];
 writeFileSync(join(site, 'sw.js'), readFileSync(template, 'utf8')
   .replace('__VERSION__', version)
   .replace('[/* __SHELL__ */]', JSON.stringify(shell)));

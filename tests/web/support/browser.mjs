@@ -25,7 +25,7 @@ function chromiumPath() {
 export async function startBrowser(siteDir) {
   const server = await serve(siteDir, 0);
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--mute-audio'];
+                '--disable-component-update', '--disable-sync', '--mute-audio', '--disable-dev-shm-usage'];
   // Chromium refuses to start as root with its sandbox; users are not root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
@@ -48,9 +48,13 @@ export async function openGame(browser, url, { downloads } = {}) {
   return { page, cdp, consoleLines, errors };
 }
 
-export async function waitStarted(page) {
-  await page.waitForFunction('typeof window.wardrova === "object"', { timeout: 60000 });
-  await page.evaluate(() => window.wardrova.ready);
+// Resolves once the game runs; a page that could not load says why.
+export async function waitStarted(page, timeout = 60000) {
+  await page.waitForFunction(() => (typeof window.wardrova === 'object' && window.wardrova.started)
+    || !document.querySelector('#loading .retry').hidden, { timeout });
+  const failure = await page.evaluate(() => (window.wardrova?.started ? null
+    : document.querySelector('#loading .detail').textContent));
+  if (failure) throw new Error(`the page did not start: ${failure}`);
 }
 
 // The steps a test plays, kept so that the native driver can play them too.
@@ -62,11 +66,7 @@ export class Steps {
 
   // A real tap (touchStart, touchEnd) at a design point (768 x 1024, origin bottom left).
   async tap(x, y) {
-    const at = await this.game.page.evaluate((dx, dy) => {
-      const box = document.getElementById('game').getBoundingClientRect();
-      return { x: box.left + (dx / 768) * box.width, y: box.top + ((1024 - dy) / 1024) * box.height };
-    }, x, y);
-    await touchAt(this.game.cdp, at);
+    await tapDesign(this.game, x, y);
     this.script.push(`tap ${x} ${y}`);
   }
 
@@ -99,6 +99,13 @@ export function nativeScreenshot(nativeDriver, resources, script, width, height)
   execFileSync(nativeDriver, ['--frame', `${width}x${height}`, '--resources', resources, '--script', 'script.txt'],
                { cwd: dir, stdio: ['ignore', 'ignore', 'pipe'] });
   return readFileSync(join(dir, 'native.png'));
+}
+
+// The native driver's dump after `script` at a frame size.
+export function nativeDump(nativeDriver, resources, script, width, height) {
+  const out = execFileSync(nativeDriver, ['--frame', `${width}x${height}`, '--resources', resources, '--script', '-'],
+                           { input: `${script}dump -\n`, stdio: ['pipe', 'pipe', 'ignore'] });
+  return JSON.parse(out.toString());
 }
 
 // How many pixels of the game's canvas differ from a PNG (decoded by the browser).
@@ -141,4 +148,35 @@ export function sleep(ms) {
 // The images the running scene shows (sprites' textures and items' images).
 export function imagesShown(d) {
   return new Set(d.nodes.map((n) => n.image).filter(Boolean));
+}
+
+// A page in a fresh profile (no cache, no service worker, no storage), phone-sized; `setUp` runs
+// in the page before its own scripts (to take a browser feature away, say).
+export async function freshPage(browser, setUp) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.emulate({ viewport: kPhone, userAgent: kUserAgent });
+  if (setUp) await page.evaluateOnNewDocument(setUp);
+  const cdp = await page.createCDPSession();
+  const consoleLines = [];
+  page.on('console', (m) => consoleLines.push(m.text()));
+  return { context, page, cdp, consoleLines };
+}
+
+// A real tap at a design point (768 x 1024, origin bottom left) of the canvas.
+export async function tapDesign(game, x, y) {
+  const at = await game.page.evaluate((dx, dy) => {
+    const box = document.getElementById('game').getBoundingClientRect();
+    return { x: box.left + (dx / 768) * box.width, y: box.top + ((1024 - dy) / 1024) * box.height };
+  }, x, y);
+  await touchAt(game.cdp, at);
+}
+
+// The page's visibility is what a phone's lifecycle is: hidden, the game is in the background.
+export async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
 }

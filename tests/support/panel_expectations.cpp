@@ -1,14 +1,23 @@
+// SPDX-License-Identifier: MIT
 // The open-panel expectations of the six rooms. Every value is typed from the room designs, not
 // taken from the game's own tables.
-#include "open_cases.h"
+#include "tests/support/panel_expectations.h"
 
 #include <algorithm>
 
-namespace panels_open_test {
+namespace test_support {
+
+using enum dressup::Category;
 
 namespace {
 
-constexpr Pos k20k = P(20000, 20000);
+constexpr Place D(float x, float y) {
+  return dressup::panels::design(x, y);
+}
+constexpr Place P(float x, float y) {
+  return dressup::panels::parked(x, y);
+}
+constexpr Place k20k = P(20000, 20000);
 
 bool any_of(Category c, std::initializer_list<Category> set) {
   return std::find(set.begin(), set.end(), c) != set.end();
@@ -194,12 +203,7 @@ std::vector<PanelCase> panel_cases() {
   };
 }
 
-bool is_face(int level, Category c) {
-  if (c == Hair) return level == 1 || level == 4;
-  return any_of(c, {EyeColour, Lipstick, Eyelash, Eyebrow, Eyeshadow, Earring, Necklace});
-}
-
-std::array<Pos, 2> frame(int level, Category c) {
+std::array<Place, 2> frame(int level, Category c) {
   switch (level) {
     case 1:
       return {D(645, 470), D(550, 900)};
@@ -218,7 +222,7 @@ std::array<Pos, 2> frame(int level, Category c) {
   }
 }
 
-std::array<Pos, 3> nones(int level, Category c) {
+std::array<Place, 3> nones(int level, Category c) {
   switch (level) {
     case 1:
       if (c == Necklace) return {D(655, 130), k20k, k20k};
@@ -253,7 +257,7 @@ std::array<Pos, 3> nones(int level, Category c) {
 namespace {
 
 // level1: each button has one parking place, whichever handler parks it.
-Pos level1_button_park(Category c) {
+Place level1_button_park(Category c) {
   if (c == EyeColour) return P(200000, 20000);
   if (c == Eyelash || c == Eyeshadow) return P(2000, 20000);
   if (c == Necklace) return P(20000, 200000);
@@ -280,8 +284,8 @@ std::vector<EdgeMove> level1_edge(Category c) {
 
 // Levels 2-6: which menus the handler parks, and where; nullopt leaves a menu alone.
 struct MenuParks {
-  std::optional<Pos> face;
-  std::optional<Pos> body;
+  std::optional<Place> face;
+  std::optional<Place> body;
 };
 
 MenuParks menu_parks(int level, Category c) {
@@ -321,4 +325,4 @@ std::vector<EdgeMove> right_edge(int level, Category c) {
   return out;
 }
 
-}  // namespace panels_open_test
+}  // namespace test_support

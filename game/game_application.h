@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: launch (director, tracker, stored settings, splash), background and
 // foreground. One instance is made on the first surface initialisation and lives with the engine.
 #pragma once

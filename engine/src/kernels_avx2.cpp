@@ -1,19 +1,20 @@
-// The AVX2 row kernels: the SSE2 arithmetic of compositor.cpp on eight pixels per register. AVX2
-// works on two 128-bit lanes, and every unpack here is undone by a pack in the same lane, so
-// pixels keep their order. Built for x86-64 with GCC or Clang; elsewhere nothing is available.
-#include "compositor_avx2.h"
+// The AVX2 kernels, chosen at run time on CPUs that have it: the SSE2 arithmetic on eight pixels
+// per register, the SSE2 kernels finishing each run. AVX2 works on two 128-bit lanes, and every
+// unpack here is undone by a pack in the same lane, so pixels keep their order. Built for x86-64
+// with GCC or Clang; elsewhere the table is absent.
+#include "kernels.h"
+#include "span_walk.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#if TARNIX_SSE2 && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 #define TARNIX_AVX2 1
 #define TARNIX_AVX2_FN __attribute__((target("avx2")))
 #endif
 
-namespace tarnix::detail::avx2 {
+namespace tarnix::detail {
 
 #if TARNIX_AVX2
 namespace {
-
 TARNIX_AVX2_FN inline __m256i load8(const void* p) {
   return _mm256_loadu_si256(static_cast<const __m256i*>(p));
 }
@@ -62,35 +63,37 @@ inline __m128i two_halves(const void* first, const void* second) {
                             _mm_loadl_epi64(static_cast<const __m128i*>(second)));
 }
 
-}  // namespace
-
-TARNIX_AVX2_FN static bool cpu_has_avx2() {
-  return __builtin_cpu_supports("avx2");
+// The SSE2 table, which finishes every run the AVX2 kernels leave.
+const Kernels& sse2() {
+  static const Kernels& k = *sse2_kernels();
+  return k;
 }
 
-bool available() {
-  static const bool yes = cpu_has_avx2();
-  return yes;
-}
-
-TARNIX_AVX2_FN int blend_run(std::uint8_t* dst, const std::uint8_t* src, int n) {
+TARNIX_AVX2_FN void blend_run(std::uint8_t* dst, const std::uint8_t* src, int n) {
   int i = 0;
   for (; i + 8 <= n; i += 8) store8(dst + i * 4, over8(load8(src + i * 4), load8(dst + i * 4)));
-  return i;
+  sse2().blend_run(dst + i * 4, src + i * 4, n - i);
 }
 
-TARNIX_AVX2_FN int blend_run_faded(std::uint8_t* dst, const std::uint8_t* src, int n,
-                                   std::uint32_t opacity) {
+TARNIX_AVX2_FN void blend_span_faded(std::uint8_t* dst, const std::uint8_t* src, int n,
+                                     std::uint32_t opacity) {
   const __m256i f16 = _mm256_set1_epi16(static_cast<short>(opacity));
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     store8(dst + i * 4, over8(scale8(load8(src + i * 4), f16), load8(dst + i * 4)));
   }
-  return i;
+  sse2().blend_span_faded(dst + i * 4, src + i * 4, n - i, opacity);
 }
 
-TARNIX_AVX2_FN std::size_t blend_rows(std::uint8_t* out, const std::uint8_t* a,
-                                      const std::uint8_t* b, std::size_t n, std::uint32_t f) {
+TARNIX_AVX2_FN void blend_colour(std::uint8_t* dst, std::uint32_t colour, int n) {
+  const __m256i c = _mm256_set1_epi32(static_cast<int>(colour));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) store8(dst + i * 4, over8(c, load8(dst + i * 4)));
+  sse2().blend_colour(dst + i * 4, colour, n - i);
+}
+
+TARNIX_AVX2_FN void blend_rows(std::uint8_t* out, const std::uint8_t* a, const std::uint8_t* b,
+                               std::size_t n, std::uint32_t f) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i g16 = _mm256_set1_epi16(static_cast<short>(256 - f));
   const __m256i f16 = _mm256_set1_epi16(static_cast<short>(f));
@@ -103,15 +106,16 @@ TARNIX_AVX2_FN std::size_t blend_rows(std::uint8_t* out, const std::uint8_t* a,
         mix16(_mm256_unpackhi_epi8(va, zero), _mm256_unpackhi_epi8(vb, zero), g16, f16);
     store8(out + k, _mm256_packus_epi16(lo, hi));
   }
-  return k;
+  sse2().blend_rows(out + k, a + k, b + k, n - k, f);
 }
 
 // Four pixels per round: pixels i, i+1 in the low lane and i+2, i+3 in the high one, each lane
 // holding two widened pairs after the unpacks.
-TARNIX_AVX2_FN int resample_pairs(const std::uint8_t* texels, const std::int32_t* column,
-                                  const std::uint16_t* pair_weights, int first, int end,
-                                  std::uint32_t* out) {
+TARNIX_AVX2_FN void resample_row(const std::uint8_t* texels, const ColumnPlan& plan, int first,
+                                 int end, std::uint32_t* out) {
   const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(0x80);
+  const std::int32_t* column = plan.column;
+  const std::uint16_t* pair_weights = plan.pair_weights;
   int i = first;
   for (; i + 4 <= end; i += 4) {
     // Pairs of pixels i, i+2 (low halves of the lanes) and i+1, i+3 (high halves).
@@ -135,28 +139,34 @@ TARNIX_AVX2_FN int resample_pairs(const std::uint8_t* texels, const std::int32_t
     const __m256i ordered = _mm256_permute4x64_epi64(packed, 0x08);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(ordered));
   }
-  return i;
+  sse2().resample_row(texels, plan, i, end, out);
 }
 
-// Sample k (low lane) and k + 4 (high lane): two texel pairs each times their weights, the sum in
-// lanes 0-3 of each half.
+// Sample k (low lane) and k + 4 (high lane): upper and lower texel pairs blended horizontally,
+// [top, bottom] per lane, times [gy, fy] by the unsigned high multiply.
 template <int k>
-TARNIX_AVX2_FN inline __m256i weighted8(const std::uint8_t* first, const std::uint8_t* second,
-                                        std::size_t stride, __m256i upper_weights,
-                                        __m256i lower_weights) {
+TARNIX_AVX2_FN inline __m256i vertical_terms8(const std::uint8_t* first, const std::uint8_t* second,
+                                              std::size_t stride, __m256i hx, __m256i vy) {
   constexpr int pick = k * 0x55;
   const __m256i upper = _mm256_cvtepu8_epi16(two_halves(first, second));
   const __m256i lower = _mm256_cvtepu8_epi16(two_halves(first + stride, second + stride));
-  const __m256i uw = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(upper_weights, pick), pick);
-  const __m256i lw = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lower_weights, pick), pick);
-  const __m256i sum =
-      _mm256_add_epi16(_mm256_mullo_epi16(upper, uw), _mm256_mullo_epi16(lower, lw));
-  return _mm256_add_epi16(sum, _mm256_srli_si256(sum, 8));
+  const __m256i h = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(hx, pick), pick);
+  const __m256i v = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(vy, pick), pick);
+  const __m256i a = _mm256_mullo_epi16(upper, h), b = _mm256_mullo_epi16(lower, h);
+  const __m256i rows = _mm256_add_epi16(_mm256_unpacklo_epi64(a, b), _mm256_unpackhi_epi64(a, b));
+  return _mm256_mulhi_epu16(rows, v);
 }
 
-TARNIX_AVX2_FN void sample8_inside(const std::uint8_t* pixels, int width, std::int64_t u,
-                                   std::int64_t v, std::int64_t du, std::int64_t dv,
-                                   std::uint32_t* out) {
+// Per lane, two samples' vertical terms added and rounded to 8-bit range.
+TARNIX_AVX2_FN inline __m256i finish2(__m256i first, __m256i second) {
+  const __m256i sum =
+      _mm256_add_epi16(_mm256_unpacklo_epi64(first, second), _mm256_unpackhi_epi64(first, second));
+  const __m256i half = _mm256_set1_epi16(1 << (kVerticalShift - 1));
+  return _mm256_srli_epi16(_mm256_add_epi16(sum, half), kVerticalShift);
+}
+
+TARNIX_AVX2_FN void sample8_inside(const std::uint8_t* pixels, int width, Fixed u, Fixed v,
+                                   Fixed du, Fixed dv, std::uint32_t* out) {
   // Inside a texture, positions are below 2^29 and fit 32-bit lanes, and so do steps that keep
   // eight samples within a few texels; texel x, y fit 16-bit pairs.
   const __m256i k = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -173,11 +183,10 @@ TARNIX_AVX2_FN void sample8_inside(const std::uint8_t* pixels, int width, std::i
   const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(us, 8), byte);
   const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(vs, 8), byte);
   const __m256i gx = _mm256_sub_epi32(whole, fx), gy = _mm256_sub_epi32(whole, fy);
-  const __m256i w00 = _mm256_srli_epi32(_mm256_madd_epi16(gx, gy), 8);
-  const __m256i w01 = _mm256_srli_epi32(_mm256_madd_epi16(fx, gy), 8);
-  const __m256i w10 = _mm256_srli_epi32(_mm256_madd_epi16(gx, fy), 8);
-  const __m256i w11 = _mm256_sub_epi32(_mm256_sub_epi32(_mm256_sub_epi32(whole, w00), w01), w10);
-  const __m256i upper_w = _mm256_packs_epi32(w00, w01), lower_w = _mm256_packs_epi32(w10, w11);
+  // Per lane: [gx of its four samples, fx of them] and [gy, fy] scaled for the high multiply.
+  const __m256i hx = _mm256_packs_epi32(gx, fx);
+  const __m256i vy = _mm256_packs_epi32(_mm256_slli_epi32(gy, kVerticalShift),
+                                        _mm256_slli_epi32(fy, kVerticalShift));
   const std::size_t stride = static_cast<std::size_t>(width) * 4;
   const __m128i low = _mm256_castsi256_si128(index), high = _mm256_extracti128_si256(index, 1);
   auto texel = [&](__m128i lanes, int k) {
@@ -187,41 +196,45 @@ TARNIX_AVX2_FN void sample8_inside(const std::uint8_t* pixels, int width, std::i
                               : _mm_cvtsi128_si32(_mm_shuffle_epi32(lanes, 3));
     return pixels + static_cast<std::size_t>(lane) * 4;
   };
-  const __m256i s0 = weighted8<0>(texel(low, 0), texel(high, 0), stride, upper_w, lower_w);
-  const __m256i s1 = weighted8<1>(texel(low, 1), texel(high, 1), stride, upper_w, lower_w);
-  const __m256i s2 = weighted8<2>(texel(low, 2), texel(high, 2), stride, upper_w, lower_w);
-  const __m256i s3 = weighted8<3>(texel(low, 3), texel(high, 3), stride, upper_w, lower_w);
-  const __m256i half = _mm256_set1_epi16(0x80);
-  // Per half: samples k, k+1 of that half side by side, rounded down to bytes in order.
-  const __m256i first = _mm256_srli_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(s0, s1), half), 8);
-  const __m256i second =
-      _mm256_srli_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(s2, s3), half), 8);
-  store8(out, _mm256_packus_epi16(first, second));
+  const __m256i s0 = vertical_terms8<0>(texel(low, 0), texel(high, 0), stride, hx, vy);
+  const __m256i s1 = vertical_terms8<1>(texel(low, 1), texel(high, 1), stride, hx, vy);
+  const __m256i s2 = vertical_terms8<2>(texel(low, 2), texel(high, 2), stride, hx, vy);
+  const __m256i s3 = vertical_terms8<3>(texel(low, 3), texel(high, 3), stride, hx, vy);
+  // Per lane: samples 0-3 of that lane, in order.
+  store8(out, _mm256_packus_epi16(finish2(s0, s1), finish2(s2, s3)));
+}
+
+TARNIX_AVX2_FN void sample_inside_run(const TexelSource& t, Fixed u, Fixed v, Fixed du, Fixed dv,
+                                      int n, std::uint32_t* out) {
+  if (n == 8) {
+    sample8_inside(t.pixels, t.width, u, v, du, dv, out);
+  } else {
+    sse2().sample_inside(t, u, v, du, dv, n, out);
+  }
+}
+
+TARNIX_AVX2_FN bool cpu_has_avx2() {
+  return __builtin_cpu_supports("avx2");
+}
+
+constexpr Kernels kAvx2 = {
+    Isa::Avx2,        "avx2",       blend_run,  walk_span<classify_sse2, blend_run>,
+    blend_span_faded, blend_colour, blend_rows, resample_row,
+    sample_inside_run};
+
+}  // namespace
+
+const Kernels* avx2_kernels() {
+  static const bool yes = cpu_has_avx2();
+  return yes ? &kAvx2 : nullptr;
 }
 
 #else
 
-void sample8_inside(const std::uint8_t*, int, std::int64_t, std::int64_t, std::int64_t,
-                    std::int64_t, std::uint32_t*) {}
-
-bool available() {
-  return false;
-}
-int blend_run(std::uint8_t*, const std::uint8_t*, int) {
-  return 0;
-}
-int blend_run_faded(std::uint8_t*, const std::uint8_t*, int, std::uint32_t) {
-  return 0;
-}
-std::size_t blend_rows(std::uint8_t*, const std::uint8_t*, const std::uint8_t*, std::size_t,
-                       std::uint32_t) {
-  return 0;
-}
-int resample_pairs(const std::uint8_t*, const std::int32_t*, const std::uint16_t*, int first, int,
-                   std::uint32_t*) {
-  return first;
+const Kernels* avx2_kernels() {
+  return nullptr;
 }
 
 #endif
 
-}  // namespace tarnix::detail::avx2
+}  // namespace tarnix::detail

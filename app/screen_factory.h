@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two static factories every screen shares: `create` hands back an autoreleased, initialised
 // layer or null, and `scene` wraps a new layer in a new scene or gives null (never a half scene).
 #pragma once

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 // What each category button of each room leaves on screen, written out afresh from the room
 // designs: the panel frame, the thumbnail points and scales, the none thumbnails and the right
-// edge.
+// edge. The one home of these expectations: the panel table tests and the panel routine tests on
+// real rooms both check against it.
 #pragma once
 
 #include <array>
@@ -10,9 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "room_fixture.h"
+#include "dressup/category.h"
+#include "dressup/panel_layout.h"
+#include "tests/support/rooms.h"
 
-namespace panels_open_test {
+namespace test_support {
+
+using dressup::Category;
+using dressup::panels::Place;
 
 // A thumbnail scale: one value, two values split by the exact 768 × 1024 test, or none set.
 struct Scale {
@@ -30,18 +37,18 @@ inline const Scale kNoScale{};
 struct PanelCase {
   int level;
   Category category;
-  std::vector<Pos> thumbnails;
+  std::vector<Place> thumbnails;
   Scale scale;
 };
 
-inline std::vector<Pos> col(float x, std::initializer_list<float> ys) {
-  std::vector<Pos> out;
-  for (float y : ys) out.push_back(D(x, y));
+inline std::vector<Place> col(float x, std::initializer_list<float> ys) {
+  std::vector<Place> out;
+  for (float y : ys) out.push_back(dressup::panels::design(x, y));
   return out;
 }
-inline std::vector<Pos> pts(std::initializer_list<std::array<float, 2>> xy) {
-  std::vector<Pos> out;
-  for (const auto& p : xy) out.push_back(D(p[0], p[1]));
+inline std::vector<Place> pts(std::initializer_list<std::array<float, 2>> xy) {
+  std::vector<Place> out;
+  for (const auto& p : xy) out.push_back(dressup::panels::design(p[0], p[1]));
   return out;
 }
 
@@ -58,22 +65,19 @@ inline std::string case_name(const PanelCase& c) {
 
 std::vector<PanelCase> panel_cases();
 
-// Face categories show their button in the half character view, the others in the full one.
-bool is_face(int level, Category c);
-
 // Side panel and close button while c's panel is open.
-std::array<Pos, 2> frame(int level, Category c);
+std::array<Place, 2> frame(int level, Category c);
 
 // Where the three none thumbnails stand while c's panel is open.
-std::array<Pos, 3> nones(int level, Category c);
+std::array<Place, 3> nones(int level, Category c);
 
 // The right edge while c's panel is open: the button strip, and the category buttons (level1) or
 // menus (levels 2-6) that c's handler parks. Nodes not listed stay where they were.
 struct EdgeMove {
   enum Which { Strip, Button, FaceMenu, BodyMenu } which;
   Category button;  // Button only
-  Pos to;
+  Place to;
 };
 std::vector<EdgeMove> right_edge(int level, Category c);
 
-}  // namespace panels_open_test
+}  // namespace test_support

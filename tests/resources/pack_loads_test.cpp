@@ -1,0 +1,157 @@
+// The web packs hold what the game really loads: the real game, played in-process on the real
+// resources, reads only front files on the front screens, and only front and room N files while
+// princess N is dressed with every panel opened and every thumbnail on it touched.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/process_state.h"
+#include "dressup/catalogue/catalogue.h"
+#include "host/driver/game_runner.h"
+#include "pack_list.h"
+#include "pack_names.h"
+#include "tools/assetgen/frame_table.h"
+
+namespace resources_test {
+namespace {
+
+using driver::GameRunner;
+
+constexpr tarnix::Vec2 kPlay{398.0f, 236.0f}, kStart{110.0f, 195.0f};
+constexpr tarnix::Vec2 kNextCard{650.0f, 150.0f}, kCard{384.0f, 512.0f};
+constexpr double kTransition = 0.6;  // every screen change and panel slide is over by then
+
+class PackLoadsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sound_On_Off = 1;
+    ScalePixels = 100.0f;
+    packs_ = packs_by_name();
+    ASSERT_FALSE(packs_.empty()) << WARDROVA_PACK_LIST;
+    driver::RunnerOptions options;
+    options.resource_dir = pack_dir();
+    runner_ = std::make_unique<GameRunner>(std::move(options));
+    runner_->launch();
+    runner_->step();
+  }
+
+  // Splash, main menu, carousel.
+  void to_carousel() {
+    runner_->tap(kPlay);
+    runner_->tap(kStart);
+    runner_->wait(kTransition);
+    ASSERT_EQ(runner_->screen_name(), "levelselection");
+  }
+
+  void to_room(int level) {
+    to_carousel();
+    for (int i = 1; i < level; ++i) runner_->tap(kNextCard);
+    runner_->tap(kCard);
+    runner_->wait(kTransition);
+    ASSERT_EQ(runner_->screen_name(), "level" + std::to_string(level));
+  }
+
+  // The node showing `image` when it is shown inside the window, else null.
+  const tarnix::Node* shown(std::string_view image) const {
+    const tarnix::Node* node = runner_->node_with_image(image);
+    for (const tarnix::Node* n = node; n != nullptr; n = n->parent())
+      if (!n->visible()) return nullptr;
+    if (!node ||
+        !GameRunner::world_box(*node).intersects(tarnix::Rect{{0.0f, 0.0f}, {768.0f, 1024.0f}}))
+      return nullptr;
+    return node;
+  }
+
+  // Taps the node showing `image` if it is shown; false when it is not.
+  bool tap_shown(std::string_view image) {
+    const tarnix::Node* node = shown(image);
+    if (!node) return false;
+    const tarnix::Rect box = GameRunner::world_box(*node);
+    runner_->tap({box.min_x() + box.size.width / 2.0f, box.min_y() + box.size.height / 2.0f});
+    runner_->wait(kTransition);
+    return true;
+  }
+
+  // Every category button of room `level` the current view shows: open its panel, touch each of
+  // its thumbnails the panel shows, close it. The categories whose panel showed thumbnails.
+  std::set<dressup::Category> open_every_panel(int level) {
+    const dressup::Catalogue& room = dressup::catalogue(level);
+    std::set<dressup::Category> opened;
+    for (const assetgen::FrameAsset& f : assetgen::kFrameAssets) {
+      if (f.level != level || f.kind != assetgen::FrameKind::CategoryButton) continue;
+      if (!tap_shown(f.name)) continue;
+      if (const dressup::CategoryCatalogue* cat = room.find(f.category))
+        for (const char* thumbnail : cat->thumbnails)
+          if (tap_shown(thumbnail)) opened.insert(f.category);
+      tap_shown(close_button(level));
+    }
+    return opened;
+  }
+
+  static std::string close_button(int level) { return "l" + std::to_string(level) + "_X.png"; }
+  static std::string full_view_button(int level) {
+    return "l" + std::to_string(level) + "_next.png";
+  }
+
+  // Each listed file read from disk so far, by pack.
+  std::map<std::string, std::vector<std::string>> reads_by_pack() const {
+    std::map<std::string, std::vector<std::string>> reads;
+    for (const auto& [name, pack] : packs_)
+      if (runner_->engine().texture_cache().read_count(name) > 0) reads[pack].push_back(name);
+    return reads;
+  }
+
+  // Asked-for files that are in no pack show as failed reads.
+  std::vector<std::string> failed_reads() const {
+    std::vector<std::string> out;
+    for (const std::string& line : runner_->engine().log().lines())
+      if (line.starts_with("texture: cannot")) out.push_back(line);
+    return out;
+  }
+
+  std::map<std::string, std::string> packs_;
+  std::unique_ptr<GameRunner> runner_;
+};
+
+TEST_F(PackLoadsTest, FrontScreensReadOnlyFrontFiles) {
+  to_carousel();
+  for (int card = 2; card <= 6; ++card) runner_->tap(kNextCard);
+  std::map<std::string, std::vector<std::string>> reads = reads_by_pack();
+  EXPECT_GE(reads["front"].size(), 15u);
+  for (const auto& [pack, names] : reads)
+    if (pack != "front")
+      for (const std::string& name : names) ADD_FAILURE() << "read \"" << name << "\" of " << pack;
+  EXPECT_EQ(failed_reads(), std::vector<std::string>{});
+}
+
+// Princess GetParam()'s room.
+class RoomPackLoadsTest : public PackLoadsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RoomPackLoadsTest, RoomReadsOnlyFrontAndItsOwnPack) {
+  const int level = GetParam();
+  ASSERT_NO_FATAL_FAILURE(to_room(level));
+  std::set<dressup::Category> opened = open_every_panel(level);
+  ASSERT_TRUE(tap_shown(full_view_button(level)));
+  opened.merge(open_every_panel(level));
+  EXPECT_EQ(opened.size(), dressup::catalogue(level).categories.size());
+
+  const std::string own = "room" + std::to_string(level);
+  std::map<std::string, std::vector<std::string>> reads = reads_by_pack();
+  EXPECT_GE(reads[own].size(), 150u);
+  for (const auto& [pack, names] : reads)
+    if (pack != "front" && pack != own)
+      for (const std::string& name : names) ADD_FAILURE() << "read \"" << name << "\" of " << pack;
+  EXPECT_EQ(failed_reads(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomPackLoadsTest, ::testing::Range(1, 7),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "level" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace resources_test
