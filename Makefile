@@ -73,7 +73,11 @@ RUNS ?= 1
 # `make fuzz FUZZ_SECONDS=600`: each libFuzzer target (clang, ASan + UBSan, build/fuzz) runs that
 # long, all side by side; `make test` runs them a few seconds each.
 FUZZ_SECONDS ?= 3
-.PHONY: monkey fuzz
+# `make soak`: hours of play in one process, without sanitizers: the monkey plays SOAK_EVENTS events
+# of seed SOAK_SEED while resident memory and the texture cache are measured (not in `make test`).
+SOAK_SEED ?= 1
+SOAK_EVENTS ?= 1000000
+.PHONY: monkey fuzz soak
 monkey: deps
 	cmake --preset $(MONKEY_PRESET)
 	cmake --build --preset $(MONKEY_PRESET) -j$(JOBS) --target wardrova-monkey
@@ -85,3 +89,8 @@ fuzz: deps
 	  -DWARDROVA_SANITIZE=ON -DWARDROVA_FUZZ=ON -DWARDROVA_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build build/fuzz -j$(JOBS) --target fuzz_targets
 	ctest --test-dir build/fuzz -L fuzz -j$(JOBS) --output-on-failure --no-tests=error
+
+soak: deps
+	cmake --preset default
+	cmake --build --preset default -j$(JOBS) --target wardrova-soak
+	cd build/default && tests/monkey/wardrova-soak --seed $(SOAK_SEED) --events $(SOAK_EVENTS)

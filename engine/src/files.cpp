@@ -2,12 +2,17 @@
 // through a name), the writable directory, and the atomic file replacement every save goes through.
 #include "tarnix/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
+#include <string_view>
 
 #include "files_internal.h"
 #include "tarnix/log.h"
@@ -54,6 +59,25 @@ bool write_all(int fd, std::span<const std::uint8_t> bytes, std::optional<std::s
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// The temporary file beside `path` that a replacement writes first: `path` and this suffix, whose
+// X's mkstemp replaces with letters and digits.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
+int open_temporary(const std::string& path, std::string& temp) {
+  temp = path + std::string(kTemporarySuffix);
+  return ::mkstemp(temp.data());
+}
+
+// `name` is one of `file`'s temporary files (both plain names in the same directory).
+bool is_temporary_of(std::string_view name, std::string_view file) {
+  if (name.size() != file.size() + kTemporarySuffix.size() || !name.starts_with(file) ||
+      name[file.size()] != '.') {
+    return false;
+  }
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(file.size()) + 1, name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 bool fsync_directory(const std::string& dir) {
@@ -138,10 +162,15 @@ std::string FileSystem::resource_path(std::string_view name) const {
 }
 
 bool write_file_atomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                           std::optional<std::size_t> fail_after_bytes) {
+                           std::optional<std::size_t> fail_after_bytes,
+                           MissingDirectory missing_directory) {
   const std::string dir = directory_of(path);
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
+  std::string temp;
+  int fd = open_temporary(path, temp);
+  if (fd < 0 && errno == ENOENT && missing_directory == MissingDirectory::Make &&
+      make_directories(dir)) {
+    fd = open_temporary(path, temp);
+  }
   if (fd < 0) {
     log("files: cannot write " + quoted(path) + ": " + std::strerror(errno));
     return false;
@@ -159,6 +188,22 @@ bool write_file_atomically(const std::string& path, std::span<const std::uint8_t
   // The rename is done; a failed directory sync only weakens durability, not the file's content.
   if (!fsync_directory(dir)) log("files: cannot sync directory " + quoted(dir));
   return true;
+}
+
+void remove_stale_temporaries(const std::string& path) {
+  const std::string dir = directory_of(path);
+  const std::size_t slash = path.rfind('/');
+  const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+  DIR* listing = ::opendir(dir.c_str());
+  if (listing == nullptr) return;
+  while (const dirent* entry = ::readdir(listing)) {
+    if (!is_temporary_of(entry->d_name, file)) continue;
+    const std::string stale = dir + "/" + entry->d_name;
+    if (::unlink(stale.c_str()) != 0 && errno != ENOENT) {
+      log("files: cannot remove " + quoted(stale) + ": " + std::strerror(errno));
+    }
+  }
+  ::closedir(listing);
 }
 
 }  // namespace tarnix

@@ -54,8 +54,8 @@ HostRegistry* HostCalls::registry() {
 
 bool HostCalls::call_static(std::string_view class_path, std::string_view method,
                             std::string_view signature, std::vector<std::string> args) {
-  const std::size_t index = calls_.size();
-  calls_.push_back({std::string(class_path), std::string(method), std::string(signature), args});
+  const std::size_t serial =
+      calls_.push_back({kept_name(class_path), kept_name(method), kept_name(signature), args});
   bool found = false;
   try {
     found = backend_->call_static(class_path, method, signature, args);
@@ -66,8 +66,15 @@ bool HostCalls::call_static(std::string_view class_path, std::string_view method
     found = true;
     log("host: " + std::string(method) + " failed");
   }
-  calls_[index].found = found;
+  // Calls made from inside the host method may have pushed this one out of the record.
+  if (HostCallRecord* record = calls_.find(serial)) record->found = found;
   return found;
+}
+
+std::string_view HostCalls::kept_name(std::string_view name) {
+  auto it = names_.find(name);
+  if (it == names_.end()) it = names_.emplace(name).first;
+  return *it;
 }
 
 void HostCalls::message_box(std::string_view title, std::string_view text) {

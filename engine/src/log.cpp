@@ -1,4 +1,5 @@
-// The platform log: every line is kept in order and passed to the sink (stderr by default).
+// The platform log: the most recent lines are kept in order, every line is passed to the sink
+// (stderr by default).
 #include "tarnix/log.h"
 
 #include <array>
@@ -28,13 +29,13 @@ Log::Log() : sink_(write_to_stderr) {}
 
 void Log::write(LogLevel level, std::string_view tag, std::string_view text) {
   entries_.push_back({level, std::string(tag), std::string(text)});
-  if (sink_) sink_(entries_.back());
+  if (sink_) sink_(entries_.entries().back());
 }
 
 std::vector<std::string> Log::lines() const {
   std::vector<std::string> out;
-  out.reserve(entries_.size());
-  for (const LogEntry& entry : entries_) out.push_back(entry.text);
+  out.reserve(entries().size());
+  for (const LogEntry& entry : entries()) out.push_back(entry.text);
   return out;
 }
 

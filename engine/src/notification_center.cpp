@@ -25,7 +25,7 @@ void NotificationCenter::remove_all_observers(const void* owner) {
 }
 
 void NotificationCenter::post(std::string_view name, Ref* object) {
-  posted_.emplace_back(name);
+  posted_.push_back(std::string(name));
   std::vector<Handler> handlers;
   for (const Observer& observer : observers_) {
     if (observer.name == name && observer.handler) handlers.push_back(observer.handler);

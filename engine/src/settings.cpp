@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,12 @@ namespace tarnix {
 namespace {
 
 using Values = std::map<std::string, Settings::Value, std::less<>>;
+
+// Converting a double beyond a float's range to float is undefined, so the range is checked on
+// the double.
+bool fits_a_float(double d) {
+  return std::isfinite(d) && std::fabs(d) <= static_cast<double>(FLT_MAX);
+}
 
 // A whole file or nothing: a value that is not a bool or a number a float can hold spoils it.
 std::optional<Values> parse(const std::vector<std::uint8_t>& bytes, std::string& error) {
@@ -31,8 +38,8 @@ std::optional<Values> parse(const std::vector<std::uint8_t>& bytes, std::string&
   for (const auto& [key, value] : doc.items()) {
     if (value.is_boolean()) {
       values.emplace(key, value.get<bool>());
-    } else if (value.is_number() && std::isfinite(value.get<float>())) {
-      values.emplace(key, value.get<float>());
+    } else if (value.is_number() && fits_a_float(value.get<double>())) {
+      values.emplace(key, static_cast<float>(value.get<double>()));
     } else {
       error = "key \"" + key + "\" is neither a bool nor a float";
       return std::nullopt;
@@ -62,6 +69,8 @@ T get(const Values& values, std::string_view key, T fallback) {
 void Settings::open(std::string path) {
   path_ = std::move(path);
   values_.clear();
+  // A flush killed before its rename leaves its temporary file; the file itself is whole.
+  remove_stale_temporaries(path_);
   detail::ReadResult file = detail::read_file(path_);
   if (!file.bytes) {
     // No file yet is the normal first start; anything else is worth a line.
@@ -103,7 +112,7 @@ bool Settings::flush() {
   }
   const std::string text = serialise(values_);
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  return write_file_atomically(path_, {bytes, text.size()}, write_limit_);
+  return write_file_atomically(path_, {bytes, text.size()}, write_limit_, MissingDirectory::Make);
 }
 
 }  // namespace tarnix

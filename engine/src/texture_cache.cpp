@@ -1,10 +1,13 @@
 // Textures by image name, each retained once by the cache. A name is read from disk once while it
-// stays cached; a failed load leaves no entry, so the next request tries the disk again.
+// stays cached; a failed load leaves no entry, so the next request tries the disk again, but each
+// name's failure is logged only the first time (a damaged picture asked for by every screen built
+// would otherwise flood the log).
 #include "tarnix/texture_cache.h"
 
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "files_internal.h"
@@ -31,6 +34,7 @@ struct Decoded {
 
 using TextureMap = std::map<std::string, Texture*, std::less<>>;
 using CountMap = std::map<std::string, std::size_t, std::less<>>;
+using NameSet = std::set<std::string, std::less<>>;
 
 // Runs on any thread: no logging, no shared state (a texture is only made, never shared, here).
 void decode_one(const FileSystem& files, Decoded& job) {
@@ -48,19 +52,26 @@ void decode_one(const FileSystem& files, Decoded& job) {
   job.texture.reset(Texture::create_retained(std::move(*result.image), job.name));
 }
 
+// One line for a name's first failure; later failures of the same name stay quiet.
+void report_once(NameSet& reported, const std::string& name, const std::string& line) {
+  if (reported.insert(name).second) log(line);
+}
+
 // On the cache's thread: logs the outcome and caches the texture; null when the load failed.
-Texture* adopt(Decoded& job, TextureMap& textures, CountMap& reads) {
+Texture* adopt(Decoded& job, TextureMap& textures, CountMap& reads, NameSet& reported) {
   if (!job.read) {
-    log("texture: refused image name \"" + job.name + "\": not a plain file name");
+    report_once(reported, job.name,
+                "texture: refused image name \"" + job.name + "\": not a plain file name");
     return nullptr;
   }
   ++reads[job.name];
   if (!job.read_error.empty()) {
-    log("texture: cannot read \"" + job.name + "\": " + job.read_error);
+    report_once(reported, job.name, "texture: cannot read \"" + job.name + "\": " + job.read_error);
     return nullptr;
   }
   if (!job.texture) {
-    log("texture: cannot decode \"" + job.name + "\": " + job.decode_error);
+    report_once(reported, job.name,
+                "texture: cannot decode \"" + job.name + "\": " + job.decode_error);
     return nullptr;
   }
   Texture* texture = job.texture.release();
@@ -112,7 +123,7 @@ Texture* TextureCache::add_image(std::string_view name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
   Decoded job{std::string(name)};
   decode_one(files_, job);
-  return adopt(job, textures_, reads_);
+  return adopt(job, textures_, reads_, reported_);
 }
 
 void TextureCache::remove_all_textures() {
@@ -149,7 +160,7 @@ std::size_t TextureCache::read_count(std::string_view name) const {
 void TextureCache::preload(const std::vector<std::string>& names) {
   std::vector<Decoded> jobs = jobs_for(names, textures_);
   decode_all(files_, jobs);
-  for (Decoded& job : jobs) adopt(job, textures_, reads_);
+  for (Decoded& job : jobs) adopt(job, textures_, reads_, reported_);
 }
 
 // What could not be loaded is forgotten without a trace, as if never asked for.
@@ -157,7 +168,7 @@ void TextureCache::prefetch(const std::vector<std::string>& names) {
   std::vector<Decoded> jobs = jobs_for(names, textures_);
   decode_all(files_, jobs);
   for (Decoded& job : jobs) {
-    if (job.texture) adopt(job, textures_, reads_);
+    if (job.texture) adopt(job, textures_, reads_, reported_);
   }
 }
 

@@ -71,9 +71,9 @@ json transition_of(const tarnix::Director& director) {
 json host_calls_of(tarnix::HostCalls& calls) {
   json out = json::array();
   for (const tarnix::HostCallRecord& c : calls.calls()) {
-    out.push_back({{"class", c.class_path},
-                   {"method", c.method},
-                   {"signature", c.signature},
+    out.push_back({{"class", std::string(c.class_path)},
+                   {"method", std::string(c.method)},
+                   {"signature", std::string(c.signature)},
                    {"args", c.args},
                    {"found", c.found}});
   }
@@ -137,7 +137,9 @@ nlohmann::ordered_json dump_state(GameRunner& runner) {
       {"transition", transition_of(director)},
       {"nodes", std::move(nodes)},
       {"log", e.log().lines()},
+      {"log_dropped", e.log().dropped()},
       {"host_calls", host_calls_of(e.host_calls())},
+      {"host_calls_dropped", e.host_calls().dropped()},
       {"audio", audio_of(runner)},
       {"settings", settings_of(e.settings())},
       {"textures", e.texture_cache().names()},

@@ -15,19 +15,15 @@ bool is_host_method(std::string_view method) {
 void RecordingHost::install(tarnix::HostRegistry& registry, std::span<const std::string> missing) {
   for (const host_classes::HostMethod& m : host_classes::kHostMethods) {
     if (std::find(missing.begin(), missing.end(), m.method) != missing.end()) continue;
-    std::string class_path(m.class_path);
     std::string method(m.method);
-    registry.register_method(
-        class_path, method, std::string(m.signature),
-        [this, class_path, method](std::span<const std::string> args) {
-          received_.push_back({class_path, method, {args.begin(), args.end()}});
-        });
+    registry.register_method(std::string(m.class_path), method, std::string(m.signature),
+                             [this, method](std::span<const std::string>) { ++received_[method]; });
   }
 }
 
 std::size_t RecordingHost::count(std::string_view method) const {
-  return static_cast<std::size_t>(std::count_if(
-      received_.begin(), received_.end(), [method](const Call& c) { return c.method == method; }));
+  const auto it = received_.find(method);
+  return it == received_.end() ? 0 : it->second;
 }
 
 }  // namespace driver

@@ -264,7 +264,9 @@ TEST_F(DirectorTest, AStoppedFrameLoopDoesNothingButTheAudioClockRuns) {
 // scene: every scene but the last is destroyed (the leak checker sees the rest).
 TEST_F(DirectorTest, ManySceneChangesDestroyEveryOldScene) {
   write_image("item.png", 8, 8);
-  int destroyed = 0;
+  // Outlives the test's engine, which destroys the last scene when the fixture goes.
+  static int destroyed;
+  destroyed = 0;
   constexpr int kScenes = 24;
   for (int i = 0; i < kScenes; ++i) {
     Scene* scene = ProbeScene::create(&destroyed);

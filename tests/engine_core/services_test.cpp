@@ -1,4 +1,5 @@
-// Engine services: the context, reference counting, the log, notifications and the application.
+// Engine services: the context, reference counting, the log (bounded), notifications and the
+// application.
 #include "engine_fixture.h"
 
 namespace engine_test {
@@ -61,6 +62,25 @@ TEST_F(ServicesTest, LogKeepsLinesInOrderWithLevelsAndTags) {
   EXPECT_TRUE(engine.log().entries().empty());
 }
 
+// Hours of play must not grow the log: it keeps the most recent lines and counts the dropped ones
+// (a clear is not a drop); the sink still sees every line.
+TEST_F(ServicesTest, LogKeepsTheMostRecentLinesAndCountsTheDropped) {
+  std::size_t sunk = 0;
+  engine.log().set_sink([&](const tarnix::LogEntry&) { ++sunk; });
+  constexpr std::size_t kCapacity = tarnix::Log::kCapacity;
+  static_assert(kCapacity >= 10000);
+  for (std::size_t i = 0; i < kCapacity + 3; ++i) tarnix::log(std::to_string(i));
+  EXPECT_EQ(sunk, kCapacity + 3);
+  EXPECT_EQ(engine.log().entries().size(), kCapacity);
+  EXPECT_EQ(engine.log().dropped(), 3u);
+  EXPECT_EQ(engine.log().entries().front().text, "3");
+  EXPECT_EQ(engine.log().lines().back(), std::to_string(kCapacity + 2));
+  engine.log().clear();
+  tarnix::log("after");
+  EXPECT_EQ(engine.log().lines(), std::vector<std::string>{"after"});
+  EXPECT_EQ(engine.log().dropped(), 3u);
+}
+
 TEST_F(ServicesTest, NotificationsReachTheObserversOfTheirName) {
   tarnix::NotificationCenter& centre = engine.notifications();
   int a = 0, b = 0;
@@ -87,9 +107,13 @@ TEST_F(ServicesTest, NotificationsReachTheObserversOfTheirName) {
   centre.remove_observer(&owner_a, "event_come_to_foreground");
   centre.post("event_come_to_foreground");
   EXPECT_EQ(a, 2);
-  EXPECT_EQ(centre.posted(),
+  EXPECT_EQ(std::vector<std::string>(centre.posted().begin(), centre.posted().end()),
             (std::vector<std::string>{"event_come_to_foreground", "event_come_to_foreground",
                                       "other", "event_come_to_foreground"}));
+  // Only the most recent names are kept.
+  for (std::size_t i = 0; i < tarnix::NotificationCenter::kPostedKept; ++i) centre.post("late");
+  EXPECT_EQ(centre.posted().size(), tarnix::NotificationCenter::kPostedKept);
+  EXPECT_EQ(centre.posted().front(), "late");
 }
 
 class TestApplication : public tarnix::Application {

@@ -80,6 +80,18 @@ TEST_F(AudioTest, EffectsHaveDistinctIdsAndStop) {
   EXPECT_FALSE(null().effects()[1].playing);
 }
 
+// The null backend keeps only the most recent effects, so hours of clicks stay small.
+TEST_F(AudioTest, NullBackendKeepsTheMostRecentEffects) {
+  constexpr std::size_t kKept = tarnix::NullAudioBackend::kEffectsKept;
+  std::uint32_t last = 0;
+  for (std::size_t i = 0; i < kKept + 5; ++i) last = audio().play_effect("other button.mp3");
+  ASSERT_EQ(null().effects().size(), kKept);
+  EXPECT_EQ(null().effects().back().id, last);
+  EXPECT_EQ(null().effects().front().id, last - kKept + 1);
+  audio().stop_effect(last);
+  EXPECT_FALSE(null().effects().back().playing);
+}
+
 TEST_F(AudioTest, MissingSoundIsALogLine) {
   audio().play_background_music("BG.mp3", true);
   take_log();

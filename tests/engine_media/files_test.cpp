@@ -90,7 +90,11 @@ TEST_F(FilesTest, FailedAtomicWriteKeepsTheOldFile) {
   }
   EXPECT_TRUE(tarnix::write_file_atomically(path, bytes_of(new_text), new_text.size()));
   EXPECT_EQ(read_text(path), new_text);
+  // A missing directory fails the write unless the caller asks for it to be made.
   EXPECT_FALSE(tarnix::write_file_atomically((dir / "none" / "x").string(), bytes_of("x")));
+  EXPECT_TRUE(tarnix::write_file_atomically((dir / "none" / "x").string(), bytes_of("x"),
+                                            std::nullopt, tarnix::MissingDirectory::Make));
+  EXPECT_EQ(read_text((dir / "none" / "x").string()), "x");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Host calls: the registry calls what is registered and reports the rest as not found; every call
-// is recorded in order with its arguments. The JNI backend runs here against a fake JNIEnv that
-// counts local references and pending exceptions.
+// is recorded in order with its arguments (the most recent ones). The JNI backend runs here against
+// a fake JNIEnv that counts local references and pending exceptions.
 #include "tarnix/host_calls.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +56,28 @@ TEST_F(HostCallsTest, RegistryCallsAndRecordsInOrder) {
   EXPECT_EQ(host.calls()[0].args, std::vector<std::string>{"Wardrova_HelloWorld"});
   EXPECT_EQ(host.calls()[0].class_path, "a/B");
   EXPECT_EQ(host.calls()[0].signature, kString);
+}
+
+// The record keeps the most recent calls and counts the dropped ones, also when a host method's
+// own calls push the call that ran it out of the record.
+TEST_F(HostCallsTest, RecordKeepsTheMostRecentCalls) {
+  tarnix::HostCalls& host = eng().host_calls();
+  constexpr std::size_t kCapacity = tarnix::HostCalls::kCapacity;
+  static_assert(kCapacity >= 10000);
+  host.registry()->register_method(kActivity, "hideMore", kSelf, [](auto) {});
+  host.registry()->register_method("a/B", "sendScreen", kString, [&](auto) {
+    for (std::size_t i = 0; i < kCapacity; ++i) host.call_static(kActivity, "showMore", kSelf);
+  });
+  EXPECT_TRUE(host.call_static("a/B", "sendScreen", kString, {"Wardrova_HelloWorld"}));
+  EXPECT_EQ(host.calls().size(), kCapacity);
+  EXPECT_EQ(host.dropped(), 1u);
+  EXPECT_EQ(host.calls().front().method, "showMore");
+  EXPECT_TRUE(host.call_static(kActivity, "hideMore", kSelf));
+  EXPECT_EQ(host.calls().size(), kCapacity);
+  EXPECT_EQ(host.dropped(), 2u);
+  EXPECT_EQ(host.calls().back().method, "hideMore");
+  EXPECT_TRUE(host.calls().back().found);
+  EXPECT_FALSE(host.calls().front().found);
 }
 
 TEST_F(HostCallsTest, ThrowingHostMethodDoesNotReachTheGame) {

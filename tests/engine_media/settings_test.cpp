@@ -1,9 +1,12 @@
 // Stored settings survive a flush and a reload, a bad file starts the store empty with one log
-// line, and a flush that fails part-way leaves the previous file readable.
+// line, a flush that fails part-way leaves the previous file readable, one into a vanished
+// directory makes it again, and what a killed flush left behind goes at the next open.
 #include "tarnix/settings.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -46,15 +49,11 @@ TEST_F(SettingsTest, ValuesSurviveFlushAndReload) {
 }
 
 TEST_F(SettingsTest, BadFileStartsEmpty) {
-  const char* bad_files[] = {"",
-                             "not json",
-                             "{\"Scale_Ratio\": 1.0",
-                             "[1, 2]",
-                             "3",
-                             "{\"Scale_Ratio\": \"1.0\"}",
-                             "{\"Ad_Gravity_Bottom\": null}",
-                             "{\"a\": true, \"b\": {\"c\": 1}}",
-                             "{\"Scale_Ratio\": 1e300}"};
+  const char* bad_files[] = {"", "not json", "{\"Scale_Ratio\": 1.0", "[1, 2]", "3",
+                             "{\"Scale_Ratio\": \"1.0\"}", "{\"Ad_Gravity_Bottom\": null}",
+                             "{\"a\": true, \"b\": {\"c\": 1}}", "{\"Scale_Ratio\": 1e300}",
+                             // Beyond a float's range, though a double holds them.
+                             "{\"Scale_Ratio\": 1e39}", "{\"Scale_Ratio\": -3.4028236e38}"};
   for (const char* text : bad_files) {
     write_file(text);
     take_log();
@@ -69,6 +68,15 @@ TEST_F(SettingsTest, BadFileStartsEmpty) {
     reloaded.open(path());
     EXPECT_TRUE(reloaded.get_bool("Ad_Gravity_Bottom")) << text;
   }
+}
+
+TEST_F(SettingsTest, TheLargestFloatLoads) {
+  write_file("{\"big\": 3.4028234663852886e38, \"small\": -3.4028234663852886e38}");
+  tarnix::Settings settings;
+  settings.open(path());
+  EXPECT_EQ(settings.get_float("big"), FLT_MAX);
+  EXPECT_EQ(settings.get_float("small"), -FLT_MAX);
+  EXPECT_TRUE(take_log().empty());
 }
 
 TEST_F(SettingsTest, FailedFlushKeepsTheOldFile) {
@@ -106,10 +114,54 @@ TEST_F(SettingsTest, FlushWithoutAFileFails) {
   tarnix::Settings settings;
   settings.set_bool("x", true);
   EXPECT_FALSE(settings.flush());
-  settings.open((temp() / "no such dir" / "s.json").string());
-  settings.set_bool("x", true);
-  EXPECT_FALSE(settings.flush());
-  EXPECT_EQ(take_log().size(), 2u);
+  EXPECT_EQ(take_log().size(), 1u);
+}
+
+// A missing directory is made again by the flush; one that cannot be made (below a file, or a
+// link to nowhere) fails the flush with one line.
+TEST_F(SettingsTest, FlushMakesAMissingDirectoryAgain) {
+  std::ofstream(temp() / "a file") << "x";
+  std::filesystem::create_directory_symlink(temp() / "gone" / "away", temp() / "dangling");
+  struct Case {
+    const char* dir;
+    bool stored;
+  };
+  const Case cases[] = {{"no such dir/deeper", true}, {"a file/dir", false}, {"dangling", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dir);
+    const std::string file = (temp() / c.dir / "s.json").string();
+    tarnix::Settings settings;
+    settings.open(file);
+    settings.set_bool("x", true);
+    take_log();
+    EXPECT_EQ(settings.flush(), c.stored);
+    EXPECT_EQ(take_log().size(), c.stored ? 0u : 1u);
+    tarnix::Settings reloaded;
+    reloaded.open(file);
+    EXPECT_EQ(reloaded.get_bool("x"), c.stored);
+  }
+}
+
+// A flush killed between writing its temporary file and the rename leaves the temporary file; the
+// next open removes it and nothing else.
+TEST_F(SettingsTest, OpenRemovesTemporaryFilesOfKilledFlushes) {
+  write_file("{\"x\": true}");
+  struct Left {
+    const char* name;
+    bool temporary;
+  };
+  const Left left[] = {{"settings.json.a1B2c3", true},
+                       {"settings.json.ZZZZZZ", true},
+                       {"settings.json.bak", false},
+                       {"settings.json.a1B2c3d", false},
+                       {"other.json.a1B2c3", false}};
+  for (const Left& l : left) std::ofstream(temp() / l.name) << "{\"x\": ";
+  tarnix::Settings settings;
+  settings.open(path());
+  EXPECT_TRUE(settings.get_bool("x"));
+  for (const Left& l : left) {
+    EXPECT_EQ(std::filesystem::exists(temp() / l.name), !l.temporary) << l.name;
+  }
 }
 
 }  // namespace

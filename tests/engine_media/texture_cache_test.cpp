@@ -1,5 +1,6 @@
-// The texture cache reads a name from disk once while it stays cached, never caches a failure,
-// forgets everything or only what nothing else holds, and premultiplies what it decodes.
+// The texture cache reads a name from disk once while it stays cached, never caches a failure (and
+// logs it once), forgets everything or only what nothing else holds, and premultiplies what it
+// decodes.
 #include "tarnix/texture_cache.h"
 
 #include <gtest/gtest.h>
@@ -35,22 +36,25 @@ TEST_F(TextureCacheTest, ReadsEachNameOnce) {
   EXPECT_EQ(cache().names(), (std::vector<std::string>{"a.png", "photo.png"}));
 }
 
-TEST_F(TextureCacheTest, FailuresAreNotCached) {
+// A failure is read again on every request but logged the first time only, whichever way the name
+// is asked for and even after the cache has been emptied.
+TEST_F(TextureCacheTest, FailuresAreNotCachedAndLoggedOncePerName) {
   write_resource("broken.png", {0x89, 'P', 'N', 'G'});
-  for (const char* name : {"missing.png", "broken.png"}) {
+  for (const char* name : {"missing.png", "broken.png", "../a.png"}) {
     take_log();
     EXPECT_EQ(cache().add_image(name), nullptr) << name;
     EXPECT_EQ(take_log().size(), 1u) << name;
     EXPECT_FALSE(cache().contains(name));
+    EXPECT_EQ(cache().add_image(name), nullptr) << name;
+    cache().remove_all_textures();
+    cache().preload({name});
+    EXPECT_EQ(cache().add_image(name), nullptr) << name;
+    EXPECT_TRUE(take_log().empty()) << name;
   }
-  EXPECT_EQ(cache().add_image("missing.png"), nullptr);
-  EXPECT_EQ(cache().read_count("missing.png"), 2u);
+  EXPECT_EQ(cache().read_count("missing.png"), 4u);
+  EXPECT_EQ(cache().read_count("../a.png"), 0u);
   write_resource("missing.png", png_bytes(solid_image(1, 1, {1, 2, 3, 255})));
   EXPECT_NE(cache().add_image("missing.png"), nullptr);
-  take_log();
-  EXPECT_EQ(cache().add_image("../a.png"), nullptr);
-  EXPECT_EQ(take_log().size(), 1u);
-  EXPECT_EQ(cache().read_count("../a.png"), 0u);
 }
 
 TEST_F(TextureCacheTest, RemoveAllKeepsHeldTexturesAlive) {

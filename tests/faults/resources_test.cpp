@@ -1,7 +1,7 @@
 // The resource pack is damaged: a tenth of its pictures deleted, emptied, cut short, overwritten
 // or claiming an impossible size; or its sounds are gone. Every screen is still built with all its
-// nodes and works; each damaged picture is logged by the texture cache alone, one line per attempt
-// to load it; each missing sound once per attempt to play it.
+// nodes and works; each damaged picture is logged by the texture cache alone, once however often it
+// is asked for (and read again each time); each missing sound once per attempt to play it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,7 +66,7 @@ std::size_t count_mentions(const std::vector<std::string>& lines, const std::str
 
 class DamagedPack : public ::testing::TestWithParam<std::size_t> {};
 
-TEST_P(DamagedPack, EveryScreenWorksAndEachDamagedPictureIsLoggedOncePerLoad) {
+TEST_P(DamagedPack, EveryScreenWorksAndEachDamagedPictureIsTriedAgainOnEveryLoad) {
   const std::vector<Stop>& whole = whole_pack_tour();
   ASSERT_TRUE(every_screen(whole));
   PackCopy pack;
@@ -79,24 +79,27 @@ TEST_P(DamagedPack, EveryScreenWorksAndEachDamagedPictureIsLoggedOncePerLoad) {
   const std::vector<std::string> lines = runner->engine().log().lines();
   const tarnix::TextureCache& cache = runner->engine().texture_cache();
   std::size_t requested = 0;
+  std::size_t reads = 0;
   for (const Damaged& d : damaged) {
     SCOPED_TRACE(d.name);
     std::size_t from_the_cache = 0;
     const std::size_t mentions = count_mentions(lines, d.name, &from_the_cache);
     EXPECT_EQ(mentions, from_the_cache) << "another module logs the same failure";
-    EXPECT_EQ(from_the_cache, cache.read_count(d.name));
     EXPECT_FALSE(cache.contains(d.name));
     requested += cache.read_count(d.name) > 0;
+    reads += cache.read_count(d.name);
   }
   // The tour shows every screen, so most damaged pictures were asked for (not all: a full-view
   // picture is only asked for when its item is carried over from the other view).
   EXPECT_GT(requested, damaged.size() * 3 / 4);
+  // A failure is not cached: the menu and the carousel are built several times in the tour, and
+  // each time their damaged pictures are read from disk again.
+  EXPECT_GT(reads, requested);
 }
 
-// Each damaged picture is logged once however often it is asked for. Today the texture cache
-// reads a missing picture again on every request and logs every failure ("shopcircle.png" three
-// times for each carousel built), so this waits for the cache to remember what it has reported.
-TEST_P(DamagedPack, DISABLED_EachDamagedPictureIsLoggedOnlyOnce) {
+// Each damaged picture is logged once however often it is asked for ("shopcircle.png" is asked for
+// three times by each carousel built).
+TEST_P(DamagedPack, EachDamagedPictureIsLoggedOnlyOnce) {
   PackCopy pack;
   const std::vector<Damaged> damaged = damage_a_tenth(pack, GetParam());
   auto runner = launch(pack.dir());

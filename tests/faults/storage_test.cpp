@@ -120,7 +120,7 @@ class StorageTest : public ::testing::Test {
 struct DirectoryFault {
   const char* what;
   void (*apply)(const std::string& dir);
-  // The share makes the directory again, so saving works from then on.
+  // The flush (and the share) make the directory again, so saving works from then on.
   bool comes_back;
   // Permissions do not stop the superuser.
   bool needs_permissions;
@@ -128,6 +128,12 @@ struct DirectoryFault {
 
 constexpr DirectoryFault kDirectoryFaults[] = {
     {"vanishes", [](const std::string& dir) { fs::remove_all(dir); }, true, false},
+    {"vanishes where it cannot be made again (a link to nowhere)",
+     [](const std::string& dir) {
+       fs::remove_all(dir);
+       fs::create_directory_symlink(dir + "-gone/away", dir);
+     },
+     false, false},
     {"becomes a file",
      [](const std::string& dir) {
        fs::remove_all(dir);
@@ -152,12 +158,15 @@ TEST_F(StorageTest, BrokenDataDirectoryFailsCleanlyAndPlayGoesOn) {
     const std::string before = read_file(settings_file());
     fault.apply(data_dir());
 
-    // A settings flush with no directory to write to: the value stays in memory, one line says
-    // the write failed, and no half-written file is left.
+    // A settings flush makes a vanished directory again and stores; with no directory to write to
+    // the value stays in memory, one line says the write failed, and no half-written file is left.
     runner_->engine().log().clear();
     runner_->host_scale_my_view("90");
     EXPECT_FLOAT_EQ(settings().get_float("Scale_Ratio"), 0.91f);
-    EXPECT_EQ(logged("files: cannot write"), 1u);
+    EXPECT_EQ(logged("files: cannot write"), fault.comes_back ? 0u : 1u);
+    if (fault.comes_back) {
+      EXPECT_FLOAT_EQ(stored().get_float("Scale_Ratio"), 0.91f);
+    }
     no_temporary_files();
 
     // The share says whether it saved; only a saved picture reaches the share sheet.

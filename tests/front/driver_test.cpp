@@ -142,6 +142,21 @@ TEST_F(DumpTest, NodesAndTransitionAsTheDriverReportsThem) {
   EXPECT_NEAR(dump["transition"]["progress"].get<double>(), 0.5, 0.05);
   EXPECT_EQ(dump["audio"]["music"], "MAIN1.mp3");
   EXPECT_EQ(dump["settings"]["Scale_Ratio"], 1.0);
+  EXPECT_EQ(dump["log_dropped"], 0);
+  EXPECT_EQ(dump["host_calls_dropped"], 0);
+
+  // The log and the host-call record keep the most recent entries and say how many went.
+  const std::size_t lines = dump["log"].size(), calls = dump["host_calls"].size();
+  ASSERT_GT(calls, 0u);
+  for (std::size_t i = 0; i < tarnix::Log::kCapacity; ++i) tarnix::log("filler");
+  for (std::size_t i = 0; i < tarnix::HostCalls::kCapacity; ++i) {
+    r.engine().host_calls().call_static("a/B", "filler", "()V");
+  }
+  dump = driver::dump_state(r);
+  EXPECT_EQ(dump["log"].size(), tarnix::Log::kCapacity);
+  EXPECT_EQ(dump["log_dropped"], lines);
+  EXPECT_EQ(dump["host_calls"].size(), tarnix::HostCalls::kCapacity);
+  EXPECT_EQ(dump["host_calls_dropped"], calls);
 }
 
 }  // namespace

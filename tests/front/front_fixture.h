@@ -103,7 +103,7 @@ class FrontTest : public ::testing::Test {
   std::vector<std::string> host_methods() {
     std::vector<std::string> out;
     for (const tarnix::HostCallRecord& call : engine().host_calls().calls()) {
-      out.push_back(call.method);
+      out.emplace_back(call.method);
     }
     return out;
   }

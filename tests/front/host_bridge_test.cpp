@@ -82,7 +82,7 @@ TEST_F(HostBridgeTest, EveryOperationCallsItsHostMethod) {
       SCOPED_TRACE(std::string(c.name) + (missing ? " missing" : " present"));
       SetUp();
       driver::RunnerOptions options;
-      if (missing) options.missing_host_methods = {c.expected.method};
+      if (missing) options.missing_host_methods = {std::string(c.expected.method)};
       driver::GameRunner& r = launch(std::move(options));
       const std::size_t calls = engine().host_calls().calls().size();
       const std::size_t received = r.host().count(c.expected.method);
@@ -101,7 +101,7 @@ TEST_F(HostBridgeTest, EveryOperationCallsItsHostMethod) {
       const bool failure_logged =
           std::any_of(entries.begin(), entries.end(), [&](const tarnix::LogEntry& e) {
             return e.level == tarnix::LogLevel::Debug && e.tag == "GoogleAnalyticsJni" &&
-                   e.text == "Failed to find static method of " + c.expected.method;
+                   e.text == "Failed to find static method of " + std::string(c.expected.method);
           });
       EXPECT_EQ(failure_logged, missing && analytics);
     }

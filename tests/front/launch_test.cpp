@@ -32,7 +32,7 @@ TEST_F(LaunchTest, ConfiguresTheDirectorAndShowsTheSplashFirst) {
 
   // The tracker is registered before anything else reaches the host; then the splash hides the
   // promotion button.
-  const std::vector<tarnix::HostCallRecord>& calls = engine().host_calls().calls();
+  const auto& calls = engine().host_calls().calls();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0].method, "setTrackerWithTrackingId");
   EXPECT_EQ(calls[0].args, std::vector<std::string>{WARDROVA_TRACKING_ID});
@@ -103,7 +103,7 @@ TEST_F(LaunchTest, SecondSurfaceInitialisationOnlyRebuildsDrawingState) {
   EXPECT_EQ(log_lines().size(), lines);
   EXPECT_EQ(engine().settings().get_float("Scale_Ratio"), 0.5f);
   EXPECT_EQ(engine().director().frame_size(), (tarnix::Size{768.0f, 1024.0f}));
-  const std::vector<std::string>& posted = engine().notifications().posted();
+  const auto& posted = engine().notifications().posted();
   EXPECT_EQ(std::count(posted.begin(), posted.end(), "event_come_to_foreground"), 1);
 }
 

@@ -43,8 +43,8 @@ void draw(tarnix::Texture* texture) {
 
 int texture_decode(const std::uint8_t* data, std::size_t size) {
   tarnix::Engine& e = engine();
-  tarnix::TextureCache& cache = e.texture_cache();
-  cache.remove_all_textures();
+  // A cache of its own for each input: a cache logs a name's failure only the first time.
+  tarnix::TextureCache cache(e.files());
   write_file(scratch_dir() + "/" + kName, {data, size});
   // Odd sizes go through the cache's worker threads, even ones through a plain load.
   tarnix::Texture* texture = nullptr;

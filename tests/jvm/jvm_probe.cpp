@@ -123,7 +123,7 @@ JNIEXPORT jfloat JNICALL Java_com_orvelle_wardrova_jvmtest_Probe_settingFloat(JN
 // Every log line so far: untagged info lines as written, others as "<level> <tag>: <text>".
 JNIEXPORT jobjectArray JNICALL Java_com_orvelle_wardrova_jvmtest_Probe_logLines(JNIEnv* env,
                                                                                 jclass) {
-  const std::vector<tarnix::LogEntry>& entries = tarnix::engine().log().entries();
+  const auto& entries = tarnix::engine().log().entries();
   jclass string_class = env->FindClass("java/lang/String");
   if (string_class == nullptr) return nullptr;
   jobjectArray out = env->NewObjectArray(static_cast<jsize>(entries.size()), string_class, nullptr);

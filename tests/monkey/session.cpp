@@ -101,7 +101,7 @@ RunResult play(const RunConfig& config, Next&& next, Before&& before) {
     std::optional<Event> e = next(runner, i);
     if (!e) break;
     before(*e);
-    result.events.push_back(*e);
+    if (config.keep_events) result.events.push_back(*e);
     ++result.kinds[std::string(kind_name(e->kind))];
     if (auto v = step(runner, checker, config, *e)) {
       result.failure = Failure{i, std::move(*v)};

@@ -38,8 +38,11 @@ struct RunConfig {
   // In a child, an event that has not ended after this long has hung the game (a frame takes
   // milliseconds, the longest wait a few hundred frames).
   unsigned hang_seconds = 60;
-  // Called before event i is given, to inject a fault; empty: none.
+  // Called before event i is given, to inject a fault or to measure (also once after the last
+  // event, with i == events); empty: none.
   std::function<void(driver::GameRunner&, std::size_t i)> before_event;
+  // False for soaks: a million events are counted by kind but not kept.
+  bool keep_events = true;
 
   // The seed also picks the device: its frame size, and now and then host methods it lacks.
   static RunConfig for_seed(std::uint64_t seed, std::size_t events);

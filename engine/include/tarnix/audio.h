@@ -2,12 +2,16 @@
 // what is read back; the backend treats anything at or above 1.0 as full volume.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tarnix/bounded_record.h"
 
 namespace tarnix {
 
@@ -29,9 +33,11 @@ class AudioBackend {
   virtual void advance(double seconds) { (void)seconds; }
 };
 
-// Headless backend: plays nothing, keeps what a real one would have done.
+// Headless backend: plays nothing, keeps what a real one would have done (the most recent effects:
+// a game played for hours starts effects without end).
 class NullAudioBackend : public AudioBackend {
  public:
+  static constexpr std::size_t kEffectsKept = 1000;
   struct Effect {
     std::uint32_t id;
     std::string file;
@@ -50,7 +56,7 @@ class NullAudioBackend : public AudioBackend {
   const std::string& music() const { return music_; }
   bool looping() const { return loop_; }
   double position() const { return position_; }
-  const std::vector<Effect>& effects() const { return effects_; }
+  const std::deque<Effect>& effects() const { return effects_.entries(); }
   // The volumes the backend plays at (0..1).
   float music_volume() const { return music_volume_; }
   float effects_volume() const { return effects_volume_; }
@@ -62,7 +68,7 @@ class NullAudioBackend : public AudioBackend {
   double position_ = 0.0;
   float music_volume_ = 1.0f;
   float effects_volume_ = 1.0f;
-  std::vector<Effect> effects_;
+  BoundedRecord<Effect> effects_{kEffectsKept};
 };
 
 class FileSystem;

@@ -35,7 +35,14 @@ class FileSystem {
 // half-written or empty file: a temporary file in the same directory, fsync, rename, fsync of the
 // directory. False (and one log line) on failure; the old file is then untouched.
 // `fail_after_bytes` lets tests simulate a write that fails part-way (as a full disk would).
+// With `missing_directory` Make, a directory that has vanished (the data directory, under a
+// cleaner or the player) is made again, as writable_path() would, and the write tried once more.
+enum class MissingDirectory { Fail, Make };
 bool write_file_atomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                           std::optional<std::size_t> fail_after_bytes = std::nullopt);
+                           std::optional<std::size_t> fail_after_bytes = std::nullopt,
+                           MissingDirectory missing_directory = MissingDirectory::Fail);
+// Removes the temporary files that replacements of `path` killed before their rename left behind
+// (a process killed mid-write); the file itself is never touched.
+void remove_stale_temporaries(const std::string& path);
 
 }  // namespace tarnix

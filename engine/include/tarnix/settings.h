@@ -15,7 +15,7 @@ class Settings {
  public:
   using Value = std::variant<bool, float>;
   // Loads `path` if it exists; an unreadable, corrupt or wrongly typed file is logged once and the
-  // store starts empty.
+  // store starts empty. Temporary files of flushes killed mid-write are removed.
   void open(std::string path);
   const std::string& path() const { return path_; }
 
@@ -23,7 +23,8 @@ class Settings {
   bool get_bool(std::string_view key, bool fallback = false) const;
   void set_float(std::string_view key, float value);
   void set_bool(std::string_view key, bool value);
-  // Writes every key atomically; false (and a log line) on failure, the old file intact.
+  // Writes every key atomically, making a vanished directory again first; false (and one log
+  // line) on failure, the old file intact.
   bool flush();
   const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 

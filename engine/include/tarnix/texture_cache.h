@@ -1,9 +1,10 @@
 // Textures by image name. A name is read from disk once while it stays cached; a failed load is not
-// cached as a success.
+// cached (the next request reads the disk again) and is logged the first time only.
 #pragma once
 
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,8 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // The cached texture, or the image loaded now; null (and one log line) when it cannot be loaded.
+  // The cached texture, or the image loaded now; null when it cannot be loaded, with one log line
+  // the first time this name fails in the cache's life.
   Texture* add_image(std::string_view name);
   // Forgets every texture; textures still held elsewhere stay alive there.
   void remove_all_textures();
@@ -41,6 +43,8 @@ class TextureCache {
   const FileSystem& files_;
   std::map<std::string, Texture*, std::less<>> textures_;  // retained
   std::map<std::string, std::size_t, std::less<>> reads_;
+  // Names whose failure has been logged; kept through remove_all_textures, so once per run.
+  std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace tarnix
