@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The side-by-side: one scene (compose_scene.h) composed per iteration by our compositor, by cairo
 // and by SDL2's software renderer, with a memcpy of the frame as the bound. Every "full" frame
 // redraws every pixel, as the rivals do. The scene stands still ("still": our compositor blends its

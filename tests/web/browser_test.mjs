@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The site in Debian's chromium with a phone's touch viewport: real touches at the canvas's
 // pixels through splash, main menu, carousel and a room; the canvas against the native driver's
 // screenshot of the same steps; sound after the first touch; a photo and a share; the browser's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser test's report: how long the page takes to its loading view and to the splash's first
 // frame, and the median time of a game frame on the main menu, in a room and during each
 // transition, measured inside the page (the game stepped as the headless driver steps it).
