@@ -309,6 +309,6 @@ test('no picture was missing and the page raised no error', () => {
 });
 
 test('figures: start-up, frames and transitions in this browser (a report, not a check)', async () => {
-  const figures = await measureFigures(env.browser, env.url);
+  const figures = await measureFigures(env.browser, env.url, join(siteDir, '..', 'bench', 'compose'));
   writeReport(figures, reportFile, siteDir);
 });
