@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The web build's libraries: zlib, libpng, libjpeg-turbo and nlohmann-json built for wasm by
 # scripts/build-wasm-codecs. The codecs are found there and nowhere else, so no native header or
 # library reaches the wasm link.

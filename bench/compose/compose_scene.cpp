@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The side-by-side scene: images painted in code, placements as a table.
 #include "compose_scene.h"
 

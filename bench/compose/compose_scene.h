@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene every compositor in the side-by-side draws: a 768 x 1024 frame, an opaque background,
 // a 500 x 800 soft-edged figure, 20 small alpha sprites moving by sub-pixel steps (so no drawer can
 // reuse last frame's resampling) and 100 parked sprites. Placements are centres in design space

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cairo and SDL2 drawing the side-by-side scene the way their documentation suggests: one paint
 // (cairo) or one copy (SDL) per sprite, transforms about the sprite's centre.
 #include "rivals.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a developer would pick instead of our compositor, each drawing the side-by-side scene:
 // cairo's image backend (premultiplied ARGB32, bilinear patterns) and SDL2's software renderer on a
 // surface (linear scale mode; it blends straight alpha, having no premultiplied mode, which gives

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Peak resident memory of the game in each dressing room: the headless driver plays from the splash
 # through the main menu and the carousel into the room, shows both views and stays a second;
 # /usr/bin/time -v reports the peak.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The summary reporter: medians collected as the runs are reported, printed as Markdown at the end.
 #include "summary.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A console reporter that ends the run with a Markdown table: the median of every benchmark, its
 // target and whether it was met, then the ratios the binary names. Medians are of repetitions.
 #pragma once

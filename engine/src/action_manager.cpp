@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running actions. Removal while stepping only marks an entry; the sweep after the step releases
 // it, so an action's callback may stop actions or destroy nodes.
 #include "action_manager.h"

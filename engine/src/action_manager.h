@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The actions running on nodes. Each action is retained here until it is done or its node stops
 // it or dies; an action steps only while its node is running.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Timed actions. Progress t reaches exactly 1 on the last step and every action maps t = 1 to its
 // end value, so the last step lands on it; eased progress may run past 1 on the way.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application base: the one instance registers with the engine context it was made in.
 #include "tarnix/application.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The audio engine keeps the values the game set (volumes read back as set) and hands the backend
 // what it can play: resource paths and volumes clamped to 0..1. A missing sound file is a log line.
 #include "tarnix/audio.h"

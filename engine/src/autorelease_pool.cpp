@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The autorelease pool: one pending release per add, all applied by drain().
 #include "autorelease_pool.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The autorelease pool: objects handed to it lose one reference when it is drained (once a frame).
 // Releasing may free objects that autorelease others; drain() runs until the pool is empty.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bands: the work of a frame estimated from its items' areas, then split by rows into a few tasks
 // per thread (turned and stretched quads seldom spread their cost evenly down a frame).
 #include "bands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Large frames drawn in horizontal bands on the renderer's worker pool. Every pixel's value depends
 // on the quads alone, never on the clip, and the resampling cache is brought up to date on the
 // calling thread first (the bands only read it), so a frame drawn in bands is bit for bit the frame

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bilinear sampling in fixed point: texel positions in 16.16, 8-bit weights (flat areas stay
 // exact), and the one weighted sum of four texels that every sampling path computes.
 #pragma once

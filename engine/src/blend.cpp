@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing spans of pixels and filling rectangles: the one place a row of samples or texels reaches
 // the surface (copied when nothing shows through, blended otherwise).
 #include "blend.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Spans of pixels written onto a surface (copied when nothing shows through, else blended by the
 // chosen kernels), and the pixel addressing every drawing kind shares.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Still stretched and turned quads drawn from the resampling cache: resampled once into an image of
 // their own, then blended from it while they stay still, bit for bit what drawing them directly
 // gives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Still stretched and turned quads drawn from the resampling cache.
 #pragma once
 

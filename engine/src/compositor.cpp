@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The compositor's front: every textured draw goes through draw_textured_quad, which clips first
 // (an off-screen, parked sprite costs a box test) and hands the quad to the drawing its kind needs.
 // Exact integer placements are drawn here, copying texel rows.

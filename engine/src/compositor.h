@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Engine-internal pixel pipeline of the software compositor: every textured draw goes through
 // draw_textured_quad, which clips to the surface and to a clip rectangle before touching a pixel
 // and never reads outside the texture. A pixel's value never depends on the clip rectangle, so a

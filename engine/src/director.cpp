@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The director: view and design resolution, scene changes and the frame loop, and input dispatch.
 // Scene changes happen at the start of a frame; while a transition runs no input is delivered and
 // further changes wait for its end.

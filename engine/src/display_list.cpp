@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Damage between two display lists. A pixel outside every damaged box is touched by the same items,
 // looking the same, in the same order, in both lists, so it keeps its value: items in the common
 // head and tail are the same items; in between, every item that differs has both its boxes damaged.

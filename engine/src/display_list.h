@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What one frame draws, item by item in drawing order, and where two frames differ. Items that
 // look the same (same texture, size, transform and opacity) draw the same pixels, so a frame that
 // showed one list is brought to the next by redrawing the damaged rectangles alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine context: one at a time, reachable through engine() while it lives.
 // Teardown order matters: objects only the pool holds and the scene graph go first, and the
 // director (whose scheduler and action manager every dying node leaves) goes last.

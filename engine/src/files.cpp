@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Resource lookup by plain name (never a path: nothing outside the resource directory is opened
 // through a name), the writable directory, and the atomic file replacement every save goes through.
 #include "tarnix/files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Engine-internal file reading that reports errors as text instead of logging, for worker threads.
 #pragma once
 

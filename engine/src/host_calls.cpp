@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calls from the game to its host: every call is recorded in order (before it runs, so calls made
 // from inside a host method follow it), then handed to the backend. No exception reaches the game.
 #include "tarnix/host_calls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PNG (libpng) and JPEG (libjpeg) decoding into straight RGBA8, PNG encoding with alpha. Every
 // failure is an error result, never a partial image: libjpeg's warnings (corrupt or truncated data)
 // count as errors too.

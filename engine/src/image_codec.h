@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Engine-internal codec entry points that report errors as text instead of logging, so that worker
 // threads (texture preloading) can decode and the main thread logs the outcome.
 #pragma once

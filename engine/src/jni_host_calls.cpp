@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Java VM backend of the host calls: class and static method looked up on the calling thread's
 // JNIEnv, string arguments passed as Java strings. A failed lookup clears the pending Java
 // exception and reports "not found"; every local reference made here is deleted again.

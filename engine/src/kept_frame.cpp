@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Kept frames: the damage rule (display_list.h) applied to one frame, and the ids that name its
 // pixels as a texture.
 #include "kept_frame.h"

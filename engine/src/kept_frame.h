@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A frame kept from one render to the next with the display list it shows: brought to a new list by
 // redrawing only where the two lists differ, so that it always holds exactly what drawing its list
 // whole would give. The renderer keeps one for the screen and, during a transition, one for each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The compositor's row kernels, one table per instruction set: scalar (everywhere), SSE2 (every
 // x86-64), AVX2 (chosen at run time where the CPU has it) and wasm SIMD128 (the web build). Every
 // table computes exactly the bits of the scalar one on every input; the tests run them all on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The AVX2 kernels, chosen at run time on CPUs that have it: the SSE2 arithmetic on eight pixels
 // per register, the SSE2 kernels finishing each run. AVX2 works on two 128-bit lanes, and every
 // unpack here is undone by a pack in the same lane, so pixels keep their order. Built for x86-64

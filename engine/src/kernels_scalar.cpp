@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scalar kernels: the reference every other instruction set matches bit for bit, and the
 // kernels of builds without x86 SIMD.
 #include "kernels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SSE2 kernels (every x86-64): four pixels per register, the scalar arithmetic of
 // pixel_math.h in 16-bit lanes; the last few pixels of a run go through the scalar forms.
 #include "kernels.h"

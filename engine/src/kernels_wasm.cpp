@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wasm SIMD128 kernels of the web build (chosen at build time by -msimd128): the SSE2
 // arithmetic on four pixels per 128-bit register, the last few pixels of a run through the scalar
 // forms. wasm has no unsigned high multiply; it is done in 32-bit lanes, the same bits.

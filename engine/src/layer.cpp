@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Layers: full-window nodes that the director hands touches and back-key presses to.
 #include "tarnix/layer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform log: the most recent lines are kept in order, every line is passed to the sink
 // (stderr by default).
 #include "tarnix/log.h"

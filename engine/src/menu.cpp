@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Image menu items and menus. A menu tracks one touch at a time: the item it began on is shown
 // pressed while the touch is over it and activated if the touch ends over it.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene-graph node. Children are kept sorted by (z, order added); a parent holds one reference
 // to each child. Timers and actions live in the director and are dropped when the node dies.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Named notifications: one observer per (owner, name); a post reaches the observers registered
 // when it starts, so handlers may add or remove observers safely.
 #include "tarnix/notification_center.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Packed-pixel arithmetic shared by every kernel: the scalar forms are the reference, and each
 // vector form computes exactly their bits. A pixel packed in a u32 holds R in the low byte and A in
 // the high byte (little-endian RGBA8, premultiplied).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Quad set-up: where a quad lands on the surface, its pixel -> texel map, what kind of drawing it
 // needs (copy, stretch, turn) and the pixels it covers. Worked out once per frame from the quad
 // alone, never from a clip, so that a pixel's value does not depend on where a frame is cut.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The geometry of a quad shared by the drawing kinds: clipping pixel centres to a texel range,
 // and recognising axis-aligned maps and exact integer translations.
 #pragma once

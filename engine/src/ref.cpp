@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reference counting: an object is deleted when its last reference is released.
 #include "tarnix/ref.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An off-screen premultiplied RGBA8 image (row 0 at the top) that node trees are drawn into with
 // the design -> pixel mapping; read back and saved straight-alpha.
 #include "tarnix/render_target.h"

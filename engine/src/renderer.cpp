@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The software renderer: walks a node tree (children with z < 0, the node, the other children)
 // multiplying transforms and opacities down from the root into a display list, compares it with
 // the list the frame shows, and has the compositor redraw only the damaged rectangles. The frame

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Resampled sprites by key; an entry lives while its sprite is drawn every frame, within a budget.
 #include "resample_cache.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stretched and turned sprites resampled once and reused while they stay still, so a still screen
 // costs one blend per such sprite instead of a bilinear pass. Keyed by the texture's id (never its
 // address), the scale and the sub-pixel placement; an entry neither drawn nor kept in a frame is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Row spans of premultiplied pixels: one pass per row, from both ends for the clear parts.
 #include "row_span.h"
 

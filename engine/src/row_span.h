@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a row of premultiplied pixels is clear and where it is opaque, so that drawing it can skip
 // the clear ends and copy the opaque run instead of blending pixel by pixel.
 #pragma once

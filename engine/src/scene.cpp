@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scenes: the roots of screens, the size of the window from the moment they are made.
 #include "tarnix/scene.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One-shot timers. Cancelled timers are only marked while a tick runs and swept afterwards, so a
 // callback may schedule, cancel or destroy nodes freely.
 #include "scheduler.h"

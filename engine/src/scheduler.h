@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One-shot timers keyed by (node, key). A timer counts frame-loop time only while its node is
 // running; a timer scheduled during a tick first counts in the next one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stored settings: float and bool keys kept as one JSON object in one file. A flush replaces the
 // file atomically, so the previous values stay readable whatever happens during the write.
 #include "tarnix/settings.h"

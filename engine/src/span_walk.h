@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walk every instruction set's blend_span shares: blocks of eight pixels are classified by
 // their alpha alone (a premultiplied pixel of alpha 0 is all zero); clear blocks are skipped,
 // opaque ones copied, runs of mixed blocks blended together.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sprites: a texture (retained) and a content size that always equals the texture's size. A missing
 // texture leaves an empty sprite: zero size, nothing drawn, never hit.
 #include "tarnix/sprite.h"

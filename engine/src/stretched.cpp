@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stretched sprites: scaled but not turned (exact fit on real devices, the small scaled sprites),
 // bilinear in two passes, the vertical one over bytes. Everything is worked out relative to the
 // quad's integer origin, so that a quad drawn directly and one resampled into the cache and

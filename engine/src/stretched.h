@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Axis-aligned scaling: bilinear in two passes into the pixels of a clip.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Textures keep premultiplied RGBA8 so that the compositor blends with one multiply per channel;
 // `opaque` is exact (every alpha is 255), so the copy fast path never drops translucency.
 #include "tarnix/texture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Textures by image name, each retained once by the cache. A name is read from disk once while it
 // stays cached; a failed load leaves no entry, so the next request tries the disk again, but each
 // name's failure is logged only the first time (a damaged picture asked for by every screen built

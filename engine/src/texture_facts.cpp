@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the compositor learns about a texture the first time it draws it: where each row is clear
 // and opaque, and (drawn turned) which 8 x 8 tiles are clear. Facts of textures not drawn for a
 // while are forgotten.

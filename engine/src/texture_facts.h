@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the compositor learns about a texture the first time it draws it, kept by texture id in the
 // pass's scratch: the clear ends and opaque run of every row, and for turned drawing which tiles of
 // texels are all zero.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scene transitions: a transition holds both scenes and describes, for its progress, how the
 // compositor draws them. The director starts and ends them; the progress reaches exactly 1.
 #include "tarnix/transitions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turned sprites: any affine map that is not axis-aligned. Every row is sampled along a line
 // through the texture; the row's span and its first sample come from the quad alone, the clip only
 // picks which of them are written. Samples whose first texels lie in clear tiles are skipped eight

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turned quads: sampled row by row along lines through the texture.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worker pool: one job at a time, tasks handed out by an atomic counter, workers sleeping on a
 // condition variable between jobs. A job's tasks write disjoint memory; the pool only orders them
 // before run() returns.

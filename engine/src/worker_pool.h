@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small pool of worker threads the renderer owns: started once, then woken for each parallel job
 // (no thread per frame). run() hands out tasks 0..n-1, the calling thread taking its share, and
 // returns when every task is done. In a build without threads (the web build without pthreads)

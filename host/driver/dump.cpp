@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dump writer. Nodes are listed depth-first in draw order (a node, then its children sorted by
 // z and order added); ids are their index in that list, so a parent always comes first.
 #include "host/driver/dump.h"

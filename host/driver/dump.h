@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state dump that tests and tools read: one JSON object whose keys stay stable (time, frame,
 // window, screen, transition, nodes, log, host_calls, audio, settings, textures).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The in-process host. Sections: [set-up] [input and time] [lifecycle] [inspection].
 // The engine context is made first and torn down last, after the game's application object.
 #include "host/driver/game_runner.h"

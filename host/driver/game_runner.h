@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the game in-process as the phone's host would: one engine context, a recording host, a
 // null audio backend, fixed 1/60 s frames and input given at design-space points. The headless
 // driver, the desktop host and the tests all play the game through it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "host/driver/host_handlers.h"
 
 #include <cassert>

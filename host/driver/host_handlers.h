@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A host answers the game's host calls from a table of handlers by method name; every method the
 // game may call must have one (a missing one is a programmer's error, asserted when installing).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Photo names, the badge's place and the capture. Kept to what every toolchain we ship compiles
 // (snprintf, no std::format).
 #include "host/driver/photo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A photo of the princess, for every host: which dressing room is on show, the photo's file name,
 // where the host's camera badge goes and the capture itself (the game's own frame, never the host's
 // overlays). The badge's corner is clear of every button and thumbnail of every room, in both views

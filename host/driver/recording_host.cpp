@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recording host: one callable per host method of the game's host table.
 #include "host/driver/recording_host.h"
 

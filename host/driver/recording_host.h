@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A stand-in for the phone's host: every host method the game may call is registered (minus the
 // ones a run declares missing) and the calls that arrive are counted by method (the engine's own
 // record of host calls keeps them in order with their arguments).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The script parser and player. Sections: [lexing] [parsing] [running].
 // Commands and their argument shapes are one table; every argument is range-checked while parsing.
 #include "host/driver/script.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless driver's script: one command per line, '#' starts a comment. A script is checked
 // whole before anything runs; the first bad line is reported with its number and the reason.
 #pragma once

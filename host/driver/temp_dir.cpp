@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Temporary directories for runs that keep no data: made with mkdtemp, removed recursively.
 #include "host/driver/temp_dir.h"
 

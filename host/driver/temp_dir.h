@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fresh, empty directory under the system's temporary directory, removed with everything in it
 // when the object goes. The path is empty when no directory could be made.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page side of js_bridge.h: every call goes to Module.host, the page's host object, which the
 // page gives the module before it starts. Strings arrive as pointers and are read here.
 mergeInto(LibraryManager.library, {

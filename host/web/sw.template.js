@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Wardrova's service worker: the game plays offline after one visit. Everything lives in one
 // cache named after the build's version; a new build's worker fills its own cache and deletes
 // every older one. The app's own small files come from the network while it answers (so a new

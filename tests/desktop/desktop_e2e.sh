@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # End to end: the real wardrova window under Xvfb, played with xdotool (play, start, first princess)
 # and captured; the capture must match the headless driver's picture of the same state, with the
 # camera badge over it. The key P and a click on the badge each save a photo: the game's picture

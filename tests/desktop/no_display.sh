@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Without a display wardrova says so in one line (pointing at the browser build and the headless
 # driver) and exits with status 3 at once, before any sound starts: with nothing pointing at a
 # display, with a video driver asked for that cannot start, and with SDL falling back to a driver

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Plays every dressing room through the headless driver as a user would: carousel card, lipstick
 # panel, a switch to the full view, shoes panel, two more switches, a screenshot of each view. The
 # dumps must show the room's screen view sent and the chosen items on the princess in each view.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Actions: exact end values, the ease-back-out curve, sequences, spawns, repetition, stopping and
 // dying with the node.
 #include "engine_fixture.h"

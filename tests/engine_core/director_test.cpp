@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The director: design resolution and view conversion, scene changes and their timing,
 // transitions (looks, timers, input, destruction), the back key and the stopped frame loop.
 #include "engine_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fresh engine context per test, a small frame (192 x 256 pixels for a 768 x 1024 design space)
 // and probe nodes that record what reaches them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menus and image items: claiming and swallowing touches, activation on release, pass-through to
 // layers, front-to-back order, pressed images and alignment.
 #include "engine_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scene-graph nodes: draw order, transforms, bounding boxes, space conversion, ownership, sprites.
 #include <cmath>
 

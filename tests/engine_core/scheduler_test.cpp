@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One-shot timers: the frame they fire on, replacement, cancelling, dying with their node, and
 // counting only while the node runs and the frame loop goes.
 #include "engine_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Engine services: the context, reference counting, the log (bounded), notifications and the
 // application.
 #include "engine_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The audio engine over the null backend: music replaces music and plays on by the clock, volumes
 // read back as set while the backend gets 0..1, effects get distinct non-zero ids, and a missing
 // sound file is a log line.

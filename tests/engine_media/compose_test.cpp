@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pixel checks of small composed scenes: premultiplied source-over, cascading opacity, draw order
 // around the parent, rotation, bilinear scaling, culling and clipping at the borders, no seams,
 // exact fit to real frame sizes, transitions, redraw-only-when-changed and context recreation.

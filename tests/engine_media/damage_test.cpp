@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frames redrawn only where they changed equal frames drawn whole: a scene with moving, turning,
 // scaled, faded, appearing, hiding, re-textured, parked and covered sprites plays for a while, then
 // goes through a fade, a move-in and an angular flip. After every frame the same frame is drawn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Resource names are plain file names looked up letter for letter; anything path-like is refused
 // before the disk is touched. Atomic replacement keeps the old file when a write fails part-way.
 #include "tarnix/files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Host calls: the registry calls what is registered and reports the rest as not found; every call
 // is recorded in order with its arguments (the most recent ones). The JNI backend runs here against
 // a fake JNIEnv that counts local references and pending exceptions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding by content (PNG with and without alpha, JPEG), encoding with alpha, and clean failures
 // with one log line naming the file for empty, truncated, corrupt and oversized data.
 #include "tarnix/image.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every compositor kernel through every instruction set this build and CPU have (scalar, SSE2,
 // AVX2), on the cases of tests/kernels: each table must give exactly the scalar table's bytes
 // (tolerance 0). The web build runs the same cases with its SIMD128 table.

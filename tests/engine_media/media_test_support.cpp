@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fixtures of the engine media tests: temporary directories, images drawn in code, PNG and JPEG
 // encoding of fixtures, and image comparison that leaves the images behind when it fails.
 #include "media_test_support.h"

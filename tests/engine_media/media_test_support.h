@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared fixtures of the engine media tests: a fresh engine over a temporary directory (kept when a
 // test fails, with the images it wrote), images drawn in code and pixel comparison with a
 // tolerance.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The compositor's resampling against a reference drawn in double precision: for every pixel whose
 // centre maps inside the texture, the bilinear sample of the premultiplied texels (clamped to the
 // edge, texel centres at i + 0.5) times the opacity, then source-over onto the background. On a

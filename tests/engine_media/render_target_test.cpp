@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Render targets: cleared to transparent, drawn with the design -> pixel mapping, read back the
 // right way up with straight alpha, and saved as a PNG with alpha that decodes to the same image.
 #include "tarnix/render_target.h"

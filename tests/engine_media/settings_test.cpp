@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stored settings survive a flush and a reload, a bad file starts the store empty with one log
 // line, a flush that fails part-way leaves the previous file readable, one into a vanished
 // directory makes it again, and what a killed flush left behind goes at the next open.

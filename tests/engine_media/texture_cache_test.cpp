@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texture cache reads a name from disk once while it stays cached, never caches a failure (and
 // logs it once), forgets everything or only what nothing else holds, and premultiplies what it
 // decodes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The renderer's worker pool: every task of a job runs exactly once, on a thread the pool names,
 // job after job, and a pool of one thread runs them all on the caller's.
 #include "worker_pool.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // No audio device: the desktop host's SDL backend finds none, says so once and plays on silently;
 // the game goes through every screen and its sound switch still governs the volumes.
 #include <gtest/gtest.h>

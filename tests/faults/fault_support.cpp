@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The damaged pack and the tour. Sections: [pack] [tour steps] [rooms] [tour].
 #include "tests/faults/fault_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the fault tests share: a damaged copy of the resource pack, and a tour that drives every
 // screen of the game through its own handlers, so that it goes on whatever pictures are missing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game killed mid-write, as a phone kills an app: the real headless driver is started again and
 // again on one data directory, plays the main menu's sound switch and the host's view-scale and
 // advertisement callbacks, and is killed with SIGKILL at a random moment. After every kill the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The monkey plays on while a fault is injected: every rule still holds after every event.
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The resource pack is damaged: a tenth of its pictures deleted, emptied, cut short, overwritten
 // or claiming an impossible size; or its sounds are gone. Every screen is still built with all its
 // nodes and works; each damaged picture is logged by the texture cache alone, once however often it

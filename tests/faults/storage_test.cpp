@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The data directory and the disk fail under the game: the directory vanishes, turns into a file
 // or read-only; the disk fills up during a settings flush. Saving fails cleanly and says so, the
 // old settings survive, nothing is reported as done that was not, and play goes on.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Plays the headless driver from its command line as a user would: the demo script reaches the main
 # menu with its music, and a script with a bad line runs nothing and exits with status 2.
 # Usage: cmake -DHEADLESS=<wardrova-headless> -P headless_menu.cmake

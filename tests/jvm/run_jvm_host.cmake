@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compiles the Java test host and plays the game on a real JVM with -Xcheck:jni: once with every
 # host method present, once with an analytics class lacking sendScreen. Any checker warning fails.
 # cmake -DJAVAC=... -DJAVA=... -DSOURCE_DIR=... -DWORK_DIR=... -DLIBRARY_PATH=a:b

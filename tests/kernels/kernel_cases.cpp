@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The agreement cases: inputs drawn from a fixed seed, each case run from the same destination by
 // the scalar table and by every other one.
 #include "kernel_cases.h"

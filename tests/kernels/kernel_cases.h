@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The kernel agreement cases, without a test framework so that the native suite and the web build
 // run the same ones: every kernel of every table this build and CPU have, on the same random and
 // edge inputs, against the scalar table's bytes. Pixels are valid premultiplied RGBA (no channel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // wardrova-soak: hours of play in one process. The monkey plays one long seeded run without
 // sanitizers, keeping no events, while the process's resident memory and the texture cache are
 // measured: memory after the first 10 000 events and at the end differ by less than 2 MB, and the

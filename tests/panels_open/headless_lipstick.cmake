@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Plays level1's lipstick button through the headless driver with the real resource pack: the dump
 # must show the eight lipstick thumbnails on the side panel at scale 0.6, and a 768 x 1024 screenshot
 # is written next to it for a look.

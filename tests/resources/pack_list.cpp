@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the list the resources target wrote beside the resource directory.
 #include "pack_list.h"
 

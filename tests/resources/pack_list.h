@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web packs as the build listed them: resource-packs.tsv, one "name<TAB>pack" per file.
 #pragma once
 

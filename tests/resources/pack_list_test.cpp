@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web packs: every file of the resource directory in exactly one pack, and a room's pack
 // holding nothing a front screen or another room can ask for.
 #include "pack_list.h"

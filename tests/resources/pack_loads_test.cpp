@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web packs hold what the game really loads: the real game, played in-process on the real
 // resources, reads only front files on the front screens, and only front and room N files while
 // princess N is dressed with every panel opened and every thumbnail on it touched.

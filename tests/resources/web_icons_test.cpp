@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web app's icons: square at their sizes; the maskable one opaque to its edges with nothing but
 // its smooth background outside the central safe circle, the plain ones clear in their rounded
 // corners and opaque in the middle.

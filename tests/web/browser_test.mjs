@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The site in Debian's chromium with a phone's touch viewport: real touches at the canvas's
 // pixels through splash, main menu, carousel and a room; the canvas against the native driver's
 // screenshot of the same steps; sound after the first touch; a photo and a share; the browser's
@@ -308,6 +309,6 @@ test('no picture was missing and the page raised no error', () => {
 });
 
 test('figures: start-up, frames and transitions in this browser (a report, not a check)', async () => {
-  const figures = await measureFigures(env.browser, env.url);
+  const figures = await measureFigures(env.browser, env.url, join(siteDir, '..', 'bench', 'compose'));
   writeReport(figures, reportFile, siteDir);
 });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wasm build of the headless driver plays every gallery script under node exactly as the
 // native driver does: the same screenshots byte for byte and the same dumps (time aside).
 // usage: node headless_parity.mjs NATIVE_DRIVER WASM_DRIVER_JS SCRIPTS_DIR RESOURCES_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The kernel agreement cases (tests/kernels) in the web build, where the SIMD128 table stands
 // beside the scalar one: prints each mismatch and fails when there is one.
 #include <cstdio>

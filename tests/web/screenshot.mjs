@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The README's picture of the web build: the page in a phone-sized viewport, princess 3's room.
 // usage: node screenshot.mjs SITE_DIR OUT.png
 import { openGame, startBrowser, Steps, sleep } from './support/browser.mjs';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The site as an installable web app: the first frame after the front pack alone, the room packs
 // behind the game (the carousel's princess first), a card touched before its pack is in, a pack
 // that fails, offline play after one visit, a new build over an old one, and the manifest. Each

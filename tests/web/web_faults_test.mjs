@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web host when the browser lets it down: no storage (private mode) or a full one, the front
 // pack cut off midway and then coming, sound blocked until a touch or no sound device at all, and
 // the page hidden in the middle of a transition. Each time the game goes on, with one clear line

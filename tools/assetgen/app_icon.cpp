@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawn in a unit square and scaled, so every size is the same picture. The ring and the princess
 // are sized to stay legible on a 48-pixel launcher: her face fills most of the ring.
 #include "tools/assetgen/app_icon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web app's icons: princess 1's close-up in a golden ring on the splash screen's colours. A
 // maskable icon paints its background to every edge and keeps the princess inside the central
 // circle of 80 % of its size, which every launcher's mask leaves visible.

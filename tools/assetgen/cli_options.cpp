@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Flags pick the action; the one bare word is OUTPUT_DIR.
 #include "tools/assetgen/cli_options.h"
 

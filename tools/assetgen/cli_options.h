@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generator's command line: what to do and where. Options may come in any order; one action at
 // most besides the default of writing the resources.
 #pragma once

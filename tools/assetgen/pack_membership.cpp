@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A file with exactly one user that is a room goes in that room's pack.
 #include "tools/assetgen/pack_membership.h"
 

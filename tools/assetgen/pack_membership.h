@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which web pack each file of the resources travels in. A room's pack holds only what that room
 // alone can ever load; the front pack holds the rest, so front plus princess N's pack is all her
 // dressing room needs.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes `wardrova-assetgen --packs` into OUT whole or not at all: a failed run leaves no list.
 # Usage: cmake -DASSETGEN=<wardrova-assetgen> -DOUT=<file> -P write_pack_list.cmake
 if(NOT ASSETGEN OR NOT OUT)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Timed actions run on nodes by the director's action manager. An action's last step lands exactly
 // on its end value; actions die with their node.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application base class: the game derives from it and the host drives its lifecycle.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Background music and sound effects behind one backend interface. The value set for a volume is
 // what is read back; the backend treats anything at or above 1.0 as full volume.
 #pragma once

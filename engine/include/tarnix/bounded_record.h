@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The most recent entries of a record kept for the life of the process (the log, the host calls):
 // at most `capacity` of them; the oldest is dropped, and counted, to make room for a new one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The director: view and design resolution, the running scene, scene changes, the frame loop
 // (timers, actions, transitions, pool, drawing) and input dispatch to the running scene.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine context: every service of the engine lives here, created and destroyed explicitly.
 // One context exists at a time; engine() reaches it from game code on the main thread.
 #pragma once

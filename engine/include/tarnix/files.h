@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The read-only resource directory (names looked up letter for letter, never as paths) and the
 // writable directory (ends with '/', created on first use).
 #pragma once

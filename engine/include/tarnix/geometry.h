@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Points, sizes, rectangles and 2D affine transforms. Engine coordinates have their origin at the
 // bottom left with y up; view (touch) coordinates have it at the top left with y down.
 #pragma once

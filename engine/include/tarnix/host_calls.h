@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calls from the game to its host: a static method looked up by class path, method name and
 // signature, called with string arguments. Every call is recorded in order, found or not; the
 // record keeps the most recent calls and counts the older ones it dropped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Straight-alpha RGBA8 images and the PNG / JPEG codecs (chosen by content, never by extension).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Java VM backend of the host calls, compiled where jni.h exists (TARNIX_HAVE_JNI).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A full-window node that can receive touches (as sets) and the back key.
 // Its position places its bottom-left corner; scale and rotation act about its anchor point.
 #pragma once

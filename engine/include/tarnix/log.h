@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform log: single lines, optionally with a level and a tag. The most recent lines are kept
 // in order (tests and the headless driver read them; older ones are dropped and counted, so hours
 // of play stay small) and every line is written to the sink (stderr by default).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Image menu items and the menus that hold them. Menus see a touch before any layer; a claimed
 // touch is swallowed, and the pressed item's callback runs on release inside it.
 #pragma once

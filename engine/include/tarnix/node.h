@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene-graph node: transform, visibility, opacity, z-ordered children, timers and actions.
 // Children are kept sorted by (z, order added); drawing and menu hit-tests walk that order.
 #pragma once

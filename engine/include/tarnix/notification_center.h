@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Named notifications with an optional object; observers are keyed by an owner pointer. The
 // names posted are kept for tests and dumps, the most recent ones only.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Intrusive reference counting with an autorelease pool drained once per frame.
 // A factory returns an object whose one reference belongs to the pool; whoever keeps it retains it.
 #pragma once

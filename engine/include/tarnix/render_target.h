@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An off-screen w x h RGBA8 image, cleared to transparent, into which node trees are drawn with the
 // design -> pixel mapping. Read back the right way up (row 0 is the top).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The software compositor: draws the running scene (or a transition's two scenes) into an RGBA8
 // frame of the frame size, mapping design space to the frame by the exact-fit policy. It redraws
 // only when something changed, and then only the rectangles where the frame differs from the last.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The root of a screen. Content size = window size; position places its bottom-left corner, while
 // scale and rotation act about its anchor point (a scene anchored at (0.5, 1) keeps its top edge).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stored settings: float and bool keys in one file in the writable directory. A flush writes a
 // temporary file, syncs and renames it, so a crash or full disk never leaves a half-written file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A textured node. Created from an image name through the texture cache; a missing or undecodable
 // image gives an empty sprite (zero size, draws nothing, never hit), never a null.
 #pragma once

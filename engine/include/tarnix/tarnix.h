@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Everything the game uses of the engine.
 #pragma once
 

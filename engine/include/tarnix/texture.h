@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A decoded image held for drawing: premultiplied RGBA8 pixels, row 0 at the top.
 #pragma once
 

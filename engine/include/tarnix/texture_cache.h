@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Textures by image name. A name is read from disk once while it stays cached; a failed load is not
 // cached (the next request reads the disk again) and is logged the first time only.
 #pragma once

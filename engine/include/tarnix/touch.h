@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Touches as the host delivers them: an id and a location in view coordinates (frame pixels,
 // origin top left, y down).
 #pragma once

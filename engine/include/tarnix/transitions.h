@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scene transitions. A transition is a scene that holds the outgoing and the incoming scene: both
 // draw, the incoming one already runs (timers, actions), neither gets input; at the end the
 // director makes the incoming scene the running scene and the outgoing one is released.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's music and effects through Web Audio. Browsers allow sound only after a touch, so the
 // context starts on the first one; what the game asked for before then starts at that moment.
 // Without Web Audio, or when a sound cannot be decoded, one log line and the game plays silently.

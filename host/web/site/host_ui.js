@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's own things over the game, as plain HTML: the leave question and message boxes, the
 // "More games" badge, the house card, short notes (toasts) and the camera badge. While a dialog or
 // the card is up, the game gets no touches.

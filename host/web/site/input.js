@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Touch, mouse and pen through Pointer Events, as the engine's touches: the mouse is touch 0, a
 // finger or pen takes the smallest free id from 1 and keeps it to the end of its gesture. The
 // browser's Back (a history entry the page keeps) and Escape are the back key; Enter confirms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Boots the page: the loading view while the module and the resource pack arrive, then the game
 // on its canvas, driven once per animation frame. Sections: [boot] [host] [game loop] [scripting].
 import createWardrova from './wardrova.js';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The site's index (site.json) and its resource packs: fetched with progress, kept in the build's
 // versioned cache for offline play, and written into the module's file system. One fetch per pack
 // at a time; a failed fetch rejects with a message a parent can act on and may be tried again.

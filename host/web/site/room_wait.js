@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wait for a princess's room pack after her card was touched: a ring with the percent while it
 // comes, then the held touch goes on to the game and the room opens complete. A failed fetch says
 // so and offers Retry; until then the game stays on the carousel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures leave the page through the system share sheet on phones (Web Share with the PNG file)
 // and as a download elsewhere. The answer is true only when a share or a download really started:
 // a cancelled or failed share is never reported as done.

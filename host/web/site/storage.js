@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stored settings file in the browser's persistent storage (IndexedDB): one record, replaced
 // whole in one transaction, so a page closed mid-write keeps the old file or the new one. Without
 // storage (private mode, over quota) the game goes on with its values in memory: one log line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canvas fills the viewport in portrait 3 : 4, letterboxed and centred, and is sized in device
 // pixels (CSS size x devicePixelRatio, at most 1536 x 2048), so the game draws every pixel a phone
 // shows. Frames arrive in straight alpha, with the band of rows that changed.

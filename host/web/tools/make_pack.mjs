@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Packs the resources into the files the page fetches: a front pack (the splash, main menu and
 // carousel with the sounds: all the game needs before a room) and one pack per princess's room,
 // each one file of the resources one after another, listed in packs.json with offsets and sizes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A static file server for the site, on 127.0.0.1 only: `make serve` and the browser tests use it.
 // usage: node serve.mjs SITE_DIR [PORT]   (PORT 0 picks a free one; the address is printed)
 import { createServer } from 'node:http';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Gives an assembled site its version: a hash of every file in it. The wasm module is renamed
 // after its own hash, site.json tells the page the version, the module's file and the packs, and
 // the service worker is written with the version in its cache name and the list of the app's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the browser tests share: the site served on 127.0.0.1 by the test itself, Debian's
 // chromium driven by puppeteer-core with a phone's touch viewport, touches sent as real touch
 // events at the canvas's pixels, and the native headless driver playing the same steps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser test's report: how long the page takes to its loading view and to the splash's first
 // frame, and the median time of a game frame on the main menu, in a room and during each
 // transition, measured inside the page (the game stepped as the headless driver steps it).
@@ -5,9 +6,31 @@ import { writeFileSync, readdirSync, statSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { serve } from '../../../host/web/tools/serve.mjs';
 import { kPhone, waitStarted } from './browser.mjs';
 
-export async function measureFigures(browser, url) {
+// The compose benchmark's scene in this browser (bench/compose/compose_page.html of the build).
+async function composeFigures(browser, benchDir) {
+  const server = await serve(benchDir, 0);
+  const page = await browser.newPage();
+  const lines = [];
+  const done = new Promise((resolve) => page.on('console', (m) => {
+    lines.push(m.text());
+    if (m.text() === 'compose done') resolve();
+  }));
+  await page.goto(`http://127.0.0.1:${server.address().port}/compose_page.html`);
+  await Promise.race([done, new Promise((resolve) => setTimeout(resolve, 60000))]);
+  await page.close();
+  server.close();
+  const figures = {};
+  for (const line of lines) {
+    const m = /^compose (\w+) ([\d.]+) ms$/.exec(line);
+    if (m) figures[m[1]] = Number(m[2]);
+  }
+  return figures;
+}
+
+export async function measureFigures(browser, url, benchDir) {
   const page = await browser.newPage();
   await page.emulate({ viewport: kPhone, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
   await page.goto(url);
@@ -69,7 +92,8 @@ export async function measureFigures(browser, url) {
     return { size: window.wardrova.dump().frame, medians: out };
   });
   await page.close();
-  return { startup, frames };
+  const compose = await composeFigures(browser, benchDir);
+  return { startup, frames, compose };
 }
 
 function siteSize(dir) {
@@ -97,6 +121,12 @@ export function writeReport(figures, reportFile, siteDir) {
     '|---|---:|---:|',
     ...Object.entries(figures.frames.medians).map(
       ([k, [drawn, shown]]) => `| ${k} | ${drawn.toFixed(3)} ms | ${shown.toFixed(3)} ms |`),
+    '',
+    '| compose benchmark\'s scene (768 × 1024), one thread | median |',
+    '|---|---:|',
+    `| still | ${figures.compose.still?.toFixed(3) ?? '–'} ms |`,
+    `| moving (every sprite resampled) | ${figures.compose.moving?.toFixed(3) ?? '–'} ms |`,
+    `| moving, damage only | ${figures.compose.damaged?.toFixed(3) ?? '–'} ms |`,
     '',
     'Steady frames: the median of batches of ten; transitions: the mean of their frames (every other',
     'frame drawn only, the others put on the canvas). The page\'s clock ticks in 0.1 ms.',

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's activity as the game sees it: static methods that return the one instance.
 package com.orvelle.wardrova;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The analytics class: the tracker set at launch, then one screen view per screen.
 package com.orvelle.wardrova.analytics;
 

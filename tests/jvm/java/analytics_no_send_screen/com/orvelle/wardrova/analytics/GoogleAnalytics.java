@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An older analytics class without sendScreen: the game must skip the call and carry on.
 package com.orvelle.wardrova.analytics;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bridge: the share sheet the game opens, and the host's callbacks into the game.
 package com.kestrine.tarnix.jni;
 

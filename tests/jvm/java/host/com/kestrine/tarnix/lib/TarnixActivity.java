@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's activity base class: the full-screen advertisement.
 package com.kestrine.tarnix.lib;
 

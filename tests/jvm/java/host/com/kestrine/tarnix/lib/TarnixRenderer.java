@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's renderer: the natives through which the host feeds the game its surface, frames,
 // touches (surface pixels, origin top left), keys and lifecycle, all on the game's thread.
 package com.kestrine.tarnix.lib;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every static host method the game calls lands here, in arrival order, as "Class.method(args)".
 // The game must call on its own thread, the one that drives the natives.
 package com.orvelle.wardrova.jvmtest;

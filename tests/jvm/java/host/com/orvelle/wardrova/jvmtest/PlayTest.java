@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plays the game on a real Java VM through its natives, as the phone's host would, and checks the
 // host calls that reach the Java classes (order and arguments) and what the host's callbacks do.
 // Modes: "full" (every host method present) and "no-send-screen" (analytics without sendScreen).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A view of the running game and a burst of host calls, from libwardrova_jvm_probe.so (test-only).
 package com.orvelle.wardrova.jvmtest;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the share sheet found when the game handed it a picture name: "<w>x<h> alpha|opaque", or
 // why it could not read the file.
 package com.orvelle.wardrova.jvmtest;
