@@ -35,12 +35,15 @@ inline constexpr std::size_t kCategoryCount = 16;
 enum class TouchView : std::uint8_t { Half, Full, Both };
 
 inline constexpr std::array<std::string_view, kCategoryCount> kCategoryNames = {
-    "eye colour", "lipstick", "eyelash", "eyebrow", "eyeshadow", "earring", "necklace", "hair",
-    "skin colour", "dress", "top", "skirt", "sweater", "bracelet", "shoes", "background"};
+    "eye colour", "lipstick", "eyelash",     "eyebrow",   "eyeshadow", "earring",
+    "necklace",   "hair",     "skin colour", "dress",     "top",       "skirt",
+    "sweater",    "bracelet", "shoes",       "background"};
 
 constexpr std::string_view category_name(Category c) {
   return kCategoryNames[static_cast<std::size_t>(c)];
 }
-constexpr std::size_t index_of(Category c) { return static_cast<std::size_t>(c); }
+constexpr std::size_t index_of(Category c) {
+  return static_cast<std::size_t>(c);
+}
 
 }  // namespace dressup

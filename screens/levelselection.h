@@ -37,8 +37,9 @@ class levelselection : public Screen {
 
   static constexpr int kPrincessCount = 6;
   // Princess n's card; a host that loads rooms late looks for these under a touch.
-  static constexpr const char* kCardImages[kPrincessCount] = {
-      "dressup1.png", "dressup2.png", "dressup3.png", "dressup4.png", "dressup5.png", "dressup6.png"};
+  static constexpr const char* kCardImages[kPrincessCount] = {"dressup1.png", "dressup2.png",
+                                                              "dressup3.png", "dressup4.png",
+                                                              "dressup5.png", "dressup6.png"};
 
  protected:
   levelselection() = default;
