@@ -113,7 +113,10 @@ bool Settings::flush() {
   }
   const std::string text = serialise(values_);
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  return write_file_atomically(path_, {bytes, text.size()}, write_limit_, MissingDirectory::Make);
+  const bool written =
+      write_file_atomically(path_, {bytes, text.size()}, write_limit_, MissingDirectory::Make);
+  if (written) ++flushes_written_;
+  return written;
 }
 
 }  // namespace tarnix

@@ -9,6 +9,7 @@
 #include "tarnix/director.h"
 #include "tarnix/engine.h"
 #include "tarnix/renderer.h"
+#include "tarnix/settings.h"
 
 namespace wardrova::web {
 namespace {
@@ -39,7 +40,7 @@ WebHost::WebHost(int width, int height) {
   services_.install(engine.host_calls());
   engine.renderer().set_presenter(&presenter_);
   // What the page restored from storage is what is stored: no write at start.
-  stored_settings_ = read_file(std::string(kDataDir) + "settings.json");
+  stored_settings_ = read_file(engine.settings().path());
   runner_->launch();
 }
 
@@ -69,10 +70,13 @@ void WebHost::resize(int width, int height) {
   runner_->engine().renderer().redraw_all();
 }
 
-// The engine writes the file whole (a temporary file renamed over it), so what is read here is
-// always one complete version; the page stores it in one transaction.
+// Only after a flush is the file read: the engine writes it whole (a temporary file renamed over
+// it), so what is read is always one complete version; the page stores it in one transaction.
 void WebHost::store_settings_if_changed() {
-  const std::string text = read_file(std::string(kDataDir) + "settings.json");
+  const tarnix::Settings& settings = runner_->engine().settings();
+  if (settings.flushes_written() == flushes_stored_) return;
+  flushes_stored_ = settings.flushes_written();
+  const std::string text = read_file(settings.path());
   if (text.empty() || text == stored_settings_) return;
   stored_settings_ = text;
   wardrova_js_store_settings(text.c_str());

@@ -4,6 +4,7 @@
 // everything runs on the page's one thread.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,7 @@ class WebHost {
   WebServices services_;
   WebPresenter presenter_;
   WebAudioBackend* audio_ = nullptr;  // owned by the engine's audio
+  std::uint64_t flushes_stored_ = 0;  // the settings flushes the page has been given
   std::string stored_settings_;
 };
 

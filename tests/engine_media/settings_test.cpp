@@ -87,6 +87,7 @@ TEST_F(SettingsTest, FailedFlushKeepsTheOldFile) {
   settings.set_bool("Ad_Gravity_Bottom", true);
   ASSERT_TRUE(settings.flush());
   const std::string old_file = read_file();
+  EXPECT_EQ(settings.flushes_written(), 1u);
 
   settings.set_float("Scale_Ratio", 0.5f);
   settings.set_bool("Ad_Gravity_Bottom", false);
@@ -104,8 +105,10 @@ TEST_F(SettingsTest, FailedFlushKeepsTheOldFile) {
   for (const auto& entry : std::filesystem::directory_iterator(temp())) {
     EXPECT_TRUE(entry.is_directory() || entry.path() == path()) << "left over: " << entry.path();
   }
+  EXPECT_EQ(settings.flushes_written(), 1u) << "a failed flush wrote nothing";
   settings.set_write_limit_for_testing(std::nullopt);
   ASSERT_TRUE(settings.flush());
+  EXPECT_EQ(settings.flushes_written(), 2u);
   tarnix::Settings reloaded;
   reloaded.open(path());
   EXPECT_EQ(reloaded.get_float("Scale_Ratio"), 0.5f);

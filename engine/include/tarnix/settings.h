@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ class Settings {
   // Writes every key atomically, making a vanished directory again first; false (and one log
   // line) on failure, the old file intact.
   bool flush();
+  // How many flushes have written the file: a host that keeps the file elsewhere as well (the web
+  // page's storage) reads it again only when this changes.
+  std::uint64_t flushes_written() const { return flushes_written_; }
   const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 
   // Tests: every later flush fails after writing this many bytes, as a full disk would.
@@ -35,6 +39,7 @@ class Settings {
  private:
   std::string path_;
   std::optional<std::size_t> write_limit_;
+  std::uint64_t flushes_written_ = 0;
   std::map<std::string, Value, std::less<>> values_;
 };
 
