@@ -90,6 +90,12 @@ tarnix::NullAudioBackend* GameRunner::null_audio() const {
 
 // [input and time] ------------------------------------------------------------------------------
 
+tarnix::Vec2 GameRunner::view_to_design(tarnix::Vec2 view) const {
+  const tarnix::Size frame = engine_->director().frame_size();
+  return {view.x * kDesignWidth / frame.width,
+          kDesignHeight - view.y * kDesignHeight / frame.height};
+}
+
 tarnix::Vec2 GameRunner::design_to_view(tarnix::Vec2 design) const {
   const tarnix::Size frame = engine_->director().frame_size();
   return {design.x * frame.width / kDesignWidth,
@@ -203,15 +209,19 @@ tarnix::Rect GameRunner::world_box(const tarnix::Node& node) {
 }
 
 // The compositor keeps premultiplied pixels; pictures are written with straight alpha.
-void unpremultiply(tarnix::Image& image) {
-  for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-    const unsigned alpha = image.rgba[i + 3];
+void unpremultiply(std::span<std::uint8_t> rgba) {
+  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    const unsigned alpha = rgba[i + 3];
     if (alpha == 0 || alpha == 255) continue;
     for (std::size_t c = 0; c < 3; ++c) {
-      image.rgba[i + c] =
-          static_cast<std::uint8_t>(std::min(255u, (image.rgba[i + c] * 255u + alpha / 2) / alpha));
+      rgba[i + c] =
+          static_cast<std::uint8_t>(std::min(255u, (rgba[i + c] * 255u + alpha / 2) / alpha));
     }
   }
+}
+
+void unpremultiply(tarnix::Image& image) {
+  unpremultiply(std::span<std::uint8_t>(image.rgba));
 }
 
 tarnix::Image GameRunner::frame() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,8 @@ struct RunnerOptions {
 // Premultiplied RGBA8 (the compositor's frames) to straight alpha (PNG files, a canvas's pixels).
 // Opaque and clear pixels are the same in both.
 void unpremultiply(tarnix::Image& image);
+// The same on some pixels of an image (a band of rows).
+void unpremultiply(std::span<std::uint8_t> rgba);
 
 // The resource directory a run uses: `explicit_dir`, else $WARDROVA_RESOURCES, else the default.
 std::string resolve_resource_dir(const std::string& explicit_dir);
@@ -69,6 +72,8 @@ class GameRunner {
   // --- Input and time (each input event is followed by one frame) -------------------------------
   // Design point -> view coordinates of the frame (pixels, origin top left, y down).
   tarnix::Vec2 design_to_view(tarnix::Vec2 design) const;
+  // The inverse: a view point (a touch) in design space.
+  tarnix::Vec2 view_to_design(tarnix::Vec2 view) const;
   void tap(tarnix::Vec2 design);
   void down(tarnix::Vec2 design);
   void move(tarnix::Vec2 design);

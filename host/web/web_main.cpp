@@ -86,10 +86,7 @@ EMSCRIPTEN_KEEPALIVE void wardrova_log(const char* line) {
 // opens her room, so the page first makes sure her room's pictures are in.
 EMSCRIPTEN_KEEPALIVE int wardrova_room_at(float x, float y) {
   if (!host || dynamic_cast<levelselection*>(host->runner().screen()) == nullptr) return 0;
-  const tarnix::Size frame = host->runner().engine().director().frame_size();
-  const tarnix::Vec2 design{
-      x * driver::GameRunner::kDesignWidth / frame.width,
-      driver::GameRunner::kDesignHeight - y * driver::GameRunner::kDesignHeight / frame.height};
+  const tarnix::Vec2 design = host->runner().view_to_design({x, y});
   for (int n = 1; n <= levelselection::kPrincessCount; ++n) {
     for (const tarnix::Node* card :
          host->runner().find_by_image(levelselection::kCardImages[n - 1])) {

@@ -4,6 +4,7 @@
 #include "web_presenter.h"
 
 #include <cstring>
+#include <span>
 
 #include "host/driver/game_runner.h"
 #include "js_bridge.h"
@@ -29,12 +30,9 @@ void WebPresenter::present(const tarnix::Image& frame) {
   straight_.rgba.resize(frame.rgba.size());
   const std::size_t from = first * row, size = (end - first) * row;
   std::memcpy(&last_.rgba[from], &frame.rgba[from], size);
-  // The changed band alone, as an image of its own, in straight alpha.
-  band_.width = frame.width;
-  band_.height = end - first;
-  band_.rgba.assign(frame.rgba.begin() + from, frame.rgba.begin() + from + size);
-  driver::unpremultiply(band_);
-  std::memcpy(&straight_.rgba[from], band_.rgba.data(), size);
+  // The changed band alone, in straight alpha.
+  std::memcpy(&straight_.rgba[from], &frame.rgba[from], size);
+  driver::unpremultiply(std::span<std::uint8_t>(&straight_.rgba[from], size));
   ++frames_presented_;
   wardrova_js_present(straight_.rgba.data(), frame.width, frame.height, first, end);
 }

@@ -18,7 +18,6 @@ class WebPresenter : public tarnix::Presenter {
  private:
   tarnix::Image last_;      // the last frame as drawn (premultiplied), to find what changed
   tarnix::Image straight_;  // the last frame as handed over
-  tarnix::Image band_;      // the rows being converted
   std::uint64_t frames_presented_ = 0;
 };
 
