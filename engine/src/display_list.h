@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "compositor.h"
+#include "cpu/compositor.h"
 
 namespace tarnix::detail {
 

@@ -11,10 +11,10 @@
 #include <cmath>
 #include <tuple>
 
-#include "bands.h"
-#include "compositor.h"
+#include "cpu/bands.h"
+#include "cpu/compositor.h"
+#include "cpu/kept_frame.h"
 #include "display_list.h"
-#include "kept_frame.h"
 #include "tarnix/director.h"
 #include "tarnix/node.h"
 #include "tarnix/sprite.h"

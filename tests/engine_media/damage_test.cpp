@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "cpu/pixel_math.h"
 #include "media_test_support.h"
-#include "pixel_math.h"
 #include "tarnix/actions.h"
 #include "tarnix/renderer.h"
 #include "tarnix/scene.h"

@@ -13,9 +13,9 @@
 #include <random>
 #include <string>
 
-#include "compositor.h"
+#include "cpu/compositor.h"
+#include "cpu/resample_cache.h"
 #include "media_test_support.h"
-#include "resample_cache.h"
 #include "tarnix/texture.h"
 
 namespace media_test {

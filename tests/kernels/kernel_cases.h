@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "kernels.h"
+#include "cpu/kernels.h"
 
 namespace kernel_cases {
 
