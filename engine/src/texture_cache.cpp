@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <thread>
@@ -125,6 +126,14 @@ Texture* TextureCache::add_image(std::string_view name) {
   Decoded job{std::string(name)};
   decode_one(files_, job);
   return adopt(job, textures_, reads_, reported_);
+}
+
+Texture* TextureCache::add_image_if_present(std::string_view name) {
+  std::error_code error;
+  if (pictures_come_later_ && !textures_.contains(name) && FileSystem::is_valid_name(name) &&
+      !std::filesystem::exists(files_.resource_path(name), error))
+    return nullptr;
+  return add_image(name);
 }
 
 void TextureCache::remove_all_textures() {

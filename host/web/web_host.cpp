@@ -39,6 +39,8 @@ WebHost::WebHost(int width, int height) {
   engine.audio().set_backend(std::move(audio));
   services_.install(engine.host_calls());
   engine.renderer().set_presenter(&presenter_);
+  // A room's thumbnails come in a pack behind the room (pack_loader.js).
+  engine.texture_cache().pictures_come_later(true);
   // What the page restored from storage is what is stored: no write at start.
   stored_settings_ = read_file(engine.settings().path());
   runner_->launch();

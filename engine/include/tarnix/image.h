@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Straight-alpha RGBA8 images and the PNG / JPEG codecs (chosen by content, never by extension).
+// Straight-alpha RGBA8 images and the PNG / JPEG / WebP codecs (chosen by content, never by
+// extension: a host may ship a picture as lossless WebP under its name "x.png").
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,7 @@ struct Image {
 // Largest side accepted by the decoders.
 inline constexpr int kMaxImageSide = 8192;
 
-// Decodes PNG or JPEG bytes. On failure returns nothing and logs one line naming `name`
+// Decodes PNG, JPEG or WebP bytes. On failure returns nothing and logs one line naming `name`
 // ("image: cannot decode \"x.png\": truncated").
 std::optional<Image> decode_image(std::span<const std::uint8_t> bytes, std::string_view name);
 

@@ -26,6 +26,11 @@ class TextureCache {
   // The cached texture, or the image loaded now; null when it cannot be loaded, with one log line
   // the first time this name fails in the cache's life.
   Texture* add_image(std::string_view name);
+  // The same for a picture that may arrive later: once pictures_come_later(true) was said (a host
+  // that fetches resources while the game runs), null and no log line while its file is not
+  // there; asked again, it is loaded then. Otherwise exactly add_image.
+  Texture* add_image_if_present(std::string_view name);
+  void pictures_come_later(bool on) { pictures_come_later_ = on; }
   // Forgets every texture; textures still held elsewhere stay alive there.
   void remove_all_textures();
   // Forgets the textures that nothing else holds.
@@ -46,6 +51,7 @@ class TextureCache {
   std::map<std::string, std::size_t, std::less<>> reads_;
   // Names whose failure has been logged; kept through remove_all_textures, so once per run.
   std::set<std::string, std::less<>> reported_;
+  bool pictures_come_later_ = false;
 };
 
 }  // namespace tarnix

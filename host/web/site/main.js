@@ -5,7 +5,7 @@ import createWardrova from './wardrova.js';
 import { AudioPlayer } from './audio.js';
 import { HostUi } from './host_ui.js';
 import { Input } from './input.js';
-import { fetchBytes, fetchSiteIndex, PackLoader } from './pack_loader.js';
+import { fetchBytes, fetchSiteIndex, PackLoader, packOrder, panelPack } from './pack_loader.js';
 import { RoomWait } from './room_wait.js';
 import { PictureSender, stampedName } from './share.js';
 import { SettingsStorage } from './storage.js';
@@ -63,41 +63,46 @@ async function dropOldCaches(version) {
   }
 }
 
-// The module and the front pack are all the splash needs; the rooms follow behind the game.
+// The module and the splash pack are all the first frame needs; the front (main menu, carousel,
+// sounds) and the rooms follow behind the game.
 let bootAttempt = 0;
 async function boot() {
   const attempt = ++bootAttempt;
   showProgress(0, 'Loading…');
   let module_bytes;
-  let front_bytes;
   try {
     siteIndex = await fetchSiteIndex();
     dropOldCaches(siteIndex.version);
-    const front = siteIndex.packs.find((p) => p.name === 'front');
-    const total = siteIndex.wasmSize + front.size;
-    const got = { wasm: 0, front: 0 };
+    loader = new PackLoader(siteIndex, null, kResourceDir);
+    const splash = loader.pack('splash');
+    const total = siteIndex.wasmSize + splash.size;
+    const got = { wasm: 0 };
     const progress = () => {
       if (attempt !== bootAttempt) return; // a failed attempt's other download still reporting
-      const f = (got.wasm * siteIndex.wasmSize + got.front * front.size) / total;
+      const f = (got.wasm * siteIndex.wasmSize + (loader.progress.get('splash') || 0) * splash.size) / total;
       showProgress(f, `Loading the princesses… ${Math.round(f * 100)} %`);
     };
+    const stopProgress = loader.onChange(progress);
     const cacheName = `wardrova-${siteIndex.version}`;
-    [module_bytes, front_bytes] = await Promise.all([
+    [module_bytes] = await Promise.all([
       fetchBytes(siteIndex.wasm, cacheName, siteIndex.wasmSize, (f) => { got.wasm = f; progress(); }),
-      fetchBytes(front.file, cacheName, front.size, (f) => { got.front = f; progress(); }),
+      loader.load('splash'),
     ]);
+    stopProgress();
   } catch (error) {
     if (attempt !== bootAttempt) return;
     bootAttempt += 1;
     showLoadFailure(`${error.message} — check the connection`, boot);
     return;
   }
+  // The main menu's pack and the rest come while the module compiles and the splash shows.
+  fetchPacksBehind();
   const stored = storage.load();
   module = await createWardrova({ host: hostObject(), wasmBinary: module_bytes, print: console.log,
                                   printErr: console.warn });
   for (const line of early.splice(0)) module.ccall('wardrova_log', null, ['string'], [line]);
-  loader = new PackLoader(siteIndex, module.FS, kResourceDir);
-  loader.install(siteIndex.packs.find((p) => p.name === 'front'), front_bytes);
+  loader.onInstall = () => module._wardrova_pictures_arrived();
+  loader.attach(module.FS);
   module.FS.mkdirTree('/data');
   const settings = await stored;
   if (settings !== null) module.FS.writeFile(kSettingsPath, settings);
@@ -116,13 +121,19 @@ async function boot() {
   requestAnimationFrame(loop);
   window.wardrova.started = true;
   started.resolve();
-  fetchRoomsBehind();
   registerServiceWorker();
 }
 
-// The room packs, the carousel's princess first (princess 1 until the carousel shows).
-function fetchRoomsBehind() {
-  loader.fetchRooms(() => `room${module._wardrova_carousel_princess() || 1}`, log);
+// The packs not yet in, in the order the game needs them: the front, the room on show, the
+// carousel's princess (princess 1 until the carousel shows), then the others.
+let carouselPrincess = 1;
+function fetchPacksBehind() {
+  loader.fetchBehind(() => {
+    if (!window.wardrova.started) return packOrder(siteIndex, 0, carouselPrincess);
+    carouselPrincess = module._wardrova_carousel_princess() || carouselPrincess;
+    const room = /^level([1-6])$/.exec(module.ccall('wardrova_screen', 'string', [], []));
+    return packOrder(siteIndex, room ? Number(room[1]) : 0, carouselPrincess);
+  }, log);
 }
 
 function registerServiceWorker() {
@@ -161,15 +172,31 @@ function hostObject() {
   };
 }
 
-// A touch that lands on a princess's card before her room's pictures are in waits for them (a
-// ring shows how far they are), and only then reaches the game: a room never opens with pictures
-// missing. Other touches go on at once.
+// A touch that needs pictures not yet in waits for them (a ring shows how far they are), and only
+// then reaches the game: the splash's play button waits for the main menu's pack, a princess's
+// card for her room's opening pack, a category button for its panel's thumbnails. No screen or
+// panel opens with pictures missing. Other touches go on at once.
 let roomWait = null;
 
 function deliverHeld(held) {
   module._wardrova_touch(0, held.id, held.down.x, held.down.y);
   if (held.up) module._wardrova_touch(2, held.id, held.up.x, held.up.y);
-  fetchRoomsBehind();
+  fetchPacksBehind();
+}
+
+// The pack touch-down (x, y) needs and is still waiting for, with where to show the ring; null when
+// nothing is missing.
+function packNeeded(x, y) {
+  if (!loader.has('front')) return { pack: 'front', room: 0, box: null };
+  const room = module._wardrova_room_at(x, y);
+  if (room) return loader.has(`room${room}`) ? null : { pack: `room${room}`, room, box: null };
+  const button = JSON.parse(module.ccall('wardrova_category_at', 'string', ['number', 'number'], [x, y]));
+  if (!button) return null;
+  const [level, category, bx, by, bw, bh] = button;
+  const pack = panelPack(siteIndex, level, category);
+  if (loader.has(pack) || !loader.pack(pack)) return null;
+  const box = { x: bx / canvas.width, y: by / canvas.height, width: bw / canvas.width, height: bh / canvas.height };
+  return { pack, room: level, box };
 }
 
 function gameInput() {
@@ -178,9 +205,9 @@ function gameInput() {
       if (roomWait.holding(phase, id, x, y)) return;
       if (ui.modal() && phase === 0) return;
       if (phase === 0) {
-        const room = module._wardrova_room_at(x, y);
-        if (room && !loader.has(`room${room}`)) {
-          roomWait.hold(room, id, { x, y });
+        const needed = packNeeded(x, y);
+        if (needed) {
+          roomWait.hold(needed.pack, needed.room, id, { x, y }, needed.box);
           return;
         }
       }
