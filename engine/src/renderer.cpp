@@ -269,14 +269,22 @@ void Renderer::build_list(const Director& director) {
   list.clear = !first_item_covers(list, surface);
 }
 
-bool Renderer::render(const Director& director) {
+bool Renderer::would_draw(const Director& director) const {
   const Size frame = director.frame_size();
   const int width = static_cast<int>(std::lround(frame.width));
   const int height = static_cast<int>(std::lround(frame.height));
   if (!director.has_view() || width <= 0 || height <= 0) return false;
+  const bool resized = width != screen_->image().width || height != screen_->image().height;
+  return dirty_ || resized || director.running_scene() != last_scene_ || director.in_transition();
+}
+
+bool Renderer::render(const Director& director) {
+  if (!would_draw(director)) return false;
+  const Size frame = director.frame_size();
+  const int width = static_cast<int>(std::lround(frame.width));
+  const int height = static_cast<int>(std::lround(frame.height));
   const Scene* scene = director.running_scene();
   const bool resized = width != screen_->image().width || height != screen_->image().height;
-  if (!dirty_ && !resized && scene == last_scene_ && !director.in_transition()) return false;
   if (resized) allocate_frame(width, height);
   last_scene_ = scene;
   dirty_ = false;

@@ -56,6 +56,9 @@ class Renderer {
   // The next frame is drawn whole, every pixel, as if nothing had been drawn before.
   void redraw_all();
 
+  // True when the next render(director) would draw: something changed, the frame size or the
+  // scene is new, or a transition runs.
+  bool would_draw(const Director& director) const;
   // Draws the director's running scene if anything changed; returns true when it drew.
   bool render(const Director& director);
   // The last drawn frame: premultiplied RGBA8, row 0 at the top, frame size. On the GPU it is drawn
