@@ -105,7 +105,7 @@ async function boot() {
   for (const line of early.splice(0)) module.ccall('wardrova_log', null, ['string'], [line]);
   loader.onInstall = () => {
     module._wardrova_pictures_arrived();
-    askFrame();
+    if (window.wardrova.started) askFrame();
   };
   loader.attach(module.FS);
   module.FS.mkdirTree('/data');
