@@ -297,8 +297,25 @@ bool Renderer::render(const Director& director) {
   if (redrawn == 0) return false;
   pixels_redrawn_ = redrawn;
   ++frames_drawn_;
-  if (presenter_) presenter_->present(screen_->image());
+  const detail::PixelBox damage = screen_->last_damage();
+  if (unpresented_.first == unpresented_.end) {
+    unpresented_ = {damage.y0, damage.y1};
+  } else {
+    unpresented_ = {std::min(unpresented_.first, damage.y0), std::max(unpresented_.end, damage.y1)};
+  }
+  if (presenter_) {
+    const bool whole = present_whole_ || presenter_ != last_presented_to_;
+    const FrameRows rows = whole ? FrameRows{0, height} : unpresented_;
+    present_whole_ = false;
+    unpresented_ = {};
+    last_presented_to_ = presenter_;
+    presenter_->present(screen_->image(), rows);
+  }
   return true;
+}
+
+void Renderer::set_presenter(Presenter* presenter) {
+  presenter_ = presenter;
 }
 
 void Renderer::set_threads(int threads, bool small_frames_too) {
@@ -309,6 +326,7 @@ void Renderer::set_threads(int threads, bool small_frames_too) {
 
 void Renderer::allocate_frame(int width, int height) {
   screen_->resize(width, height);
+  present_whole_ = true;
   resampled_->set_budget(static_cast<std::size_t>(width) * height * 4 * 4);
   redraw_all();
 }

@@ -22,11 +22,21 @@ class KeptFrame;
 class ResampleCache;
 }  // namespace detail
 
+// Rows [first, end) of a frame, top row 0.
+struct FrameRows {
+  int first = 0;
+  int end = 0;
+  bool operator==(const FrameRows&) const = default;
+};
+
 // Shows a finished frame (SDL window, nothing for headless runs).
 class Presenter {
  public:
   virtual ~Presenter() = default;
-  virtual void present(const Image& frame) = 0;
+  // A new frame, which differs from the last one this presenter was handed only in the rows
+  // `changed` (all rows for its first frame and after a new size): the renderer knows its damage,
+  // so a presenter need not look for it.
+  virtual void present(const Image& frame, FrameRows changed) = 0;
   // The drawing context was recreated: rebuild device objects.
   virtual void rebuild_device_objects() {}
 };
@@ -72,7 +82,9 @@ class Renderer {
   void reload_default_shaders();
   void reinit_primitives();
   void reset_defaults();
-  void set_presenter(Presenter* presenter) { presenter_ = presenter; }
+  // A presenter's first frame is handed over whole; one detached and attached again (a frame drawn
+  // without showing it) is handed every row drawn meanwhile.
+  void set_presenter(Presenter* presenter);
   Presenter* presenter() const { return presenter_; }
 
  private:
@@ -103,6 +115,11 @@ class Renderer {
   std::uint64_t frames_drawn_ = 0;
   std::int64_t pixels_redrawn_ = 0;
   Presenter* presenter_ = nullptr;  // non-owning
+  // The rows drawn since the presenter was last handed a frame (a frame drawn without one counts
+  // too); whole when the presenter is new.
+  FrameRows unpresented_;
+  bool present_whole_ = true;
+  const Presenter* last_presented_to_ = nullptr;  // compared only
 };
 
 }  // namespace tarnix

@@ -76,7 +76,9 @@ std::int64_t KeptFrame::update(DrawScratch& scratch, ResampleCache* cache, Bands
   }
   std::swap(shown_, next_);
   valid_ = true;
+  last_damage_ = {};
   if (damage.empty()) return 0;
+  for (const PixelBox& box : damage.boxes()) last_damage_ = last_damage_.unite(box);
   if (bands && bands->worth(*shown_, damage.boxes())) {
     bands->draw(target, *shown_, damage.boxes(), scratch, cache);
   } else {

@@ -42,6 +42,8 @@ class KeptFrame {
   // redrawn (0: the frame did not change).
   // With `bands`, a large frame is drawn in bands (the same bits).
   std::int64_t update(DrawScratch& scratch, ResampleCache* cache, Bands* bands = nullptr);
+  // The rows the last update redrew (empty when it drew nothing).
+  PixelBox last_damage() const { return last_damage_; }
   // Marks the cached resamplings of the quads the frame shows as still in use.
   void keep_cached(ResampleCache& cache);
 
@@ -58,6 +60,7 @@ class KeptFrame {
   std::unique_ptr<DisplayList> shown_, next_;
   bool valid_ = false;
   std::uint64_t id_ = 0;
+  PixelBox last_damage_;
 };
 
 }  // namespace tarnix::detail
