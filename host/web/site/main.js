@@ -12,6 +12,7 @@ import { PictureSender, stampedName } from './share.js';
 import { cacheNames, fetchListed } from './site_files.js';
 import { SettingsStorage } from './storage.js';
 import { Updates } from './updates.js';
+import { OfflineMark } from './offline_mark.js';
 import { GameView } from './view.js';
 
 const kResourceDir = '/resources';
@@ -123,6 +124,7 @@ async function startGame(attempt) {
   audio.onMusicEnded = () => module._wardrova_music_ended();
   roomWait = new RoomWait(stage, loader, deliverHeld, log);
   updates = new Updates(siteIndex.version, log, safeToSwitch);
+  offlineMark = new OfflineMark(stage, siteIndex, cacheName);
   loader.onGone = () => updates.check();
   input = new Input(canvas, view, gameInput());
   const size = view.layout();
@@ -146,7 +148,7 @@ let updates = null;
 function safeToSwitch() {
   const screenName = module.ccall('wardrova_screen', 'string', [], []);
   return (screenName === 'HelloWorld' || screenName === 'levelselection') && !module._wardrova_in_transition()
-    && !roomWait.busy() && !ui.modal();
+    && !roomWait.busy();
 }
 
 // The installed app asks the browser to keep its files and settings when space runs low.
@@ -158,9 +160,35 @@ function keepStorage() {
   }, () => {});
 }
 
-// The room packs, the carousel's princess first (princess 1 until the carousel shows).
-function fetchRoomsBehind() {
-  loader.fetchRooms(() => `room${module._wardrova_carousel_princess() || 1}`, log);
+// The room packs, the carousel's princess first (princess 1 until the carousel shows). Packs that
+// could not come are asked for again whenever the browser is back online, and after a wait that
+// doubles from half a minute to ten minutes while the server does not answer.
+const kRoomRetryMs = [30000, 600000];
+let roomRetry = null;
+let roomRetryMs = kRoomRetryMs[0];
+async function fetchRoomsBehind() {
+  await loader.fetchRooms(() => `room${module._wardrova_carousel_princess() || 1}`, log);
+  const missing = siteIndex.packs.some((p) => !loader.has(p.name));
+  if (!missing) return;
+  if (roomRetry !== null || !navigator.onLine) return; // offline: the 'online' event asks again
+  roomRetry = setTimeout(() => {
+    roomRetry = null;
+    fetchRoomsBehind();
+  }, roomRetryMs);
+  roomRetryMs = Math.min(roomRetryMs * 2, kRoomRetryMs[1]);
+}
+window.addEventListener('online', () => {
+  if (loader) fetchRoomsBehind();
+});
+
+// The offline mark on the main menu, looked at twice a second.
+let offlineMark = null;
+let markFrames = 0;
+function placeOfflineMark() {
+  if ((markFrames += 1) % 30 !== 0) return;
+  const onMenu = module.ccall('wardrova_screen', 'string', [], []) === 'HelloWorld';
+  if (onMenu && siteIndex.packs.every((p) => loader.has(p.name))) offlineMark.check();
+  offlineMark.show(onMenu);
 }
 
 function registerServiceWorker() {
@@ -272,6 +300,7 @@ function loop(now) {
     last = now;
     module._wardrova_frame(seconds);
     placeCamera();
+    placeOfflineMark();
     updates.tick();
   }
   requestAnimationFrame(loop);
