@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Boots the page: the loading view while the module and the resource pack arrive, then the game
-// on its canvas, driven once per animation frame. Sections: [boot] [host] [game loop] [scripting].
+// on its canvas, driven by animation frames while it moves and by input while it rests. Sections: [boot] [host] [game loop] [scripting].
 import createWardrova from './wardrova.js';
 import { AudioPlayer } from './audio.js';
 import { HostUi } from './host_ui.js';
@@ -121,7 +121,10 @@ async function startGame(attempt) {
   const settings = await stored;
   if (settings !== null) module.FS.writeFile(kSettingsPath, settings);
   audio = new AudioPlayer((path) => module.FS.readFile(path), log);
-  audio.onMusicEnded = () => module._wardrova_music_ended();
+  audio.onMusicEnded = () => {
+    module._wardrova_music_ended();
+    askFrame();
+  };
   roomWait = new RoomWait(stage, loader, deliverHeld, log);
   updates = new Updates(siteIndex.version, log, safeToSwitch);
   offlineMark = new OfflineMark(stage, siteIndex, cacheName);
@@ -135,7 +138,7 @@ async function startGame(attempt) {
   document.addEventListener('visibilitychange', lifecycle);
   window.addEventListener('pagehide', () => setBackground(true));
   window.addEventListener('pageshow', () => setBackground(document.hidden));
-  requestAnimationFrame(loop);
+  askFrame();
   window.wardrova.started = true;
   started.resolve();
   fetchRoomsBehind();
@@ -181,13 +184,16 @@ window.addEventListener('online', () => {
   if (loader) fetchRoomsBehind();
 });
 
-// The offline mark on the main menu, looked at twice a second.
+// The offline mark on the main menu, after every frame; the caches are looked at every 2 s at most.
 let offlineMark = null;
-let markFrames = 0;
+let markCheckedAt = -Infinity;
 function placeOfflineMark() {
-  if ((markFrames += 1) % 30 !== 0) return;
   const onMenu = module.ccall('wardrova_screen', 'string', [], []) === 'HelloWorld';
-  if (onMenu && siteIndex.packs.every((p) => loader.has(p.name))) offlineMark.check();
+  if (onMenu && !offlineMark.ready && performance.now() - markCheckedAt > 2000
+      && siteIndex.packs.every((p) => loader.has(p.name))) {
+    markCheckedAt = performance.now();
+    offlineMark.check().then(() => askFrame());
+  }
   offlineMark.show(onMenu);
 }
 
@@ -213,7 +219,10 @@ function hostObject() {
     houseAd: () => ui.houseAd(),
     message: (title, text) => ui.message(title, text),
     share: (png) => {
-      sender.send(png, stampedName('Wardrova')).then((ok) => module._wardrova_share_done(ok ? 1 : 0));
+      sender.send(png, stampedName('Wardrova')).then((ok) => {
+        module._wardrova_share_done(ok ? 1 : 0);
+        askFrame();
+      });
     },
     storeSettings: (text) => storage.save(text),
     audio: {
@@ -235,6 +244,7 @@ let roomWait = null;
 function deliverHeld(held) {
   module._wardrova_touch(0, held.id, held.down.x, held.down.y);
   if (held.up) module._wardrova_touch(2, held.id, held.up.x, held.up.y);
+  askFrame();
   fetchRoomsBehind();
 }
 
@@ -251,10 +261,12 @@ function gameInput() {
         }
       }
       module._wardrova_touch(phase, id, x, y);
+      askFrame();
     },
     back: () => {
       if (roomWait.backKey()) return;
       if (!ui.backKey()) module._wardrova_back();
+      askFrame();
     },
     confirm: () => ui.confirmKey(),
     firstGesture: () => audio?.unlock(),
@@ -291,24 +303,47 @@ function placeCamera() {
 
 // [game loop] --------------------------------------------------------------------------------------
 
-let last = null;
+// A frame is asked for only when the game wants one: every animation frame while something moves,
+// at its next timer while only a timer waits, and otherwise not until input or a page event comes
+// (every call into the game is followed by askFrame). A still room leaves the page idle.
 let background = false;
+let frameAsked = false;
+let wakeTimer = null;
+const idle = { frames: 0, wakeTimers: 0 }; // for the browser test's figures
 
-function loop(now) {
-  if (!background) {
-    const seconds = last === null ? 1 / 60 : (now - last) / 1000;
-    last = now;
-    module._wardrova_frame(seconds);
-    placeCamera();
-    placeOfflineMark();
-    updates.tick();
+function loop() {
+  frameAsked = false;
+  if (background) return;
+  idle.frames += 1;
+  const wait = module._wardrova_frame();
+  placeCamera();
+  placeOfflineMark();
+  updates.tick();
+  if (wait <= 0) {
+    askFrame();
+  } else if (Number.isFinite(wait)) {
+    idle.wakeTimers += 1;
+    wakeTimer = setTimeout(() => {
+      wakeTimer = null;
+      askFrame();
+    }, wait);
   }
+}
+
+function askFrame() {
+  if (wakeTimer !== null) {
+    clearTimeout(wakeTimer);
+    wakeTimer = null;
+  }
+  if (frameAsked || background || !module) return;
+  frameAsked = true;
   requestAnimationFrame(loop);
 }
 
 function resized() {
   const size = view.layout();
   module._wardrova_resize(size.width, size.height);
+  askFrame();
 }
 
 function setBackground(hidden) {
@@ -318,8 +353,8 @@ function setBackground(hidden) {
     input.cancelAll();
     module._wardrova_background();
   } else {
-    last = null; // the time away is not game time
     module._wardrova_foreground();
+    askFrame();
   }
 }
 
@@ -356,6 +391,7 @@ window.wardrova = {
   },
   run(text) {
     const result = JSON.parse(module.ccall('wardrova_run', 'string', ['string'], [String(text)]));
+    askFrame();
     if (result.error !== undefined) {
       const error = new Error(result.error);
       error.line = result.line;
@@ -370,7 +406,8 @@ window.wardrova = {
   host() {
     return { ui: ui.state(), audio: audio ? audio.state() : null, sent: [...sender.sent],
              roomWait: roomWait ? roomWait.state() : null,
-             canvas: { width: canvas.width, height: canvas.height }, firstFrameMs };
+             canvas: { width: canvas.width, height: canvas.height }, firstFrameMs,
+             frames: { ...idle } };
   },
   // The module itself, for the browser test's figures.
   get module() {

@@ -9,8 +9,20 @@ export class Updates {
     this.log = log;
     this.safeNow = safeNow; // () => true when switching loses nothing
     this.registration = null;
-    this.ready = null; // 'worker' (installed, waiting) or 'reload'
+    this._ready = null; // 'worker' (installed, waiting) or 'reload'
     this.switching = false;
+    this.timer = null;
+  }
+
+  get ready() {
+    return this._ready;
+  }
+
+  // Once a version is ready the moment is looked for every second too: a still page draws no
+  // frames to call tick() from.
+  set ready(how) {
+    this._ready = how;
+    if (how && this.timer === null) this.timer = setInterval(() => this.tick(), 1000);
   }
 
   watch(registration) {
