@@ -8,6 +8,7 @@ import { Input } from './input.js';
 import { compileListed } from './module_loader.js';
 import { fetchSiteIndex, PackLoader } from './pack_loader.js';
 import { RoomWait } from './room_wait.js';
+import { ScreenLabel } from './screen_label.js';
 import { PictureSender, stampedName } from './share.js';
 import { cacheNames, fetchListed } from './site_files.js';
 import { SettingsStorage } from './storage.js';
@@ -23,6 +24,7 @@ const canvas = document.getElementById('game');
 const loading = document.getElementById('loading');
 const view = new GameView(stage, canvas);
 const ui = new HostUi(stage);
+const screenLabel = new ScreenLabel(canvas);
 
 let module = null;
 let firstFrameMs = null; // since navigation began
@@ -187,8 +189,8 @@ window.addEventListener('online', () => {
 // The offline mark on the main menu, after every frame; the caches are looked at every 2 s at most.
 let offlineMark = null;
 let markCheckedAt = -Infinity;
-function placeOfflineMark() {
-  const onMenu = module.ccall('wardrova_screen', 'string', [], []) === 'HelloWorld';
+function placeOfflineMark(screenName) {
+  const onMenu = screenName === 'HelloWorld';
   if (onMenu && !offlineMark.ready && performance.now() - markCheckedAt > 2000
       && siteIndex.packs.every((p) => loader.has(p.name))) {
     markCheckedAt = performance.now();
@@ -317,7 +319,9 @@ function loop() {
   idle.frames += 1;
   const wait = module._wardrova_frame();
   placeCamera();
-  placeOfflineMark();
+  const screenName = module.ccall('wardrova_screen', 'string', [], []);
+  screenLabel.update(screenName);
+  placeOfflineMark(screenName);
   updates.tick();
   if (wait <= 0) {
     askFrame();

@@ -109,8 +109,8 @@ export function nativeDump(nativeDriver, resources, script, width, height) {
   return JSON.parse(out.toString());
 }
 
-// How many pixels of the game's canvas differ from a PNG (decoded by the browser, from a blob: the
-// page's Content-Security-Policy lets no data: picture in).
+// How many pixels of the game's canvas differ from a PNG (decoded by the browser; from a Blob, not
+// a data: URL, which the page's Content-Security-Policy refuses).
 export async function canvasDiffersFrom(page, png) {
   return page.evaluate(async (base64) => {
     const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
