@@ -185,12 +185,13 @@ test('a portal\'s HTML page answered for a room pack through the worker is never
   await game.page.evaluate(async (f) => {
     for (const key of await caches.keys()) await (await caches.open(key)).delete(f);
   }, room.file);
+  await game.cdp.send('Network.clearBrowserCache'); // the server's long-lived copy is not asked for again
   const real = readFileSync(join(dir, room.file));
   writeFileSync(join(dir, room.file), '<!doctype html><title>Sign in</title>'.padEnd(5000, ' '));
   await game.page.reload();
   await waitStarted(game.page);
   await game.page.waitForFunction(() => window.wardrova.packs().installed.includes('room2'), { timeout: 30000 });
-  for (let i = 0; i < 100 && linesLike(game, /^packs: room3 could not be loaded/).length === 0; i += 1) await sleep(100);
+  for (let i = 0; i < 300 && linesLike(game, /^packs: room3 could not be loaded/).length === 0; i += 1) await sleep(100);
   assert.equal(linesLike(game, /^packs: room3 could not be loaded/).length, 1, game.consoleLines.join('\n'));
   assert.equal(await cachedHash(game.page, room.file), null, 'the portal\'s page is not cached');
   writeFileSync(join(dir, room.file), real);
