@@ -2,7 +2,8 @@
 // The page for a screen reader and a search engine: axe-core finds no violation on the loading
 // view, the menu, the carousel, a room and each of the host's dialogs (message, leave question,
 // house card, room wait and room failure), and the canvas names the screen it shows after every
-// change. One fresh browser profile plays through all of them in order.
+// change. One fresh browser profile plays through all of them in order; a new host dialog gets
+// its own check in that walk.
 // usage: node accessibility_test.mjs SITE_DIR
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -125,4 +126,17 @@ test('no axe violation on every view and dialog, and the canvas names each scree
   const views = ['loading view', 'main menu', 'message box', 'leave question', 'house card', 'carousel',
                  'room failure', 'room wait', 'dressing room'];
   assert.deepEqual(found, Object.fromEntries(views.map((view) => [view, []])));
+});
+
+test('no axe violation on the loading view\'s failure message with its Retry', async () => {
+  env.server.fault = (path) => (isFrontPack(path) ? 'fail' : null);
+  const game = await freshPage(env.browser);
+  try {
+    await game.page.goto(env.url);
+    await game.page.waitForSelector('#loading .retry:not([hidden])', { timeout: 20000 });
+    assert.deepEqual(await violations(game.page), []);
+  } finally {
+    env.server.fault = null;
+    await game.context.close();
+  }
 });

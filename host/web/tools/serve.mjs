@@ -4,7 +4,7 @@
 // the page's own Content-Security-Policy) and keeps nothing per request: its memory is the gzip
 // cache, one entry per file, bounded.
 // usage: node serve.mjs SITE_DIR [PORT [HOST]]   (PORT 0 picks a free one; the address is printed)
-import { createReadStream } from 'node:fs';
+import { createReadStream, existsSync } from 'node:fs';
 import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { networkInterfaces } from 'node:os';
@@ -227,6 +227,10 @@ if (import.meta.url === `file://${process.argv[1]}`) {
     console.error('usage: node serve.mjs SITE_DIR [PORT [HOST]]');
     process.exit(2);
   }
+  if (!existsSync(join(root, 'index.html'))) {
+    console.error(`serve: ${root} holds no site (no index.html); \`make web\` builds it into build/web/site`);
+    process.exit(1);
+  }
   serve(root, Number(port), host).then((server) => {
     const { port: bound } = server.address();
     const shown = host.includes(':') ? `[${host}]` : host;
@@ -237,7 +241,8 @@ if (import.meta.url === `file://${process.argv[1]}`) {
       console.log('  a LAN address plays the game, but installing and offline play need https or localhost');
     }
   }, (error) => {
-    console.error(`serve: ${error.message}`);
+    const hint = error.code === 'EADDRINUSE' ? ` (something else listens there: \`make serve PORT=${Number(port) + 1}\`)` : '';
+    console.error(`serve: ${error.message}${hint}`);
     process.exit(1);
   });
 }
