@@ -59,7 +59,7 @@ for (const [label, setUp] of storageCases) {
 
 test('the splash pack cut off midway: the loading view says so with Retry, and Retry starts the game', async () => {
   let cuts = 1;
-  env.server.fault = (path) => (path.includes('/packs/splash-') && cuts-- > 0 ? 'cut' : null);
+  env.server.fault = (path) => (path.includes('/packs/splash.') && cuts-- > 0 ? 'cut' : null);
   const game = await freshPage();
   await game.page.goto(env.url);
   await game.page.waitForFunction(() => !document.querySelector('#loading .retry').hidden, { timeout: 20000 });
@@ -77,7 +77,7 @@ test('the splash pack cut off midway: the loading view says so with Retry, and R
 
 test('the main menu\'s pack cut off behind the splash: the play button says so with Retry, and Retry opens the main menu', async () => {
   let failing = true;
-  env.server.fault = (path) => (path.includes('/packs/front-') && failing ? 'cut' : null);
+  env.server.fault = (path) => (path.includes('/packs/front.') && failing ? 'cut' : null);
   const game = await freshPage();
   await game.page.goto(env.url);
   await waitStarted(game.page);

@@ -50,6 +50,11 @@ export class RoomWait {
     });
   }
 
+  // A pack is being waited for: the page must not switch versions under it.
+  busy() {
+    return Boolean(this.held);
+  }
+
   // On a button the ring covers it (at least a finger's width), without darkening the room.
   place(box) {
     this.ring.classList.toggle('on-button', Boolean(box));
