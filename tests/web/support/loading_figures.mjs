@@ -41,7 +41,9 @@ async function oneVisit(browser, url, profile) {
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: profile.cpu });
   await page.goto(url, { waitUntil: 'domcontentloaded' });
   const t = {};
-  await page.waitForFunction(() => window.wardrova?.host().firstFrameMs != null, { timeout: 120000, polling: 50 });
+  // Every wardrova call but `started` throws until the game has started.
+  await page.waitForFunction(() => window.wardrova?.started && window.wardrova.host().firstFrameMs != null,
+                             { timeout: 120000, polling: 50 });
   t.splash = await page.evaluate(() => window.wardrova.host().firstFrameMs);
   t.loadingView = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? null);
   await tapDesign(game, ...kPlay);
