@@ -215,6 +215,7 @@ function hostObject() {
       view.present(rgba, width, height, first, end);
       if (firstFrameMs === null) firstFrameMs = performance.now();
     },
+    edges: (top, bottom, left, right) => view.setEdges(top, bottom, left, right),
     askLeave: () => ui.askLeave(),
     moreGames: (shown) => ui.setMoreGames(shown),
     homePopup: (on) => { ui.homePopup = on; },
@@ -300,7 +301,7 @@ async function takePhoto() {
 // The camera badge shows in dressing rooms only, where the game keeps a corner clear of buttons.
 function placeCamera() {
   const badge = JSON.parse(module.ccall('wardrova_photo_badge', 'string', [], []));
-  ui.setCamera(badge, canvas.width, canvas.height);
+  ui.setCamera(badge, canvas.width, canvas.height, view.bars());
 }
 
 // [game loop] --------------------------------------------------------------------------------------
@@ -411,7 +412,7 @@ window.wardrova = {
     return { ui: ui.state(), audio: audio ? audio.state() : null, sent: [...sender.sent],
              roomWait: roomWait ? roomWait.state() : null,
              canvas: { width: canvas.width, height: canvas.height }, firstFrameMs,
-             frames: { ...idle } };
+             frames: { ...idle }, bars: view.bars() };
   },
   // The module itself, for the browser test's figures.
   get module() {
