@@ -348,7 +348,7 @@ for (const [label, change, fileOf] of missing) {
   });
 }
 
-test('the page\'s Content-Security-Policy: no violation from the loading view to a room', async () => {
+test('the page\'s Content-Security-Policy: no violation from the loading view to a room; one script file', async () => {
   const game = await freshPage(() => {
     window.cspViolations = [];
     document.addEventListener('securitypolicyviolation', (e) => window.cspViolations.push(`${e.violatedDirective} ${e.blockedURI}`));
@@ -360,6 +360,10 @@ test('the page\'s Content-Security-Policy: no violation from the loading view to
   await game.page.evaluate(() => window.wardrova.loadAllPacks());
   await run(game.page, `${kToCarousel}tap 384 512\nwait 2\n`);
   assert.equal((await dump(game.page)).screen, 'level1');
+  // The page's scripts are one file: no chain of imports before the first frame.
+  const scripts = await game.page.evaluate(() => performance.getEntriesByType('resource')
+    .filter((e) => /\.m?js$/.test(new URL(e.name).pathname)).map((e) => new URL(e.name).pathname));
+  assert.deepEqual(scripts, [`/${index.page}`]);
   const violations = await game.page.evaluate(() => window.cspViolations);
   figures.push(`Content-Security-Policy violations from the loading view to room 1: ${violations.length}`);
   assert.deepEqual(violations, []);
