@@ -26,6 +26,13 @@ struct CommandInfo {
   Shape shape;
 };
 
+// How each shape's arguments are written, for the driver's --help.
+constexpr std::array<std::string_view, 7> kShapeUsage{
+    "", " X Y", " SECONDS", " FRAMES", " WIDTH HEIGHT", " [TEXT]", " FILE"};
+
+// An unknown command is echoed back this long at most, so a line of junk stays one readable line.
+constexpr std::size_t kMaxEchoedName = 40;
+
 // "host NAME" commands are looked up with their two words.
 constexpr std::array<CommandInfo, 16> kCommands{{
     {"tap", CommandKind::Tap, Shape::Point},
@@ -183,6 +190,21 @@ std::optional<std::string> parse_arguments(Shape shape, std::string_view rest, C
   return "unknown argument shape";
 }
 
+// A name as it is echoed in an error: at most kMaxEchoedName bytes, cut between UTF-8 characters
+// and marked "...", control characters shown as '?' (a terminal must not act on them).
+std::string echoed(std::string_view name) {
+  std::size_t end = name.size();
+  if (end > kMaxEchoedName) {
+    end = kMaxEchoedName;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+  }
+  std::string out(name.substr(0, end));
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return end < name.size() ? out + "..." : out;
+}
+
 const CommandInfo* find_command(std::string_view first, std::string_view second) {
   for (const CommandInfo& info : kCommands) {
     if (info.name == first) return &info;
@@ -216,7 +238,7 @@ ParsedScript parse_script(std::string_view text) {
     const CommandInfo* info = find_command(first, second);
     if (info == nullptr) {
       const std::string name = first == "host" ? "host " + std::string(second) : std::string(first);
-      parsed.error = ScriptError{line_number, "unknown command \"" + name + "\""};
+      parsed.error = ScriptError{line_number, "unknown command \"" + echoed(name) + "\""};
       return parsed;
     }
     if (first == "host") rest = after_first;
@@ -230,6 +252,17 @@ ParsedScript parse_script(std::string_view text) {
     parsed.commands.push_back(std::move(command));
   }
   return parsed;
+}
+
+std::string script_usage() {
+  std::string out;
+  for (const CommandInfo& info : kCommands) {
+    out += "  " + std::string(info.name) +
+           std::string(kShapeUsage[static_cast<std::size_t>(info.shape)]);
+    if (info.kind == CommandKind::Dump) out += "|-";
+    out += "\n";
+  }
+  return out;
 }
 
 // [running] -------------------------------------------------------------------------------------

@@ -57,6 +57,9 @@ struct ParsedScript {
 
 ParsedScript parse_script(std::string_view text);
 
+// Every command with the shape of its arguments, one per line ("  tap X Y"), for --help.
+std::string script_usage();
+
 // Runs checked commands; dumps to "-" go to `out`, failures to write a file are told on `err`.
 // Returns 0, or 1 after the first command that could not write its file.
 int run_script(GameRunner& runner, const std::vector<Command>& commands, std::ostream& out,
