@@ -217,8 +217,8 @@ const CommandInfo* find_command(std::string_view first, std::string_view second)
 
 }  // namespace
 
-ParsedScript parse_script(std::string_view text) {
-  ParsedScript parsed;
+std::optional<ScriptError> for_each_command(std::string_view text,
+                                            const std::function<bool(Command&&)>& each) {
   int line_number = 0;
   while (!text.empty()) {
     ++line_number;
@@ -238,19 +238,26 @@ ParsedScript parse_script(std::string_view text) {
     const CommandInfo* info = find_command(first, second);
     if (info == nullptr) {
       const std::string name = first == "host" ? "host " + std::string(second) : std::string(first);
-      parsed.error = ScriptError{line_number, "unknown command \"" + echoed(name) + "\""};
-      return parsed;
+      return ScriptError{line_number, "unknown command \"" + echoed(name) + "\""};
     }
     if (first == "host") rest = after_first;
     Command command;
     command.kind = info->kind;
     command.line = line_number;
     if (auto reason = parse_arguments(info->shape, rest, command)) {
-      parsed.error = ScriptError{line_number, std::string(info->name) + ": " + *reason};
-      return parsed;
+      return ScriptError{line_number, std::string(info->name) + ": " + *reason};
     }
-    parsed.commands.push_back(std::move(command));
+    if (!each(std::move(command))) break;
   }
+  return std::nullopt;
+}
+
+ParsedScript parse_script(std::string_view text) {
+  ParsedScript parsed;
+  parsed.error = for_each_command(text, [&](Command&& command) {
+    parsed.commands.push_back(std::move(command));
+    return true;
+  });
   return parsed;
 }
 
@@ -282,7 +289,7 @@ bool write_dump(GameRunner& runner, const std::string& path, std::ostream& out) 
 }
 
 // Runs one command; false when it could not write its file.
-bool run_command(GameRunner& runner, const Command& c, std::ostream& out) {
+bool run_one(GameRunner& runner, const Command& c, std::ostream& out) {
   switch (c.kind) {
     case CommandKind::Tap:
       runner.tap(c.point);
@@ -336,13 +343,16 @@ bool run_command(GameRunner& runner, const Command& c, std::ostream& out) {
 
 }  // namespace
 
+int run_command(GameRunner& runner, const Command& command, std::ostream& out, std::ostream& err) {
+  if (run_one(runner, command, out)) return 0;
+  err << "line " << command.line << ": cannot write \"" << command.text << "\"\n";
+  return 1;
+}
+
 int run_script(GameRunner& runner, const std::vector<Command>& commands, std::ostream& out,
                std::ostream& err) {
   for (const Command& c : commands) {
-    if (!run_command(runner, c, out)) {
-      err << "line " << c.line << ": cannot write \"" << c.text << "\"\n";
-      return 1;
-    }
+    if (run_command(runner, c, out, err) != 0) return 1;
   }
   return 0;
 }
