@@ -135,6 +135,7 @@ Texture* TextureCache::add_image(std::string_view name) {
 
 void TextureCache::release(Texture* texture) {
   bytes_ -= texture->pixels().size();
+  if (release_listener_) release_listener_(texture->id());
   texture->release();
 }
 

@@ -12,6 +12,7 @@
 #include "analytics_log.h"
 #include "banner_squeeze.h"
 #include "desktop_window.h"
+#include "host/driver/frame_pacer.h"
 #include "host/driver/game_runner.h"
 #include "host_services.h"
 #include "host_ui.h"
@@ -54,7 +55,6 @@ class DesktopHost {
   void take_photo();
   void handle(const HostEvent& event, double now);
   void touch(const HostEvent& event, double now);
-  void frame(double dt);
   // The drawable size changed: new frame size for the game, new layout for the overlay.
   void resize();
   void refresh_overlay();
@@ -83,7 +83,7 @@ class DesktopHost {
   BannerSqueeze squeeze_;
   std::uint64_t screen_views_seen_ = 0;
   bool quit_ = false;
-  double last_frame_ = 0.0;
+  driver::FramePacer pacer_;
 };
 
 }  // namespace wardrova::desktop
