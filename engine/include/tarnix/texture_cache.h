@@ -32,7 +32,8 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
 
   // The cached texture, or the image loaded now; null when it cannot be loaded, with one log line
-  // the first time this name fails in the cache's life.
+  // the first time this name fails in the cache's life. Past the budget, the next load may let go
+  // of a texture nothing has retained, so a caller retains what it gets at once (a sprite does).
   Texture* add_image(std::string_view name);
   // Forgets every texture; textures still held elsewhere stay alive there.
   void remove_all_textures();
