@@ -7,6 +7,7 @@ import { HostUi } from './host_ui.js';
 import { Input } from './input.js';
 import { fetchBytes, fetchSiteIndex, PackLoader } from './pack_loader.js';
 import { RoomWait } from './room_wait.js';
+import { ScreenLabel } from './screen_label.js';
 import { PictureSender, stampedName } from './share.js';
 import { SettingsStorage } from './storage.js';
 import { GameView } from './view.js';
@@ -19,6 +20,7 @@ const canvas = document.getElementById('game');
 const loading = document.getElementById('loading');
 const view = new GameView(stage, canvas);
 const ui = new HostUi(stage);
+const screenLabel = new ScreenLabel(canvas);
 
 let module = null;
 let firstFrameMs = null; // since navigation began
@@ -248,6 +250,7 @@ function loop() {
   idle.frames += 1;
   const wait = module._wardrova_frame();
   placeCamera();
+  screenLabel.update(module.ccall('wardrova_screen', 'string', [], []));
   if (wait <= 0) {
     askFrame();
   } else if (Number.isFinite(wait)) {
