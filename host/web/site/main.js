@@ -369,7 +369,6 @@ function lifecycle() {
 
 // [scripting] --------------------------------------------------------------------------------------
 
-const kNotStarted = 'wardrova: the game has not started yet';
 // The longest script wardrova.run takes, in bytes of UTF-8.
 const kMaxScriptBytes = 64 * 1024 * 1024;
 
@@ -377,7 +376,6 @@ const kMaxScriptBytes = 64 * 1024 * 1024;
 // written past it broke the module for good), with its length, and the heap is given back whatever
 // happens. Returns the module's answer; a refused script throws its error with its line.
 function runScript(script) {
-  if (!module) throw new Error(kNotStarted);
   const tooLong = () => new Error(`wardrova: the script is too long (at most ${kMaxScriptBytes} bytes of UTF-8)`);
   if (script.length > kMaxScriptBytes) throw tooLong();
   const bytes = module.lengthBytesUTF8(script);
@@ -429,7 +427,6 @@ window.wardrova = {
     return runScript(String(text));
   },
   dump() {
-    if (!module) throw new Error(kNotStarted);
     return JSON.parse(module.ccall('wardrova_dump', 'string', [], []));
   },
   takePhoto,
