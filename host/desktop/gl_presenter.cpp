@@ -3,8 +3,6 @@
 // overlay or an exposed window is shown again without the game drawing anything.
 #include "gl_presenter.h"
 
-#include <GLES3/gl3.h>
-
 #include <string>
 
 #include "tarnix/log.h"
@@ -36,32 +34,13 @@ std::unique_ptr<GlPresenter> GlPresenter::create(SDL_Window* window) {
 }
 
 GlPresenter::~GlPresenter() {
-  delete_software_texture();
   screen_.reset();
   SDL_GL_DeleteContext(context_);
 }
 
-void GlPresenter::delete_software_texture() {
-  if (software_texture_ != 0) glDeleteTextures(1, &software_texture_);
-  software_texture_ = 0;
-}
-
-// A software frame (the renderer without a GL backend) becomes a texture of the same layout as
-// the GPU's render textures: its top row in row 0.
+// A software frame (the renderer without a GL backend) is shown from a texture of the screen's.
 void GlPresenter::present(const tarnix::Image& frame) {
-  if (software_texture_ == 0) {
-    glGenTextures(1, &software_texture_);
-    glBindTexture(GL_TEXTURE_2D, software_texture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  }
-  glBindTexture(GL_TEXTURE_2D, software_texture_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, frame.width, frame.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               frame.rgba.data());
-  frame_ = {software_texture_, frame.width, frame.height};
+  frame_ = screen_->upload_frame(frame);
   dirty_ = true;
 }
 
@@ -78,7 +57,6 @@ void GlPresenter::set_overlay(const tarnix::Image& overlay) {
 
 void GlPresenter::rebuild_device_objects() {
   screen_->rebuild();
-  delete_software_texture();
   frame_ = {};
   dirty_ = true;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Shows the game through a GL ES 3 context of the window: the GPU's frames straight from their
-// render texture, software frames uploaded to a texture of its own, the overlay on top, then a
-// buffer swap. The context stays current on the main thread for the presenter's whole life.
+// render texture, software frames uploaded to a texture, the overlay on top, then a buffer swap.
+// The context stays current on the main thread for the presenter's whole life.
 #pragma once
 
 #include <SDL.h>
@@ -37,13 +37,10 @@ class GlPresenter final : public WindowPresenter {
  private:
   GlPresenter(SDL_Window* window, SDL_GLContext context, std::unique_ptr<tarnix::GlScreen> screen)
       : window_(window), context_(context), screen_(std::move(screen)) {}
-  void delete_software_texture();
-
   SDL_Window* window_;
   SDL_GLContext context_;
   std::unique_ptr<tarnix::GlScreen> screen_;
-  tarnix::GlFrame frame_;          // what flush() shows
-  unsigned software_texture_ = 0;  // the last software frame, when frame_ is one
+  tarnix::GlFrame frame_;  // what flush() shows
   bool dirty_ = true;
   std::uint64_t frames_shown_ = 0;
 };

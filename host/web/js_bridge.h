@@ -10,6 +10,8 @@ extern "C" {
 // A new game frame: straight-alpha RGBA8, row 0 at the top; rows [first, end) changed since the
 // last one.
 void wardrova_js_present(const std::uint8_t* rgba, int width, int height, int first, int end);
+// A new game frame was drawn on the canvas through WebGL2, at this size.
+void wardrova_js_shown_on_gpu(int width, int height);
 // The back key on the splash and the main menu: the page asks "Leave Wardrova?".
 void wardrova_js_ask_leave();
 void wardrova_js_more_games(int shown);

@@ -5,6 +5,9 @@ mergeInto(LibraryManager.library, {
   wardrova_js_present: function (rgba, width, height, first, end) {
     Module.host.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, first, end);
   },
+  wardrova_js_shown_on_gpu: function (width, height) {
+    Module.host.shownOnGpu(width, height);
+  },
   wardrova_js_ask_leave: function () {
     Module.host.askLeave();
   },

@@ -11,6 +11,7 @@
 #include "js_bridge.h"
 #include "tarnix/director.h"
 #include "tarnix/engine.h"
+#include "tarnix/gl_renderer.h"
 #include "tarnix/renderer.h"
 #include "tarnix/settings.h"
 
@@ -27,9 +28,12 @@ std::string read_file(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+// The page's one canvas.
+constexpr const char* kCanvas = "#game";
+
 }  // namespace
 
-WebHost::WebHost(int width, int height) {
+WebHost::WebHost(int width, int height, bool gpu) {
   driver::RunnerOptions options;
   options.frame_width = width;
   options.frame_height = height;
@@ -42,7 +46,9 @@ WebHost::WebHost(int width, int height) {
   audio_ = audio.get();
   engine.audio().set_backend(std::move(audio));
   services_.install(engine.host_calls());
-  engine.renderer().set_presenter(&presenter_);
+  if (gpu) gl_presenter_ = WebGlPresenter::create(kCanvas);
+  if (gl_presenter_) tarnix::use_gl_renderer(engine);
+  engine.renderer().set_presenter(&presenter());
   // What the page restored from storage is what is stored: no write at start.
   stored_settings_ = read_file(engine.settings().path());
   runner_->launch();
@@ -53,8 +59,22 @@ WebHost::~WebHost() {
   runner_->engine().renderer().set_presenter(nullptr);
 }
 
+tarnix::Presenter& WebHost::presenter() {
+  if (gl_presenter_) return *gl_presenter_;
+  return pixel_presenter_;
+}
+
 void WebHost::attach_presenter() {
-  runner_->engine().renderer().set_presenter(&presenter_);
+  runner_->engine().renderer().set_presenter(&presenter());
+}
+
+void WebHost::context_restored() {
+  const tarnix::Size size = runner_->engine().director().frame_size();
+  runner_->surface_init(static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
+const char* WebHost::renderer_name() const {
+  return runner_->engine().renderer().on_gpu() ? "gl" : "cpu";
 }
 
 double WebHost::frame() {

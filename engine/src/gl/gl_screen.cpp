@@ -16,6 +16,7 @@ struct GlScreen::State {
   Image overlay;
   GLuint overlay_texture = 0;
   bool overlay_uploaded = false;
+  GLuint frame_texture = 0;  // the last software frame
   std::vector<detail::GlVertex> vertices;
 };
 
@@ -45,7 +46,16 @@ std::unique_ptr<GlScreen> GlScreen::create() {
 GlScreen::GlScreen(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 GlScreen::~GlScreen() {
-  if (state_->overlay_texture != 0) glDeleteTextures(1, &state_->overlay_texture);
+  for (GLuint t : {state_->overlay_texture, state_->frame_texture}) {
+    if (t != 0) glDeleteTextures(1, &t);
+  }
+}
+
+GlFrame GlScreen::upload_frame(const Image& premultiplied) {
+  if (state_->frame_texture != 0) glDeleteTextures(1, &state_->frame_texture);
+  state_->frame_texture =
+      detail::make_texture(premultiplied.width, premultiplied.height, premultiplied.rgba.data());
+  return {state_->frame_texture, premultiplied.width, premultiplied.height};
 }
 
 void GlScreen::set_overlay(const Image& straight_rgba) {
@@ -83,8 +93,10 @@ void GlScreen::draw(const GlFrame& frame, int width, int height) {
 
 void GlScreen::rebuild() {
   if (!state_->quads.build()) log("presenter: the GL program could not be made again");
-  if (state_->overlay_texture != 0) glDeleteTextures(1, &state_->overlay_texture);
-  state_->overlay_texture = 0;
+  for (GLuint* t : {&state_->overlay_texture, &state_->frame_texture}) {
+    if (*t != 0) glDeleteTextures(1, t);
+    *t = 0;
+  }
   state_->overlay_uploaded = false;
 }
 

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The canvas fills the viewport in portrait 3 : 4, letterboxed and centred, and is sized in device
 // pixels (CSS size x devicePixelRatio, at most 1536 x 2048), so the game draws every pixel a phone
-// shows. Frames arrive in straight alpha, with the band of rows that changed.
+// shows. On the software path frames arrive in straight alpha, with the band of rows that changed;
+// through WebGL2 the module draws on the canvas itself, so the 2D context is only taken for pixels.
 const kMaxWidth = 1536;
 
 export class GameView {
   constructor(stage, canvas) {
     this.stage = stage;
     this.canvas = canvas;
-    this.context = canvas.getContext('2d', { alpha: true });
+    this.context = null;
     this.image = null;
     this.layout();
   }
@@ -29,6 +30,7 @@ export class GameView {
 
   // Rows [first, end) of the frame changed; the canvas keeps the others.
   present(rgba, width, height, first, end) {
+    if (!this.context) this.context = this.canvas.getContext('2d', { alpha: true });
     if (this.canvas.width !== width || this.canvas.height !== height || !this.image) {
       this.canvas.width = width;
       this.canvas.height = height;
