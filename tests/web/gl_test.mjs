@@ -18,8 +18,9 @@ const kSizes = [
   { name: '768x1024', viewport: { width: 256, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },
   { name: '1170x1560', viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },
 ];
-// Transition frames compared: one in this many.
-const kStride = 8;
+// Transition frames compared: one in this many (SwiftShader draws every frame on this machine's
+// CPU, so the waits are stepped coarsely).
+const kStride = 15;
 const kNoWebGl = /^renderer: the browser gives no WebGL2 context/;
 
 let gpuBrowser;
