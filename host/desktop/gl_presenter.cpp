@@ -39,8 +39,8 @@ GlPresenter::~GlPresenter() {
 }
 
 // A software frame (the renderer without a GL backend) is shown from a texture of the screen's.
-void GlPresenter::present(const tarnix::Image& frame) {
-  frame_ = screen_->upload_frame(frame);
+void GlPresenter::present(const tarnix::Image& frame, tarnix::FrameRows changed) {
+  frame_ = screen_->upload_frame(frame, changed);
   dirty_ = true;
 }
 

@@ -24,7 +24,7 @@ class GlPresenter final : public WindowPresenter {
   GlPresenter(const GlPresenter&) = delete;
   GlPresenter& operator=(const GlPresenter&) = delete;
 
-  void present(const tarnix::Image& frame) override;
+  void present(const tarnix::Image& frame, tarnix::FrameRows changed) override;
   bool present_gl(const tarnix::GlFrame& frame) override;
   void set_overlay(const tarnix::Image& overlay) override;
   // The context's objects are made again (the frame shown is the renderer's, redrawn whole).

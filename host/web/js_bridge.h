@@ -8,7 +8,7 @@
 extern "C" {
 
 // A new game frame: straight-alpha RGBA8, row 0 at the top; rows [first, end) changed since the
-// last one.
+// last one, and only they are read (the rest of `rgba` may be stale: the page keeps those rows).
 void wardrova_js_present(const std::uint8_t* rgba, int width, int height, int first, int end);
 // A new game frame was drawn on the canvas through WebGL2, at this size.
 void wardrova_js_shown_on_gpu(int width, int height);

@@ -54,8 +54,8 @@ void WebGlPresenter::show(const tarnix::GlFrame& frame) {
   wardrova_js_shown_on_gpu(width_, height_);
 }
 
-void WebGlPresenter::present(const tarnix::Image& frame) {
-  show(screen_->upload_frame(frame));
+void WebGlPresenter::present(const tarnix::Image& frame, tarnix::FrameRows changed) {
+  show(screen_->upload_frame(frame, changed));
 }
 
 bool WebGlPresenter::present_gl(const tarnix::GlFrame& frame) {

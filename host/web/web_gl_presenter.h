@@ -22,7 +22,7 @@ class WebGlPresenter final : public tarnix::Presenter {
   WebGlPresenter(const WebGlPresenter&) = delete;
   WebGlPresenter& operator=(const WebGlPresenter&) = delete;
 
-  void present(const tarnix::Image& frame) override;
+  void present(const tarnix::Image& frame, tarnix::FrameRows changed) override;
   bool present_gl(const tarnix::GlFrame& frame) override;
   void rebuild_device_objects() override;
   std::uint64_t frames_presented() const { return frames_presented_; }

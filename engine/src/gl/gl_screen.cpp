@@ -3,6 +3,7 @@
 // copied (premultiplied over black is its colour) and the overlay blended with straight alpha.
 #include "tarnix/gl_screen.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "gl_quads.h"
@@ -17,6 +18,7 @@ struct GlScreen::State {
   GLuint overlay_texture = 0;
   bool overlay_uploaded = false;
   GLuint frame_texture = 0;  // the last software frame
+  int frame_width = 0, frame_height = 0;
   std::vector<detail::GlVertex> vertices;
 };
 
@@ -51,11 +53,23 @@ GlScreen::~GlScreen() {
   }
 }
 
-GlFrame GlScreen::upload_frame(const Image& premultiplied) {
-  if (state_->frame_texture != 0) glDeleteTextures(1, &state_->frame_texture);
-  state_->frame_texture =
-      detail::make_texture(premultiplied.width, premultiplied.height, premultiplied.rgba.data());
-  return {state_->frame_texture, premultiplied.width, premultiplied.height};
+GlFrame GlScreen::upload_frame(const Image& premultiplied, FrameRows changed) {
+  State& s = *state_;
+  const int width = premultiplied.width, height = premultiplied.height;
+  if (s.frame_texture != 0 && s.frame_width == width && s.frame_height == height) {
+    const int first = std::clamp(changed.first, 0, height);
+    const int end = std::clamp(changed.end, first, height);
+    glBindTexture(GL_TEXTURE_2D, s.frame_texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.rgba.data() + static_cast<std::size_t>(first) * width * 4);
+  } else {
+    if (s.frame_texture != 0) glDeleteTextures(1, &s.frame_texture);
+    s.frame_texture = detail::make_texture(width, height, premultiplied.rgba.data());
+    s.frame_width = width;
+    s.frame_height = height;
+  }
+  return {s.frame_texture, width, height};
 }
 
 void GlScreen::set_overlay(const Image& straight_rgba) {
