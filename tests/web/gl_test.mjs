@@ -3,15 +3,16 @@
 // page at 768 x 1024 and 1170 x 1560, and at each screenshot and through every transition the
 // canvas's frame (read back with glReadPixels) held to the software frame of the same step; a
 // lost context (WEBGL_lose_context) in a room and in a transition, and the next frame agrees;
-// WebGL2 refused and ?renderer=cpu play on the software path, the first with one log line.
-// usage: node gl_test.mjs SITE_DIR SCRIPTS_DIR
+// WebGL2 refused and ?renderer=cpu play on the software path, the first with one log line. Ends
+// with figures (not checks): main-thread time per frame of both backends side by side.
+// usage: node gl_test.mjs SITE_DIR SCRIPTS_DIR [REPORT_FILE]
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import test from 'node:test';
 import { openGame, startBrowser } from './support/browser.mjs';
 
-const [siteDir, scriptsDir] = process.argv.slice(2);
+const [siteDir, scriptsDir, reportFile] = process.argv.slice(2);
 const kScripts = ['front', 'room1', 'room2', 'room3', 'room4', 'room5', 'room6'];
 // Viewports whose canvas is 768 x 1024 and 1170 x 1560 device pixels.
 const kSizes = [
@@ -200,4 +201,82 @@ test('?renderer=cpu draws in software without a word', async () => {
   assert.equal(await renderer(game), 'cpu');
   assert.equal(game.consoleLines.filter((l) => kNoWebGl.test(l)).length, 0);
   await game.page.close();
+});
+
+// [figures] ----------------------------------------------------------------------------------------
+// Main-thread milliseconds per game frame (JS, wasm and GL calls together; on SwiftShader the GPU's
+// own work is in another process and not counted), the page's own loop stopped so that every frame
+// is one measured step: the menu (its rings turn), the fade into the carousel, the carousel, the
+// move-in of princess 1's room, her room with a panel open (drawn whole each frame), the flip back.
+const kFigureSizes = [
+  { name: '1170 × 1560', viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },
+  { name: '1536 × 2048', viewport: { width: 512, height: 900, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },
+];
+const kScenes = [['menu', 'main menu'], ['fade', 'fade'], ['carousel', 'carousel'], ['moveIn', 'move-in'],
+  ['roomPanel', 'room, panel open'], ['flip', 'flip']];
+
+function measureScenes(page) {
+  return page.evaluate(() => {
+    window.requestAnimationFrame = () => 0;
+    const m = window.wardrova.module;
+    const run = (t) => window.wardrova.run(t);
+    const timed = (count, full) => {
+      const t0 = performance.now();
+      for (let i = 0; i < count; i += 1) m._wardrova_step(full, 0);
+      return (performance.now() - t0) / count;
+    };
+    const transition = () => {
+      let n = 0;
+      const t0 = performance.now();
+      for (; m._wardrova_in_transition() && n < 120; n += 1) m._wardrova_step(0, 0);
+      return n ? (performance.now() - t0) / n : null;
+    };
+    const out = {};
+    run('wait 1\ntap 398 236\nwait 1.5');
+    out.menu = timed(30, 0);
+    run('tap 110 195');
+    out.fade = transition();
+    run('wait 1.5');
+    out.carousel = timed(30, 0);
+    run('tap 384 512');
+    out.moveIn = transition();
+    run('wait 1\ntap 688 800\nwait 1');
+    out.roomPanel = timed(10, 1);
+    run('tap 640 985');
+    out.flip = transition();
+    return out;
+  });
+}
+
+test('figures: main-thread time per frame, GPU and software side by side', async () => {
+  const rows = [];
+  for (const size of kFigureSizes) {
+    for (const rate of [1, 4]) {
+      const cells = {};
+      for (const [backend, query] of [['gl', ''], ['cpu', '?renderer=cpu']]) {
+        const game = await open(gpuBrowser, size.viewport, query);
+        assert.equal(await renderer(game), backend);
+        await game.cdp.send('Emulation.setCPUThrottlingRate', { rate });
+        cells[backend] = await measureScenes(game.page);
+        await game.cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+        await game.page.close();
+      }
+      rows.push({ size: size.name, rate, cells });
+    }
+  }
+  const ms = (v) => (v === null || v === undefined ? '–' : v.toFixed(2));
+  const lines = [
+    '## The GPU path (the GL test\'s report)',
+    '',
+    'Main-thread ms per game frame in Debian\'s chromium, WebGL2 on SwiftShader (`gl`) against the',
+    'software path (`cpu`, `?renderer=cpu`), one run; CPU throttled ×4 with `Emulation.setCPUThrottlingRate`.',
+    'The room with a panel open is drawn whole each frame; transitions are the mean of their frames.',
+    '',
+    `| canvas | CPU | ${kScenes.map(([, label]) => `${label} gl / cpu`).join(' | ')} |`,
+    `|---|---|${kScenes.map(() => '---:').join('|')}|`,
+    ...rows.map((r) => `| ${r.size} | ×${r.rate} | ${kScenes.map(([key]) => `${ms(r.cells.gl[key])} / ${ms(r.cells.cpu[key])}`).join(' | ')} |`),
+    '',
+  ];
+  console.log(lines.join('\n'));
+  if (reportFile) writeFileSync(reportFile, `${lines.join('\n')}\n`);
 });
