@@ -100,6 +100,8 @@ WebHost::WebHost(int width, int height, bool gpu) {
   if (gpu) gl_presenter_ = WebGlPresenter::create(kCanvas);
   if (gl_presenter_) tarnix::use_gl_renderer(engine);
   engine.renderer().set_presenter(&presenter());
+  // A room's thumbnails come in a pack behind the room (pack_loader.js).
+  engine.texture_cache().pictures_come_later(true);
   // What the page restored from storage is what is stored: no write at start.
   stored_settings_ = read_file(engine.settings().path());
   runner_->launch();
