@@ -9,7 +9,9 @@
 #include "app/screen.h"
 #include "dressup/catalogue/catalogue.h"
 #include "dressup/category.h"
+#include "dressup/node_snapshot.h"
 #include "dressup/panel_layout.h"
+#include "dressup/room_history.h"
 #include "dressup/room_layout.h"
 #include "dressup/room_nodes.h"
 #include "tarnix/geometry.h"
@@ -43,6 +45,16 @@ class DressupRoom : public Screen {
   // The sprite that shows category c in view v: its layer sprite, the character sprite for skin
   // colour, the background sprite for the background; null where the room has none.
   tarnix::Sprite* layer_sprite(Category c, layout::View v) const;
+
+  // --- This visit's changes (undo, start over, surprise, saved looks)
+  // ------------------------------ The categories a touch tests, in the room's order: those with
+  // thumbnails to choose from.
+  std::span<const Category> touch_walk() const { return layout_.walk; }
+  RoomHistory& history() { return history_; }
+  const RoomHistory& history() const { return history_; }
+  // Puts the room back as it opened, then runs `actions` through the paths a thumbnail's tap and
+  // a view button take; nothing is recorded. Open panels close.
+  void replay(const LookActions& actions);
 
   // --- Construction ----------------------------------------------------------------------------
   bool init() override;
@@ -113,6 +125,8 @@ class DressupRoom : public Screen {
   static Handler category_handler(Category c);
 
  private:
+  // One action through the room's own path, recorded in the history unless a replay runs.
+  void run(const LookAction& a);
   // Puts item k of category c on (touch view), storing the selected index where c keeps one; a
   // coupled top or skirt follows the room's coupling.
   void put_on(Category c, int item);
@@ -150,6 +164,9 @@ class DressupRoom : public Screen {
   PerCategory<int> selected_{};
   int top_choice_ = 0;
   tarnix::Vec2 touch_point_;
+  NodeSnapshot opening_;
+  RoomHistory history_;
+  bool replaying_ = false;
 };
 
 }  // namespace dressup

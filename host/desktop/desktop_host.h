@@ -8,6 +8,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analytics_log.h"
 #include "banner_squeeze.h"
@@ -52,6 +54,9 @@ class DesktopHost {
   void command(UiCommand command);
   void place_photo_badge();
   void take_photo();
+  // Undo, start over, surprise, saved looks: the room's extras unless --no-extras.
+  void extra(UiCommand command);
+  void place_extras();
   void handle(const HostEvent& event, double now);
   void touch(const HostEvent& event, double now);
   void frame(double dt);
@@ -84,6 +89,10 @@ class DesktopHost {
   std::uint64_t screen_views_seen_ = 0;
   bool quit_ = false;
   double last_frame_ = 0.0;
+  // The saved looks' portraits as last drawn, for (princess, looks revision).
+  std::pair<int, std::uint64_t> portraits_key_{0, 0};
+  std::vector<tarnix::Image> portraits_;
+  std::uint64_t portraits_revision_ = 0;
 };
 
 }  // namespace wardrova::desktop

@@ -7,18 +7,23 @@ import { HostUi } from './host_ui.js';
 import { Input } from './input.js';
 import { fetchBytes, fetchSiteIndex, PackLoader } from './pack_loader.js';
 import { RoomWait } from './room_wait.js';
+import { RoomExtras } from './room_extras.js';
 import { PictureSender, stampedName } from './share.js';
 import { SettingsStorage } from './storage.js';
 import { GameView } from './view.js';
 
 const kResourceDir = '/resources';
 const kSettingsPath = '/data/settings.json';
+const kLooksFile = 'looks.json';
 
 const stage = document.getElementById('stage');
 const canvas = document.getElementById('game');
 const loading = document.getElementById('loading');
 const view = new GameView(stage, canvas);
 const ui = new HostUi(stage);
+// `?extras=off` in the page's address: no undo, start over, surprise or saved looks.
+const extrasOn = new URLSearchParams(location.search).get('extras') !== 'off';
+let extras = null;
 
 let module = null;
 let firstFrameMs = null; // since navigation began
@@ -101,6 +106,9 @@ async function boot() {
   module.FS.mkdirTree('/data');
   const settings = await stored;
   if (settings !== null) module.FS.writeFile(kSettingsPath, settings);
+  // The saved looks, and any damaged looks file kept aside, beside the settings.
+  for (const [name, text] of await storage.loadFiles(kLooksFile)) module.FS.writeFile(`/data/${name}`, text);
+  if (extrasOn) extras = new RoomExtras(stage, ui, runExtra, lookPortraits);
   audio = new AudioPlayer((path) => module.FS.readFile(path), log);
   audio.onMusicEnded = () => module._wardrova_music_ended();
   roomWait = new RoomWait(stage, loader, deliverHeld, log);
@@ -150,6 +158,7 @@ function hostObject() {
       sender.send(png, stampedName('Wardrova')).then((ok) => module._wardrova_share_done(ok ? 1 : 0));
     },
     storeSettings: (text) => storage.save(text),
+    storeFile: (name, text) => storage.saveFile(name, text),
     audio: {
       playMusic: (path, loop) => audio?.playMusic(path, loop),
       stopMusic: () => audio?.stopMusic(),
@@ -221,6 +230,27 @@ async function takePhoto() {
 function placeCamera() {
   const badge = JSON.parse(module.ccall('wardrova_photo_badge', 'string', [], []));
   ui.setCamera(badge, canvas.width, canvas.height);
+  if (extras) extras.update(JSON.parse(module.ccall('wardrova_extras', 'string', [], [])), canvas.width, canvas.height);
+}
+
+// [extras] -----------------------------------------------------------------------------------------
+
+function runExtra(name, n) {
+  return module.ccall('wardrova_extra', 'string', ['string', 'number'], [name, n]);
+}
+
+// The saved looks' portraits, drawn by the module, as picture URLs.
+function lookPortraits() {
+  const prefix = '/tmp/look-';
+  const count = module.ccall('wardrova_look_portraits', 'number', ['string'], [prefix]);
+  const urls = [];
+  for (let i = 0; i < count; i += 1) {
+    const path = `${prefix}${i}.png`;
+    const png = module.FS.readFile(path);
+    module.FS.unlink(path);
+    urls.push(png.length > 0 ? URL.createObjectURL(new Blob([png], { type: 'image/png' })) : '');
+  }
+  return urls;
 }
 
 // [game loop] --------------------------------------------------------------------------------------
@@ -299,7 +329,8 @@ window.wardrova = {
   },
   takePhoto,
   host() {
-    return { ui: ui.state(), audio: audio ? audio.state() : null, sent: [...sender.sent],
+    return { ui: ui.state(), extras: extras ? extras.state() : null,
+             audio: audio ? audio.state() : null, sent: [...sender.sent],
              roomWait: roomWait ? roomWait.state() : null,
              canvas: { width: canvas.width, height: canvas.height }, firstFrameMs };
   },

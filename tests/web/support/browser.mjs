@@ -110,8 +110,9 @@ export function nativeDump(nativeDriver, resources, script, width, height) {
 }
 
 // How many pixels of the game's canvas differ from a PNG (decoded by the browser).
-export async function canvasDiffersFrom(page, png) {
-  return page.evaluate(async (base64) => {
+// `region` [x, y, width, height] in canvas pixels limits the comparison (default: all of it).
+export async function canvasDiffersFrom(page, png, region = null) {
+  return page.evaluate(async (base64, region) => {
     const image = new Image();
     image.src = `data:image/png;base64,${base64}`;
     await image.decode();
@@ -126,12 +127,16 @@ export async function canvasDiffersFrom(page, png) {
     context.drawImage(image, 0, 0);
     const a = context.getImageData(0, 0, other.width, other.height).data;
     const b = game.getContext('2d').getImageData(0, 0, game.width, game.height).data;
+    const [x0, y0, w, h] = region ?? [0, 0, other.width, other.height];
     let pixels = 0;
-    for (let i = 0; i < a.length; i += 4) {
-      if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2] || a[i + 3] !== b[i + 3]) pixels += 1;
+    for (let y = y0; y < y0 + h; y += 1) {
+      for (let x = x0; x < x0 + w; x += 1) {
+        const i = (y * other.width + x) * 4;
+        if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2] || a[i + 3] !== b[i + 3]) pixels += 1;
+      }
     }
     return { pixels };
-  }, png.toString('base64'));
+  }, png.toString('base64'), region);
 }
 
 export function dump(page) {
