@@ -14,6 +14,7 @@
 #include "analytics_log.h"
 #include "banner_squeeze.h"
 #include "desktop_window.h"
+#include "host/driver/frame_pacer.h"
 #include "host/driver/game_runner.h"
 #include "host_services.h"
 #include "host_ui.h"
@@ -59,7 +60,6 @@ class DesktopHost {
   void place_extras();
   void handle(const HostEvent& event, double now);
   void touch(const HostEvent& event, double now);
-  void frame(double dt);
   // The drawable size changed: new frame size for the game, new layout for the overlay.
   void resize();
   void refresh_overlay();
@@ -88,7 +88,7 @@ class DesktopHost {
   BannerSqueeze squeeze_;
   std::uint64_t screen_views_seen_ = 0;
   bool quit_ = false;
-  double last_frame_ = 0.0;
+  driver::FramePacer pacer_;
   // The saved looks' portraits as last drawn, for (princess, looks revision).
   std::pair<int, std::uint64_t> portraits_key_{0, 0};
   std::vector<tarnix::Image> portraits_;

@@ -7,7 +7,8 @@ const kHoldMs = 1000;
 
 export class RoomExtras {
   // `extra(name, n)` runs one extra in the module and answers its outcome; `portraits()` gives the
-  // saved looks' pictures as URLs.
+  // saved looks' pictures as PNG blobs, drawn on canvases (no picture URL the page's policy
+  // would have to allow).
   constructor(root, ui, extra, portraits) {
     this.box = root.querySelector('#extras');
     this.looks = this.box.querySelector('.looks');
@@ -108,18 +109,23 @@ export class RoomExtras {
   }
 
   showLooks(boxes, place) {
-    for (const old of this.looks.querySelectorAll('img')) URL.revokeObjectURL(old.src);
     this.looks.replaceChildren();
-    const urls = this.portraits();
+    const blobs = this.portraits();
     boxes.forEach((box, i) => {
       const button = document.createElement('button');
       button.type = 'button';
       button.className = 'look';
       button.setAttribute('aria-label', `Saved look ${i + 1} (hold to delete)`);
-      const img = document.createElement('img');
-      img.alt = '';
-      if (urls[i]) img.src = urls[i];
-      button.append(img);
+      const picture = document.createElement('canvas');
+      if (blobs[i]) {
+        createImageBitmap(blobs[i]).then((bitmap) => {
+          picture.width = bitmap.width;
+          picture.height = bitmap.height;
+          picture.getContext('2d').drawImage(bitmap, 0, 0);
+          bitmap.close();
+        }).catch(() => {});
+      }
+      button.append(picture);
       place(button, box);
       this.holdable(button, () => this.ui.ask('Delete this look?', 'It cannot be brought back.',
         () => this.extra('delete-look', i)), () => this.tapLook(i));
