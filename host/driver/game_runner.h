@@ -69,7 +69,8 @@ class GameRunner {
   RecordingHost& host() { return host_; }
   // Undo, start over, surprise me and saved looks of the dressing room on show.
   DressingExtras& extras() { return extras_; }
-  // The null backend installed at construction; null once a host replaced it.
+  // The audio backend when it records what the game asked for as the null backend does (the one
+  // installed at construction, the web's); null once a host put another in its place.
   tarnix::NullAudioBackend* null_audio() const;
 
   // --- Input and time (each input event is followed by one frame) -------------------------------
@@ -120,7 +121,6 @@ class GameRunner {
   std::unique_ptr<TempDir> temp_data_dir_;  // declared first: removed after the engine is gone
   std::string data_dir_;
   std::unique_ptr<tarnix::Engine> engine_;
-  tarnix::NullAudioBackend* null_audio_ = nullptr;  // owned by the audio engine
   RecordingHost host_;
   DressingExtras extras_{*this};
 };

@@ -18,6 +18,8 @@ void wardrova_js_house_ad();
 void wardrova_js_message(const char* title, const char* text);
 // The picture to share (PNG bytes); the page answers with wardrova_share_done().
 void wardrova_js_share(const std::uint8_t* png, int size);
+// The page's ?missing-host-method= names, one a line, in memory from malloc (the caller frees it).
+char* wardrova_js_missing_host_methods();
 // The settings file changed: the page keeps this text in the browser's storage.
 void wardrova_js_store_settings(const char* text);
 // Another file of the data directory (the saved looks, a damaged looks file kept aside): the page

@@ -23,6 +23,11 @@ mergeInto(LibraryManager.library, {
   wardrova_js_share: function (png, size) {
     Module.host.share(HEAPU8.slice(png, png + size));
   },
+  wardrova_js_missing_host_methods__deps: ['$stringToNewUTF8'],
+  wardrova_js_missing_host_methods: function () {
+    const names = new URLSearchParams(location.search).getAll('missing-host-method');
+    return stringToNewUTF8(names.join('\n'));
+  },
   wardrova_js_store_settings: function (text) {
     Module.host.storeSettings(UTF8ToString(text));
   },
