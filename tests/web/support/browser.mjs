@@ -190,10 +190,14 @@ export async function tapDesign(game, x, y) {
 }
 
 // The page's visibility is what a phone's lifecycle is: hidden, the game is in the background.
-export async function setHidden(page, hidden) {
-  await page.evaluate((h) => {
+// With `script`, the script runs first in the same task of the page (no frame of the page's own
+// can come between its end and the change) and the game's dump right after the change is returned.
+export async function setHidden(page, hidden, script = null) {
+  return page.evaluate((h, s) => {
+    if (s !== null) window.wardrova.run(s);
     Object.defineProperty(document, 'hidden', { value: h, configurable: true });
     Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
+    return s !== null ? window.wardrova.dump() : null;
+  }, hidden, script);
 }
