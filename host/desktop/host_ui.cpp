@@ -4,7 +4,9 @@
 #include "host_ui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "app/design_space.h"
 
@@ -77,7 +79,7 @@ UiRect HostUi::dialog_button_rect(UiButton button) const {
   const float cy = box.y + box.h - (kButtonH / 2 + 30.0f) * u;
   const float cx = box.x + box.w / 2;
   const float offset = (kButtonW / 2 + 20.0f) * u;
-  const bool leave = top->kind == Dialog::Kind::Leave;
+  const bool leave = top->kind != Dialog::Kind::Message;
   switch (button) {
     case UiButton::DialogOk:
       return leave ? UiRect{} : centred(cx, cy, kButtonW * u, kButtonH * u);
@@ -90,11 +92,23 @@ UiRect HostUi::dialog_button_rect(UiButton button) const {
   }
 }
 
-// A toast (the saved photo's path) never covers the camera badge.
+UiRect HostUi::extras_badge_rect(driver::RoomBadge badge) const {
+  return extras_.badges[static_cast<std::size_t>(badge)].value_or(UiRect{});
+}
+
+UiRect HostUi::portrait_rect(std::size_t index) const {
+  return index < extras_.portraits.size() ? extras_.portraits[index] : UiRect{};
+}
+
+// A toast (the saved photo's path) never covers the camera badge or the extras' row.
 float HostUi::toast_baseline() const {
   const UiRect banner = banner_rect();
-  const float bottom = banner.h > 0 ? banner.y : static_cast<float>(height_);
-  return photo_rect_ ? std::min(bottom, photo_rect_->y) : bottom;
+  float bottom = banner.h > 0 ? banner.y : static_cast<float>(height_);
+  if (photo_rect_) bottom = std::min(bottom, photo_rect_->y);
+  for (const std::optional<UiRect>& badge : extras_.badges) {
+    if (badge) bottom = std::min(bottom, badge->y);
+  }
+  return bottom;
 }
 
 // [services] --------------------------------------------------------------------------------------
@@ -142,14 +156,46 @@ void HostUi::ask_leave() {
   changed();
 }
 
+void HostUi::set_extras(ExtrasView view) {
+  const bool same = view.badges == extras_.badges && view.portraits == extras_.portraits &&
+                    view.can_undo == extras_.can_undo &&
+                    view.pictures_revision == extras_.pictures_revision;
+  if (same) return;
+  extras_ = std::move(view);
+  if (extras_.portraits.empty()) choosing_replacement_ = false;
+  changed();
+}
+
+void HostUi::ask_which_look_to_replace(double now) {
+  choosing_replacement_ = true;
+  show_toast("Six looks are saved. Tap the one to replace.", now);
+}
+
 bool HostUi::empty() const {
-  return !more_shown_ && !photo_rect_ && !ad_since_ && !toast_ && dialogs_.empty() &&
+  const bool no_extras = std::none_of(extras_.badges.begin(), extras_.badges.end(),
+                                      [](const auto& b) { return b.has_value(); }) &&
+                         extras_.portraits.empty();
+  return !more_shown_ && !photo_rect_ && no_extras && !ad_since_ && !toast_ && dialogs_.empty() &&
          banner_percent_ >= 100;
 }
 
 // [input] -----------------------------------------------------------------------------------------
 
-UiButton HostUi::hit(float x, float y) const {
+UiButton HostUi::hit_extras(float x, float y, std::size_t* look) const {
+  constexpr UiButton kBadgeButtons[] = {UiButton::Undo, UiButton::StartOver, UiButton::Surprise,
+                                        UiButton::SaveLook};
+  for (std::size_t i = 0; i < driver::kRoomBadgeCount; ++i) {
+    if (extras_.badges[i] && extras_.badges[i]->contains(x, y)) return kBadgeButtons[i];
+  }
+  for (std::size_t i = 0; i < extras_.portraits.size(); ++i) {
+    if (!extras_.portraits[i].contains(x, y)) continue;
+    if (look != nullptr) *look = i;
+    return UiButton::Look;
+  }
+  return UiButton::None;
+}
+
+UiButton HostUi::hit(float x, float y, std::size_t* look) const {
   if (!dialogs_.empty()) {
     for (UiButton b : {UiButton::DialogOk, UiButton::DialogNo, UiButton::DialogYes}) {
       if (dialog_button_rect(b).contains(x, y)) return b;
@@ -161,28 +207,54 @@ UiButton HostUi::hit(float x, float y) const {
   }
   if (more_shown_ && more_button_rect().contains(x, y)) return UiButton::MoreGames;
   if (photo_badge_rect().contains(x, y)) return UiButton::Photo;
+  if (const UiButton extra = hit_extras(x, y, look); extra != UiButton::None) return extra;
   if (banner_rect().contains(x, y)) return UiButton::Banner;
   return UiButton::None;
 }
 
-bool HostUi::press(float x, float y) {
-  pressed_ = hit(x, y);
+// Start over and a portrait are held: the hold is timed from the press.
+bool HostUi::press(float x, float y, double now) {
+  pressed_ = hit(x, y, &pressed_look_);
+  if (choosing_replacement_ && pressed_ != UiButton::Look) {
+    choosing_replacement_ = false;
+    changed();
+  }
+  if (pressed_ == UiButton::StartOver || pressed_ == UiButton::Look) {
+    hold_since_ = now;
+    hold_progress_ = 0.0f;
+    changed();
+  }
   return modal() || pressed_ != UiButton::None;
 }
 
 UiCommand HostUi::release(float x, float y, double now) {
   const UiButton pressed = pressed_;
+  const std::size_t look = pressed_look_;
   pressed_ = UiButton::None;
-  if (pressed == UiButton::None || hit(x, y) != pressed) return UiCommand::None;
+  end_hold(now);
+  std::size_t released_look = 0;
+  if (pressed == UiButton::None || hit(x, y, &released_look) != pressed) return UiCommand::None;
+  if (pressed == UiButton::Look && released_look != look) return UiCommand::None;
   return activate(pressed, now);
+}
+
+void HostUi::end_hold(double) {
+  if (!hold_since_) return;
+  hold_since_.reset();
+  hold_progress_ = 0.0f;
+  changed();
 }
 
 UiCommand HostUi::activate(UiButton button, double now) {
   switch (button) {
-    case UiButton::DialogYes:
+    case UiButton::DialogYes: {
+      const Dialog asked = dialogs_.front();
       dialogs_.pop_front();
       changed();
-      return UiCommand::Quit;
+      if (asked.kind != Dialog::Kind::DeleteLook) return UiCommand::Quit;
+      command_look_ = asked.look;
+      return UiCommand::DeleteLook;
+    }
     case UiButton::DialogOk:
     case UiButton::DialogNo:
       dialogs_.pop_front();
@@ -202,6 +274,20 @@ UiCommand HostUi::activate(UiButton button, double now) {
       break;
     case UiButton::Photo:
       return UiCommand::TakePhoto;
+    case UiButton::Undo:
+      return extras_.can_undo ? UiCommand::Undo : UiCommand::None;
+    case UiButton::Surprise:
+      return UiCommand::Surprise;
+    case UiButton::SaveLook:
+      return UiCommand::SaveLook;
+    case UiButton::Look:
+      command_look_ = pressed_look_;
+      if (!choosing_replacement_) return UiCommand::OpenLook;
+      choosing_replacement_ = false;
+      changed();
+      return UiCommand::ReplaceLook;
+    // Start over acts only when held for kHoldSeconds (update).
+    case UiButton::StartOver:
     case UiButton::Banner:
     case UiButton::None:
       break;
@@ -211,6 +297,11 @@ UiCommand HostUi::activate(UiButton button, double now) {
 
 bool HostUi::back_key(double now) {
   update(now);
+  if (choosing_replacement_) {
+    choosing_replacement_ = false;
+    changed();
+    return true;
+  }
   if (!dialogs_.empty()) {
     activate(dialog()->kind == Dialog::Kind::Leave ? UiButton::DialogNo : UiButton::DialogOk, now);
     return true;
@@ -247,14 +338,39 @@ bool HostUi::update(double now) {
     ad_closable_ = true;
     change = true;
   }
+  if (hold_since_) {
+    const double held = now - *hold_since_;
+    hold_progress_ = static_cast<float>(std::clamp(held / kHoldSeconds, 0.0, 1.0));
+    change = true;
+    if (held >= kHoldSeconds) {
+      // Held long enough: start over acts now; a portrait asks before its look is deleted.
+      if (pressed_ == UiButton::StartOver) pending_ = UiCommand::StartOver;
+      if (pressed_ == UiButton::Look) {
+        dialogs_.push_back({Dialog::Kind::DeleteLook, "Delete this look?",
+                            "It cannot be brought back.", pressed_look_});
+      }
+      pressed_ = UiButton::None;
+      hold_since_.reset();
+      hold_progress_ = 0.0f;
+    }
+  }
   if (change) changed();
   return change;
+}
+
+UiCommand HostUi::take_command() {
+  return std::exchange(pending_, UiCommand::None);
 }
 
 double HostUi::next_deadline() const {
   double next = std::numeric_limits<double>::infinity();
   if (toast_) next = std::min(next, toast_until_);
   if (ad_since_ && !ad_closable_) next = std::min(next, *ad_since_ + kAdLockSeconds);
+  // The ring fills in thirtieths of the hold.
+  if (hold_since_) {
+    const double step = kHoldSeconds / 30.0;
+    next = std::min(next, *hold_since_ + step * (std::floor(hold_progress_ * 30.0) + 1.0));
+  }
   return next;
 }
 

@@ -10,7 +10,17 @@
 namespace wardrova::desktop {
 namespace {
 
-enum class Key { DataDir, Resources, NoAds, Banner, AnalyticsLog, WindowSize, Renderer, Help };
+enum class Key {
+  DataDir,
+  Resources,
+  NoAds,
+  NoExtras,
+  Banner,
+  AnalyticsLog,
+  WindowSize,
+  Renderer,
+  Help
+};
 
 struct OptionInfo {
   Key key;
@@ -26,6 +36,8 @@ constexpr std::array kOptions{
     OptionInfo{Key::Resources, "--resources", "DIR",
                "the game's images and sounds (default: the build's resource pack)"},
     OptionInfo{Key::NoAds, "--no-ads", "", "never show the full-screen advertisement card"},
+    OptionInfo{Key::NoExtras, "--no-extras", "",
+               "no undo, start over, surprise me or saved looks in the dressing rooms"},
     OptionInfo{Key::Banner, "--banner", "PERCENT",
                "the game keeps PERCENT (1-100) of the window height; a placeholder\n"
                "banner fills the rest at the bottom"},
@@ -49,7 +61,10 @@ constexpr std::string_view kControls =
     "  F3                      pretend an ad video was watched\n"
     "  Enter                   OK / Yes in a dialog\n"
     "  P, or the camera badge  in a dressing room: save a photo of the princess\n"
-    "                          into the pictures folder\n";
+    "                          into the pictures folder\n"
+    "  the room's other badges undo, start over (hold 1 s), surprise me, save the\n"
+    "                          look (heart); a portrait wears its look again, held\n"
+    "                          1 s it asks to delete it\n";
 
 std::optional<int> parse_int(std::string_view text) {
   int value = 0;
@@ -84,6 +99,9 @@ std::optional<std::string> apply(Key key, std::string_view value, Options& optio
       break;
     case Key::NoAds:
       options.no_ads = true;
+      break;
+    case Key::NoExtras:
+      options.no_extras = true;
       break;
     case Key::Help:
       options.help = true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The host's own things over the game, as plain HTML: the leave question and message boxes, the
-// "More games" badge, the house card, short notes (toasts) and the camera badge. While a dialog or
+// The host's own things over the game, as plain HTML: the leave and delete questions and message
+// boxes, the "More games" badge, the house card, short notes (toasts) and the camera badge (the
+// room's other badges are in room_extras.js). While a dialog or
 // the card is up, the game gets no touches.
 const kComingSoon = 'More games are coming soon!';
 const kCardLockMs = 1000; // the house card can be closed after one second
@@ -13,7 +14,7 @@ export class HostUi {
     this.more = root.querySelector('#more-games');
     this.toastBox = root.querySelector('#toast');
     this.camera = root.querySelector('#camera');
-    this.queue = []; // dialogs waiting: { kind: 'leave' | 'message', title, text }
+    this.queue = []; // dialogs waiting: { kind: 'leave' | 'delete' | 'message', title, text }
     this.homePopup = false;
     this.onLeave = () => {};
     this.onDialogClosed = () => {};
@@ -40,6 +41,11 @@ export class HostUi {
     this.push({ kind: 'message', title, text });
   }
 
+  // A Yes / No question; `onYes` runs only on Yes.
+  ask(title, text, onYes) {
+    this.push({ kind: 'delete', title, text, onYes });
+  }
+
   push(dialog) {
     this.queue.push(dialog);
     if (this.queue.length === 1) this.showDialog();
@@ -49,11 +55,12 @@ export class HostUi {
     const d = this.queue[0];
     this.dialog.querySelector('.title').textContent = d.title;
     this.dialog.querySelector('.text').textContent = d.text;
-    this.dialog.querySelector('.yes').hidden = d.kind !== 'leave';
-    this.dialog.querySelector('.no').hidden = d.kind !== 'leave';
-    this.dialog.querySelector('.ok').hidden = d.kind === 'leave';
+    const asks = d.kind !== 'message';
+    this.dialog.querySelector('.yes').hidden = !asks;
+    this.dialog.querySelector('.no').hidden = !asks;
+    this.dialog.querySelector('.ok').hidden = asks;
     this.dialog.hidden = false;
-    this.dialog.querySelector(d.kind === 'leave' ? '.no' : '.ok').focus();
+    this.dialog.querySelector(asks ? '.no' : '.ok').focus();
   }
 
   answer(button) {
@@ -62,6 +69,7 @@ export class HostUi {
     this.dialog.hidden = true;
     if (this.queue.length > 0) this.showDialog();
     if (d.kind === 'leave' && button === 'yes') this.onLeave();
+    if (d.kind === 'delete' && button === 'yes') d.onYes();
     this.onDialogClosed(d, button);
   }
 
@@ -69,7 +77,7 @@ export class HostUi {
   // True when the host used the key.
   backKey() {
     if (!this.dialog.hidden) {
-      this.answer(this.queue[0].kind === 'leave' ? 'no' : 'ok');
+      this.answer(this.queue[0].kind !== 'message' ? 'no' : 'ok');
       return true;
     }
     if (!this.card.hidden) {
@@ -81,7 +89,7 @@ export class HostUi {
 
   // Enter: "Yes" / "OK".
   confirmKey() {
-    if (!this.dialog.hidden) this.answer(this.queue[0].kind === 'leave' ? 'yes' : 'ok');
+    if (!this.dialog.hidden) this.answer(this.queue[0].kind !== 'message' ? 'yes' : 'ok');
     else if (!this.card.hidden && !this.card.querySelector('.close').disabled) this.closeCard();
   }
 
