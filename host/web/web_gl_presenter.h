@@ -4,6 +4,7 @@
 // own). The canvas takes the frame's size; the browser shows what was drawn when the call returns.
 #pragma once
 
+#include <GLES3/gl3.h>
 #include <emscripten/html5.h>
 
 #include <memory>
@@ -29,6 +30,10 @@ class WebGlPresenter final : public tarnix::Presenter {
   std::uint64_t frames_presented() const { return frames_presented_; }
   // The frame shown last (the browser test reads it back).
   const tarnix::GlFrame& last_frame() const { return last_; }
+  // Collects the edge strips of a readback whose fence has passed (never waiting for the GPU) and
+  // starts the next one when a frame was shown since; true while a readback is still owed, so the
+  // page asks for one more animation frame even when nothing moves.
+  bool collect_edges();
 
  private:
   WebGlPresenter(const char* selector, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context,
@@ -37,6 +42,9 @@ class WebGlPresenter final : public tarnix::Presenter {
   void show(const tarnix::GlFrame& frame);
   // The page's bars take `now` when it differs from what they show.
   void send_edges(const driver::EdgeColours& now);
+  // The last frame's four edge strips copied into the pack buffer, behind a fence.
+  void start_readback();
+  void finish_readback();
 
   const char* selector_;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_;
@@ -47,6 +55,14 @@ class WebGlPresenter final : public tarnix::Presenter {
   // Software frames' edges come from their changed rows; a GPU frame's from strips read back.
   driver::EdgeTracker tracker_;
   driver::EdgeColours edges_;  // what the page's bars show (none black: the first frame differs)
+  // One readback in flight at most: the strips go to `pack_buffer_` and are read once `fence_` has
+  // passed. A frame shown meanwhile sets `edges_owed_` and is read when the buffer is free again,
+  // so the last frame's edges always arrive.
+  GLuint pack_buffer_ = 0;
+  GLsizeiptr pack_size_ = 0;
+  GLsync fence_ = nullptr;
+  int read_width_ = 0, read_height_ = 0;  // the frame the strips in flight come from
+  bool edges_owed_ = false;
 };
 
 }  // namespace wardrova::web

@@ -141,6 +141,8 @@ double WebHost::frame() {
   services_.run_pending();
   store_settings_if_changed();
   if (services_.pending() > 0) return 0.0;
+  // A GPU frame's edges still on their way to the bars keep one more animation frame coming.
+  if (gl_presenter_ && gl_presenter_->collect_edges()) return 0.0;
   const double next = pacer_.next_frame_at(director);
   if (std::isinf(next)) return next;
   // Within a frame interval the next animation frame is as early as it can come.
