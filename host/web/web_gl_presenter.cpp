@@ -97,10 +97,12 @@ void WebGlPresenter::present(const tarnix::Image& frame, tarnix::FrameRows chang
 bool WebGlPresenter::present_gl(const tarnix::GlFrame& frame) {
   show(frame);
   edges_owed_ = true;
-  collect_edges();
+  if (fence_ == nullptr) start_readback();
   return true;
 }
 
+// Collected before the next frame's GL calls are queued: reading the buffer is a round trip to the
+// GPU, and behind a new frame's drawing it would wait for that drawing to finish.
 bool WebGlPresenter::collect_edges() {
   if (fence_ != nullptr) {
     const GLenum state = glClientWaitSync(fence_, 0, 0);

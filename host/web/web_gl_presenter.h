@@ -34,6 +34,8 @@ class WebGlPresenter final : public tarnix::Presenter {
   // starts the next one when a frame was shown since; true while a readback is still owed, so the
   // page asks for one more animation frame even when nothing moves.
   bool collect_edges();
+  // A readback is in flight, or a frame shown waits for the buffer.
+  bool edges_owed() const { return fence_ != nullptr || edges_owed_; }
 
  private:
   WebGlPresenter(const char* selector, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context,

@@ -136,13 +136,15 @@ double WebHost::frame() {
   tarnix::Director& director = runner_->engine().director();
   const double now = now_seconds();
   // The page asks for a frame only when the last one wanted it (or input came): it always runs, on
-  // every animation frame while something moves, as the display paces it.
+  // every animation frame while something moves, as the display paces it. A GPU frame's edges read
+  // back earlier are collected first, before this frame's drawing is queued behind them.
+  const bool edges_owed = gl_presenter_ && gl_presenter_->collect_edges();
   pacer_.frame(director, now, true);
   services_.run_pending();
   store_settings_if_changed();
   if (services_.pending() > 0) return 0.0;
   // A GPU frame's edges still on their way to the bars keep one more animation frame coming.
-  if (gl_presenter_ && gl_presenter_->collect_edges()) return 0.0;
+  if (edges_owed || (gl_presenter_ && gl_presenter_->edges_owed())) return 0.0;
   const double next = pacer_.next_frame_at(director);
   if (std::isinf(next)) return next;
   // Within a frame interval the next animation frame is as early as it can come.
