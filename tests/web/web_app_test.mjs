@@ -78,7 +78,10 @@ test('first visit: the loading view at once, the splash after its own pack alone
   await game.page.waitForFunction((n) => window.wardrova.packs().installed.length === n, { timeout: 60000 },
                                   index.packs.length);
   const order = env.server.requests.map((r) => packOf(r.path)).filter(Boolean);
-  const rooms = [1, 2, 3, 4, 5, 6].flatMap((n) => [`room${n}`, `room${n}-rest`]);
+  // Per room its opening pack, then its panels' packs and its rest in the list's order.
+  const ofRoom = (n) => index.packs.map((p) => p.name).filter((name) => name === `room${n}` || name.startsWith(`room${n}-`));
+  const rooms = [1, 2, 3, 4, 5, 6].flatMap(ofRoom);
+  assert.ok(rooms.includes('room2-lipstick'), 'a panel has a pack of its own');
   assert.deepEqual(order, ['splash', 'front', ...rooms]);
   env.server.fault = null;
   await game.context.close();
@@ -123,7 +126,7 @@ test('the carousel\'s princess is fetched next: moved to princess 3 while room 1
 test('a card touched before its room is in: a ring, then the room opens on its opening pack; a category button touched before its panel is in: a ring on the button, then the panel', async () => {
   const holdOpening = deferred();
   const holdRest = deferred();
-  env.server.fault = (path) => (packOf(path) === 'room2-rest' ? holdRest.promise : roomOf(path) ? holdOpening.promise : null);
+  env.server.fault = (path) => (packOf(path) === 'room2-lipstick' ? holdRest.promise : roomOf(path) ? holdOpening.promise : null);
   const game = await freshPage();
   await game.page.goto(env.url);
   await waitStarted(game.page);
@@ -140,13 +143,13 @@ test('a card touched before its room is in: a ring, then the room opens on its o
   await game.page.waitForFunction(() => window.wardrova.host().roomWait.waiting === null, { timeout: 30000 });
   await run(game.page, 'wait 2\n');
   assert.equal((await dump(game.page)).screen, 'level2');
-  assert.equal(await game.page.evaluate(() => window.wardrova.packs().installed.includes('room2-rest')), false);
+  assert.equal(await game.page.evaluate(() => window.wardrova.packs().installed.includes('room2-lipstick')), false);
 
-  // The lipstick button's panel waits for the room's rest, its ring on the button.
+  // The lipstick button's panel waits for its own pack, its ring on the button.
   const lipstick = (await dump(game.page)).nodes.find((n) => n.image === 'l2_lipstick.png');
   const [x0, y0, x1, y1] = lipstick.box;
   await tapDesign(game, (x0 + x1) / 2, (y0 + y1) / 2);
-  await game.page.waitForFunction(() => window.wardrova.host().roomWait.pack === 'room2-rest', { timeout: 5000 });
+  await game.page.waitForFunction(() => window.wardrova.host().roomWait.pack === 'room2-lipstick', { timeout: 5000 });
   const ring = await game.page.$eval('#room-wait', (el) => {
     const box = el.getBoundingClientRect();
     return { onButton: el.classList.contains('on-button'), x: box.left + box.width / 2, y: box.top + box.height / 2 };
