@@ -117,7 +117,10 @@ test('the carousel\'s princess is fetched next: moved to princess 3 while room 1
   await run(game.page, `${kToCarousel}tap 650 150\nwait 1\ntap 650 150\nwait 1\n`);
   hold.resolve();
   await game.page.waitForFunction(() => window.wardrova.packs().installed.includes('room3'), { timeout: 30000 });
-  const order = env.server.requests.map((r) => roomOf(r.path)).filter(Boolean);
+  // Only this page's own requests: the last case's page, closed just before, may still have had a
+  // small panel pack on its way to the server. This page starts with its splash.
+  const own = env.server.requests.slice(env.server.requests.findIndex((r) => packOf(r.path) === 'splash'));
+  const order = own.map((r) => roomOf(r.path)).filter(Boolean);
   assert.deepEqual(order.slice(0, 2), ['room1', 'room3']);
   env.server.fault = null;
   await game.context.close();
@@ -166,6 +169,10 @@ test('a card touched before its room is in: a ring, then the room opens on its o
   holdRest.resolve();
   await game.page.waitForFunction(() => window.wardrova.host().roomWait.pack === null, { timeout: 30000 });
   await run(game.page, 'wait 2\n');
+  // The other panels' thumbnails come with their own packs, behind the game: the room is compared
+  // with the native one once all of room 2's packs are in.
+  await packsIn(game.page, index.packs.map((p) => p.name).filter((n) => n === 'room2' || n.startsWith('room2-')));
+  await run(game.page, 'wait 1\n');
   const d = await dump(game.page);
   assert.deepEqual(missingPictures(game.consoleLines), []);
   const native = nativeDump(nativeDriver, resources,
