@@ -10,9 +10,11 @@
 #include <cmath>
 #include <ctime>
 #include <iostream>
+#include <random>
 
 #include "display_check.h"
 #include "host/driver/photo.h"
+#include "host_text.h"
 #include "overlay_painter.h"
 #include "picture_export.h"
 #include "sdl_audio_backend.h"
@@ -104,6 +106,8 @@ int DesktopHost::start() {
   tarnix::Engine& engine = runner_->engine();
   engine.audio().set_backend(std::make_unique<SdlAudioBackend>());
   if (!paths_.analytics_log.empty()) analytics_.open(paths_.analytics_log);
+  ui_.set_gate(!options_.no_gate);
+  ui_.seed_gate(std::random_device{}());
   services_ = std::make_unique<HostServices>(ui_, analytics_,
                                              ServiceConfig{!options_.no_ads, paths_.pictures_dir},
                                              [this] { return now(); });
@@ -202,6 +206,7 @@ void DesktopHost::resize() {
   const WindowSize points = window_->size_in_points();
   input_.set_window_geometry(points.width, points.height, pixels.x, pixels.y);
   ui_.set_view_size(pixels.x, pixels.y);
+  if (points.width > 0) ui_.set_pixel_ratio(static_cast<float>(pixels.x) / points.width);
   tarnix::Director& director = runner_->engine().director();
   const tarnix::Size frame{static_cast<float>(pixels.x), static_cast<float>(pixels.y)};
   if (director.has_view() && director.frame_size() != frame) director.set_frame_size(frame);
@@ -223,7 +228,7 @@ void DesktopHost::handle(const HostEvent& event, double now) {
       command(ui_.confirm_key(now));
       break;
     case Kind::Photo:
-      command(ui_.photo_key());
+      command(ui_.photo_key(now));
       break;
     case Kind::Background:
       runner_->background();
@@ -286,6 +291,9 @@ void DesktopHost::command(UiCommand command) {
     case UiCommand::TakePhoto:
       take_photo();
       break;
+    case UiCommand::Share:
+      services_->share_approved();
+      break;
     case UiCommand::None:
       break;
   }
@@ -305,11 +313,11 @@ void DesktopHost::take_photo() {
   const auto photo = driver::take_photo(*runner_, local);
   const auto saved = photo ? save_photo(*photo, paths_.pictures_dir) : std::nullopt;
   if (!saved) {
-    ui_.show_toast("The photo could not be saved.", now());
+    ui_.show_toast(std::string(host_text::kPhotoNotSaved), now());
     return;
   }
   tarnix::log("photo: saved as \"" + *saved + "\"");
-  ui_.show_toast("Photo saved to\n" + *saved, now());
+  ui_.show_toast(std::string(host_text::kPhotoSaved), now(), *saved);
 }
 
 }  // namespace wardrova::desktop

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Host overlay state. Sections: [layout] rectangles from the window size, [services] what the game
-// asks for, [input] presses, releases and keys, [time] toast expiry and the card's close lock.
+// asks for, [gate] the grown-ups' question, [input] presses, releases and keys, [time] toast expiry
+// and the card's close lock.
 #include "host_ui.h"
 
 #include <algorithm>
 #include <string_view>
 
 #include "app/design_space.h"
+#include "host_text.h"
 
 namespace wardrova::desktop {
 namespace {
 
-constexpr std::string_view kComingSoon = "More games are coming soon!";
+using namespace host_text;
 
 // Sizes in layout units.
 constexpr float kMargin = 12.0f;
@@ -20,6 +22,17 @@ constexpr float kCardW = 560.0f, kCardH = 760.0f;
 constexpr float kCloseSize = 64.0f;
 constexpr float kDialogW = 600.0f, kDialogH = 320.0f;
 constexpr float kButtonW = 200.0f, kButtonH = 70.0f;
+// The gate: a box with the question over a 3 x 4 keypad (1-9, then delete, 0, OK), Cancel at the
+// box's top right.
+constexpr float kGateW = 640.0f, kGateH = 960.0f;
+constexpr float kKeyW = 170.0f, kKeyH = 130.0f, kKeyGap = 14.0f;
+constexpr float kKeypadTop = 370.0f;
+constexpr float kGateCancelSize = 110.0f;
+// Row and column of each key, in GateKey's order (Cancel is not on the keypad).
+constexpr struct {
+  int row, column;
+} kKeyCells[] = {{3, 1}, {0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1},
+                 {1, 2}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {3, 2}};
 
 UiRect centred(float cx, float cy, float w, float h) {
   return {cx - w / 2, cy - h / 2, w, h};
@@ -27,7 +40,22 @@ UiRect centred(float cx, float cy, float w, float h) {
 
 }  // namespace
 
+UiButton gate_button(GateKey key) {
+  return static_cast<UiButton>(static_cast<int>(UiButton::Gate0) + static_cast<int>(key));
+}
+
 // [layout] ----------------------------------------------------------------------------------------
+
+void HostUi::set_pixel_ratio(float ratio) {
+  if (ratio <= 0 || ratio == pixel_ratio_) return;
+  pixel_ratio_ = ratio;
+  changed();
+}
+
+UiRect HostUi::target(float cx, float cy, float w, float h) const {
+  const float u = unit();
+  return centred(cx, cy, std::max(w * u, min_target()), std::max(h * u, min_target()));
+}
 
 void HostUi::set_view_size(int width, int height) {
   if (width == width_ && height == height_) return;
@@ -41,9 +69,18 @@ float HostUi::unit() const {
                   static_cast<float>(height_) / kDesignHeight);
 }
 
+// Top right, where neither the main menu nor the carousel has a button.
 UiRect HostUi::more_button_rect() const {
   const float u = unit();
-  return {width_ - (kMargin + kBadgeW) * u, kMargin * u, kBadgeW * u, kBadgeH * u};
+  const float w = std::max(kBadgeW * u, min_target()), h = std::max(kBadgeH * u, min_target());
+  return {width_ - kMargin * u - w, kMargin * u, w, h};
+}
+
+UiRect HostUi::photo_badge_rect() const {
+  if (!photo_rect_) return {};
+  const UiRect r = *photo_rect_;
+  const float side = std::max({r.w, r.h, min_target()});
+  return {r.x, r.y + r.h - side, side, side};
 }
 
 UiRect HostUi::banner_rect() const {
@@ -60,8 +97,8 @@ UiRect HostUi::ad_card_rect() const {
 UiRect HostUi::ad_close_rect() const {
   const float u = unit();
   const UiRect card = ad_card_rect();
-  return {card.x + card.w - (kCloseSize + 16.0f) * u, card.y + 16.0f * u, kCloseSize * u,
-          kCloseSize * u};
+  const float side = std::max(kCloseSize * u, min_target());
+  return {card.x + card.w - side - 16.0f * u, card.y + 16.0f * u, side, side};
 }
 
 UiRect HostUi::dialog_rect() const {
@@ -74,27 +111,56 @@ UiRect HostUi::dialog_button_rect(UiButton button) const {
   if (top == nullptr) return {};
   const float u = unit();
   const UiRect box = dialog_rect();
-  const float cy = box.y + box.h - (kButtonH / 2 + 30.0f) * u;
+  const float h = std::max(kButtonH * u, min_target());
+  const float cy = box.y + box.h - h / 2 - 30.0f * u;
   const float cx = box.x + box.w / 2;
   const float offset = (kButtonW / 2 + 20.0f) * u;
   const bool leave = top->kind == Dialog::Kind::Leave;
   switch (button) {
     case UiButton::DialogOk:
-      return leave ? UiRect{} : centred(cx, cy, kButtonW * u, kButtonH * u);
+      return leave ? UiRect{} : target(cx, cy, kButtonW, kButtonH);
     case UiButton::DialogNo:
-      return leave ? centred(cx - offset, cy, kButtonW * u, kButtonH * u) : UiRect{};
+      return leave ? target(cx - offset, cy, kButtonW, kButtonH) : UiRect{};
     case UiButton::DialogYes:
-      return leave ? centred(cx + offset, cy, kButtonW * u, kButtonH * u) : UiRect{};
+      return leave ? target(cx + offset, cy, kButtonW, kButtonH) : UiRect{};
     default:
       return {};
   }
+}
+
+UiRect HostUi::gate_rect() const {
+  const float u = unit();
+  return centred(width_ / 2.0f, height_ / 2.0f, kGateW * u, kGateH * u);
+}
+
+UiRect HostUi::gate_entry_rect() const {
+  if (!gate_for_) return {};
+  const float u = unit();
+  const UiRect box = gate_rect();
+  return {box.x + (kGateW - 3 * kKeyW - 2 * kKeyGap) / 2 * u, box.y + 270 * u,
+          (3 * kKeyW + 2 * kKeyGap) * u, 84 * u};
+}
+
+UiRect HostUi::gate_key_rect(GateKey key) const {
+  if (!gate_for_) return {};
+  const float u = unit();
+  const UiRect box = gate_rect();
+  if (key == GateKey::Cancel) {
+    const float side = std::max(kGateCancelSize * u, min_target());
+    return {box.x + box.w - side - 16 * u, box.y + 16 * u, side, side};
+  }
+  const auto cell = kKeyCells[static_cast<int>(key)];
+  const float left = box.x + box.w / 2 - (1.5f * kKeyW + kKeyGap) * u;
+  const float cx = left + ((kKeyW + kKeyGap) * cell.column + kKeyW / 2) * u;
+  const float cy = box.y + (kKeypadTop + (kKeyH + kKeyGap) * cell.row + kKeyH / 2) * u;
+  return target(cx, cy, kKeyW, kKeyH);
 }
 
 // A toast (the saved photo's path) never covers the camera badge.
 float HostUi::toast_baseline() const {
   const UiRect banner = banner_rect();
   const float bottom = banner.h > 0 ? banner.y : static_cast<float>(height_);
-  return photo_rect_ ? std::min(bottom, photo_rect_->y) : bottom;
+  return photo_rect_ ? std::min(bottom, photo_badge_rect().y) : bottom;
 }
 
 // [services] --------------------------------------------------------------------------------------
@@ -123,8 +189,9 @@ void HostUi::show_house_ad(double now) {
   changed();
 }
 
-void HostUi::show_toast(std::string text, double now) {
+void HostUi::show_toast(std::string text, double now, std::string small_print) {
   toast_ = std::move(text);
+  toast_small_ = std::move(small_print);
   toast_until_ = now + kToastSeconds;
   changed();
 }
@@ -138,18 +205,66 @@ void HostUi::ask_leave() {
   for (const Dialog& d : dialogs_) {
     if (d.kind == Dialog::Kind::Leave) return;
   }
-  dialogs_.push_back({Dialog::Kind::Leave, "Leave Wardrova?", "Your outfits will not be kept."});
+  dialogs_.push_back({Dialog::Kind::Leave, std::string(kLeaveTitle), std::string(kLeaveText)});
   changed();
 }
 
 bool HostUi::empty() const {
-  return !more_shown_ && !photo_rect_ && !ad_since_ && !toast_ && dialogs_.empty() &&
+  return !more_shown_ && !photo_rect_ && !ad_since_ && !toast_ && dialogs_.empty() && !gate_for_ &&
          banner_percent_ >= 100;
+}
+
+// [gate] ------------------------------------------------------------------------------------------
+
+UiCommand HostUi::ask_gate(GateFor what, double now) {
+  if (!gate_on_) return passed(what, now);
+  if (gate_for_) return UiCommand::None;
+  gate_.ask();
+  gate_for_ = what;
+  changed();
+  return UiCommand::None;
+}
+
+UiCommand HostUi::gate_key(GateKey key, double now) {
+  const GateOutcome outcome = gate_.press(key);
+  changed();
+  if (outcome == GateOutcome::Asking) return UiCommand::None;
+  const GateFor what = *gate_for_;
+  gate_for_.reset();
+  return outcome == GateOutcome::Passed ? passed(what, now) : UiCommand::None;
+}
+
+UiCommand HostUi::passed(GateFor what, double now) {
+  switch (what) {
+    case GateFor::Share:
+      return UiCommand::Share;
+    case GateFor::Photo:
+      return UiCommand::TakePhoto;
+    case GateFor::MoreGames:
+      coming_soon(now);
+      break;
+  }
+  return UiCommand::None;
+}
+
+void HostUi::coming_soon(double now) {
+  if (home_popup_) {
+    show_message(std::string(kMoreGamesTitle), std::string(kComingSoon));
+  } else {
+    show_toast(std::string(kComingSoon), now);
+  }
 }
 
 // [input] -----------------------------------------------------------------------------------------
 
 UiButton HostUi::hit(float x, float y) const {
+  if (gate_for_) {
+    for (int k = 0; k < kGateKeyCount; ++k) {
+      const auto key = static_cast<GateKey>(k);
+      if (gate_key_rect(key).contains(x, y)) return gate_button(key);
+    }
+    return UiButton::None;
+  }
   if (!dialogs_.empty()) {
     for (UiButton b : {UiButton::DialogOk, UiButton::DialogNo, UiButton::DialogYes}) {
       if (dialog_button_rect(b).contains(x, y)) return b;
@@ -178,6 +293,9 @@ UiCommand HostUi::release(float x, float y, double now) {
 }
 
 UiCommand HostUi::activate(UiButton button, double now) {
+  if (button >= UiButton::Gate0 && button <= UiButton::GateCancel)
+    return gate_key(
+        static_cast<GateKey>(static_cast<int>(button) - static_cast<int>(UiButton::Gate0)), now);
   switch (button) {
     case UiButton::DialogYes:
       dialogs_.pop_front();
@@ -194,16 +312,10 @@ UiCommand HostUi::activate(UiButton button, double now) {
       changed();
       break;
     case UiButton::MoreGames:
-      if (home_popup_) {
-        show_message("More games", std::string(kComingSoon));
-      } else {
-        show_toast(std::string(kComingSoon), now);
-      }
-      break;
+      return ask_gate(GateFor::MoreGames, now);
     case UiButton::Photo:
-      return UiCommand::TakePhoto;
-    case UiButton::Banner:
-    case UiButton::None:
+      return ask_gate(GateFor::Photo, now);
+    default:
       break;
   }
   return UiCommand::None;
@@ -211,6 +323,10 @@ UiCommand HostUi::activate(UiButton button, double now) {
 
 bool HostUi::back_key(double now) {
   update(now);
+  if (gate_for_) {
+    gate_key(GateKey::Cancel, now);
+    return true;
+  }
   if (!dialogs_.empty()) {
     activate(dialog()->kind == Dialog::Kind::Leave ? UiButton::DialogNo : UiButton::DialogOk, now);
     return true;
@@ -224,6 +340,7 @@ bool HostUi::back_key(double now) {
 
 UiCommand HostUi::confirm_key(double now) {
   update(now);
+  if (gate_for_) return gate_key(GateKey::Ok, now);
   if (!dialogs_.empty())
     return activate(
         dialog()->kind == Dialog::Kind::Leave ? UiButton::DialogYes : UiButton::DialogOk, now);
@@ -231,8 +348,8 @@ UiCommand HostUi::confirm_key(double now) {
   return UiCommand::None;
 }
 
-UiCommand HostUi::photo_key() const {
-  return photo_rect_ && !modal() ? UiCommand::TakePhoto : UiCommand::None;
+UiCommand HostUi::photo_key(double now) {
+  return photo_rect_ && !modal() ? ask_gate(GateFor::Photo, now) : UiCommand::None;
 }
 
 // [time] ------------------------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the desktop host shows over the game: the "More games" badge, the camera badge of the
-// dressing rooms, toasts, message and leave dialogs, the house advertisement card and the
-// placeholder banner. While a dialog or the card is up, every press belongs to the host and the
-// game sees none of it.
+// dressing rooms, toasts, message and leave dialogs, the house advertisement card, the grown-ups'
+// gate and the placeholder banner. While a dialog, the gate or the card is up, every press belongs
+// to the host and the game sees none of it. Every host control is at least 48 x 48 points.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "grownup_gate.h"
 #include "host/driver/photo.h"
 
 namespace wardrova::desktop {
@@ -18,10 +19,38 @@ namespace wardrova::desktop {
 // Window pixels, origin top left, y down: the game's frame is the window's drawable.
 using UiRect = driver::PixelRect;
 
-enum class UiButton { None, MoreGames, Photo, AdClose, DialogOk, DialogYes, DialogNo, Banner };
+// The gate's keys are Gate0 + GateKey, in GateKey's order.
+enum class UiButton {
+  None,
+  MoreGames,
+  Photo,
+  AdClose,
+  DialogOk,
+  DialogYes,
+  DialogNo,
+  Banner,
+  Gate0,
+  Gate1,
+  Gate2,
+  Gate3,
+  Gate4,
+  Gate5,
+  Gate6,
+  Gate7,
+  Gate8,
+  Gate9,
+  GateDelete,
+  GateOk,
+  GateCancel
+};
+UiButton gate_button(GateKey key);
 
-// What the host must do after an input the overlay handled.
-enum class UiCommand { None, Quit, TakePhoto };
+// What the host must do after an input the overlay handled. Share: a grown-up let the picture the
+// game handed over leave.
+enum class UiCommand { None, Quit, TakePhoto, Share };
+
+// What waits behind the grown-ups' gate.
+enum class GateFor { Share, Photo, MoreGames };
 
 struct Dialog {
   enum class Kind { Message, Leave };
@@ -36,7 +65,12 @@ class HostUi {
   static constexpr double kToastSeconds = 3.5;
   static constexpr double kAdLockSeconds = 1.0;
 
+  // The smallest side of a host control, in points.
+  static constexpr float kMinTargetPoints = 48.0f;
+
   void set_view_size(int width, int height);
+  // Drawable pixels per window point (2 on a HiDPI screen).
+  void set_pixel_ratio(float ratio);
   int view_width() const { return width_; }
   int view_height() const { return height_; }
   // The game keeps `percent` of the height; the banner fills the rest at the bottom.
@@ -50,10 +84,23 @@ class HostUi {
   void set_home_popup(bool on) { home_popup_ = on; }
   bool home_popup() const { return home_popup_; }
   void show_house_ad(double now);
-  void show_toast(std::string text, double now);
+  // `small_print` goes under the text in a smaller font (a file's path for the desktop user).
+  void show_toast(std::string text, double now, std::string small_print = {});
   void show_message(std::string title, std::string text);
   // The "Leave Wardrova?" dialog; asking again while it is up changes nothing.
   void ask_leave();
+
+  // The grown-ups' gate before anything leaves the game (on unless switched off); while it is off
+  // ask_gate() lets everything through at once.
+  void set_gate(bool on) { gate_on_ = on; }
+  bool gate_on() const { return gate_on_; }
+  void seed_gate(std::uint64_t seed) { gate_ = GrownUpGate(seed); }
+  // Asks the question for `what` (one at a time: a second ask while it is up changes nothing).
+  // The answer comes as the command of the release that passes it: TakePhoto or Share (More
+  // games shows its note itself); a wrong answer or Cancel ends the question with no command.
+  // With the gate off, the command for `what` at once.
+  UiCommand ask_gate(GateFor what, double now);
+  const GrownUpGate* gate() const { return gate_for_ ? &gate_ : nullptr; }
 
   // --- Input ----------------------------------------------------------------------------------
   // True when the host takes this press (and the rest of that pointer's gesture).
@@ -64,8 +111,9 @@ class HostUi {
   bool back_key(double now);
   // Enter: OK / Yes of the dialog on top, or closing the card once it may be closed.
   UiCommand confirm_key(double now);
-  // The photo key: a photo while the camera badge shows and nothing covers the game.
-  UiCommand photo_key() const;
+  // The photo key: a photo (behind the gate) while the camera badge shows and nothing covers the
+  // game.
+  UiCommand photo_key(double now);
 
   // --- Time -----------------------------------------------------------------------------------
   // Ends an expired toast and unlocks the card's close button; true when the picture changed.
@@ -83,19 +131,28 @@ class HostUi {
   bool ad_closable() const { return ad_closable_; }
   const Dialog* dialog() const { return dialogs_.empty() ? nullptr : &dialogs_.front(); }
   const std::string* toast() const { return toast_ ? &*toast_ : nullptr; }
+  const std::string& toast_small_print() const { return toast_small_; }
   int banner_percent() const { return banner_percent_; }
 
   // --- Layout (window pixels) -----------------------------------------------------------------
   // One layout unit: a design pixel of the 768 x 1024 frame, kept square.
   float unit() const;
   UiRect more_button_rect() const;
-  // Empty while the camera badge is not shown.
-  UiRect photo_badge_rect() const { return photo_rect_.value_or(UiRect{}); }
+  // Empty while the camera badge is not shown; grown from its bottom left corner to the smallest
+  // target size where the game's corner is smaller.
+  UiRect photo_badge_rect() const;
   UiRect banner_rect() const;
   UiRect ad_card_rect() const;
   UiRect ad_close_rect() const;
   UiRect dialog_rect() const;
   UiRect dialog_button_rect(UiButton button) const;
+  UiRect gate_rect() const;
+  // Empty while the gate is not up.
+  UiRect gate_key_rect(GateKey key) const;
+  // Where the typed digits show.
+  UiRect gate_entry_rect() const;
+  // The smallest side of a host control in window pixels.
+  float min_target() const { return kMinTargetPoints * pixel_ratio_; }
   // The bottom of the area the toast sits above (the banner's or the camera badge's top, or the
   // window's bottom).
   float toast_baseline() const;
@@ -104,11 +161,17 @@ class HostUi {
   // The button under (x, y) among those active now, topmost first.
   UiButton hit(float x, float y) const;
   UiCommand activate(UiButton button, double now);
-  bool modal() const { return !dialogs_.empty() || ad_since_.has_value(); }
+  UiCommand gate_key(GateKey key, double now);
+  UiCommand passed(GateFor what, double now);
+  void coming_soon(double now);
+  // A button of `w` x `h` layout units centred on (cx, cy), grown to the smallest target size.
+  UiRect target(float cx, float cy, float w, float h) const;
+  bool modal() const { return !dialogs_.empty() || ad_since_.has_value() || gate_for_.has_value(); }
   void changed() { ++revision_; }
 
   int width_ = 0;
   int height_ = 0;
+  float pixel_ratio_ = 1.0f;
   int banner_percent_ = 100;
   bool more_shown_ = false;
   std::optional<UiRect> photo_rect_;
@@ -116,7 +179,11 @@ class HostUi {
   std::optional<double> ad_since_;
   bool ad_closable_ = false;
   std::optional<std::string> toast_;
+  std::string toast_small_;
   double toast_until_ = 0.0;
+  bool gate_on_ = true;
+  GrownUpGate gate_{0x5eed};
+  std::optional<GateFor> gate_for_;
   std::deque<Dialog> dialogs_;
   UiButton pressed_ = UiButton::None;
   std::uint64_t revision_ = 0;

@@ -10,7 +10,7 @@
 namespace wardrova::desktop {
 namespace {
 
-enum class Key { DataDir, Resources, NoAds, Banner, AnalyticsLog, WindowSize, Help };
+enum class Key { DataDir, Resources, NoAds, NoGate, Banner, AnalyticsLog, WindowSize, Help };
 
 struct OptionInfo {
   Key key;
@@ -26,6 +26,8 @@ constexpr std::array kOptions{
     OptionInfo{Key::Resources, "--resources", "DIR",
                "the game's images and sounds (default: the build's resource pack)"},
     OptionInfo{Key::NoAds, "--no-ads", "", "never show the full-screen advertisement card"},
+    OptionInfo{Key::NoGate, "--no-gate", "",
+               "no grown-ups' question before a picture, a photo or \"More games\""},
     OptionInfo{Key::Banner, "--banner", "PERCENT",
                "the game keeps PERCENT (1-100) of the window height; a placeholder\n"
                "banner fills the rest at the bottom"},
@@ -81,6 +83,9 @@ std::optional<std::string> apply(Key key, std::string_view value, Options& optio
       break;
     case Key::NoAds:
       options.no_ads = true;
+      break;
+    case Key::NoGate:
+      options.no_gate = true;
       break;
     case Key::Help:
       options.help = true;

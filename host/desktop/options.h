@@ -19,6 +19,8 @@ struct Options {
   std::optional<std::string> data_dir;
   std::optional<std::string> resources;
   bool no_ads = false;
+  // No grown-ups' gate before anything leaves the game.
+  bool no_gate = false;
   // Percent of the window height the game keeps; the rest is the placeholder banner.
   std::optional<int> banner_percent;
   std::optional<std::string> analytics_log;

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: MIT
+// No host overlay covers any part of an enabled game button: the game played through splash, main
+// menu (settings panel shut and open), carousel and every dressing room in both views at four
+// window shapes, with the host's services answering the game's calls (so "More games" shows where
+// the game asks for it), and every overlay box measured against every button box in window pixels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/process_state.h"
+#include "dressup/dressup_room.h"
+#include "host/driver/game_runner.h"
+#include "host/driver/photo.h"
+#include "host_services.h"
+#include "host_ui.h"
+#include "tarnix/menu.h"
+#include "tarnix/scene.h"
+
+namespace wardrova::desktop {
+namespace {
+
+struct Shape {
+  int width, height;
+};
+constexpr Shape kShapes[] = {{390, 844}, {360, 640}, {820, 1180}, {844, 390}};
+
+bool shown(const tarnix::Node& node) {
+  for (const tarnix::Node* n = &node; n != nullptr; n = n->parent()) {
+    if (!n->visible() || n->scale_x() == 0.0f || n->scale_y() == 0.0f) return false;
+  }
+  return true;
+}
+
+bool overlap(const UiRect& a, const UiRect& b) {
+  return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w &&
+         a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+struct Box {
+  std::string what;
+  UiRect rect;
+};
+
+class OverlayBoxesTest : public testing::TestWithParam<Shape> {
+ protected:
+  void start() {
+    services_.reset();
+    runner_.reset();
+    // The game's process-wide state, as every launch of the real game finds it.
+    sound_On_Off = 1;
+    ScalePixels = 100.0f;
+    driver::RunnerOptions options;
+    options.frame_width = GetParam().width;
+    options.frame_height = GetParam().height;
+    runner_ = std::make_unique<driver::GameRunner>(options);
+    ui_.set_view_size(options.frame_width, options.frame_height);
+    services_ = std::make_unique<HostServices>(ui_, analytics_, ServiceConfig{false, "/nowhere"},
+                                               [] { return 0.0; });
+    services_->install(runner_->engine().host_calls());
+    runner_->launch();
+    runner_->step();
+  }
+
+  // Every enabled menu item on show, in window pixels.
+  std::vector<Box> buttons() const {
+    std::vector<Box> out;
+    collect(*runner_->running_scene(), out);
+    return out;
+  }
+  void collect(const tarnix::Node& node, std::vector<Box>& out) const {
+    if (const auto* item = dynamic_cast<const tarnix::MenuItemImage*>(&node)) {
+      if (!item->enabled() || !shown(*item)) return;
+      const tarnix::Rect box = driver::GameRunner::world_box(*item);
+      const tarnix::Vec2 a = runner_->design_to_view({box.min_x(), box.min_y()});
+      const tarnix::Vec2 b = runner_->design_to_view({box.max_x(), box.max_y()});
+      const UiRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                     std::abs(b.y - a.y)};
+      if (overlap(r, {0, 0, float(GetParam().width), float(GetParam().height)}))
+        out.push_back({item->normal_image_name(), r});
+      return;
+    }
+    for (const tarnix::Node* child : node.children()) collect(*child, out);
+  }
+
+  // The overlays a host shows over this screen.
+  std::vector<Box> overlays() {
+    ui_.set_photo_badge(driver::photo_badge_in_view(*runner_));
+    std::vector<Box> out;
+    if (ui_.more_button_shown()) out.push_back({"More games", ui_.more_button_rect()});
+    if (ui_.photo_badge_shown()) out.push_back({"camera badge", ui_.photo_badge_rect()});
+    return out;
+  }
+
+  // Fails for every overlay on a button; the number of overlays measured.
+  std::size_t expect_clear(const std::string& where, bool has_buttons = true) {
+    EXPECT_FALSE(runner_->engine().director().in_transition()) << where;
+    const std::vector<Box> over = overlays();
+    const std::vector<Box> under = buttons();
+    EXPECT_EQ(!under.empty(), has_buttons) << where << ": buttons to measure";
+    for (const Box& o : over) {
+      EXPECT_GE(std::min(o.rect.w, o.rect.h), HostUi::kMinTargetPoints) << where << ": " << o.what;
+      for (const Box& b : under) {
+        EXPECT_FALSE(overlap(o.rect, b.rect))
+            << where << ": " << o.what << " at (" << o.rect.x << ", " << o.rect.y << ") "
+            << o.rect.w << " x " << o.rect.h << " covers " << b.what << " at (" << b.rect.x << ", "
+            << b.rect.y << ") " << b.rect.w << " x " << b.rect.h;
+      }
+    }
+    return over.size();
+  }
+
+  void tap_image(std::string_view image) {
+    const tarnix::Node* node = runner_->node_with_image(image);
+    ASSERT_NE(node, nullptr) << image;
+    const tarnix::Rect box = driver::GameRunner::world_box(*node);
+    runner_->tap({(box.min_x() + box.max_x()) / 2, (box.min_y() + box.max_y()) / 2});
+  }
+
+  std::unique_ptr<driver::GameRunner> runner_;
+  HostUi ui_;
+  AnalyticsLog analytics_;
+  std::unique_ptr<HostServices> services_;
+};
+
+TEST_P(OverlayBoxesTest, SplashMenuAndCarousel) {
+  start();
+  runner_->wait(0.5);
+  expect_clear("splash", false);  // the whole splash is its play button
+  runner_->tap({398.0f, 236.0f});
+  runner_->wait(1.0);
+  ASSERT_EQ(runner_->screen_name(), "HelloWorld");
+  EXPECT_EQ(expect_clear("main menu"), 1u) << "More games shows on the menu";
+  tap_image("setting.png");
+  runner_->wait(1.0);
+  expect_clear("main menu, settings open");
+  tap_image("setting.png");
+  runner_->wait(1.0);
+  runner_->tap({110.0f, 195.0f});
+  runner_->wait(1.0);
+  ASSERT_EQ(runner_->screen_name(), "levelselection");
+  for (int princess = 1; princess <= driver::kPrincessCount; ++princess) {
+    expect_clear("carousel at princess " + std::to_string(princess));
+    runner_->tap({650.0f, 150.0f});
+    runner_->wait(1.0);
+  }
+}
+
+TEST_P(OverlayBoxesTest, EveryDressingRoomInBothViews) {
+  for (int princess = 1; princess <= driver::kPrincessCount; ++princess) {
+    start();
+    runner_->tap({398.0f, 236.0f});
+    runner_->tap({110.0f, 195.0f});
+    runner_->wait(0.6);
+    for (int i = 1; i < princess; ++i) {
+      runner_->tap({650.0f, 150.0f});
+      runner_->wait(1.0);
+    }
+    runner_->tap({384.0f, 512.0f});
+    runner_->wait(1.5);
+    const std::string room = "level" + std::to_string(princess);
+    ASSERT_EQ(runner_->screen_name(), room);
+    EXPECT_EQ(expect_clear(room), 1u) << "the camera badge shows";
+    auto* dressing = dynamic_cast<dressup::DressupRoom*>(runner_->screen());
+    ASSERT_NE(dressing, nullptr);
+    // The one view button on offer switches to the other view.
+    const int before = dressing->view_mode();
+    for (const tarnix::Menu* button :
+         {dressing->nodes().half_view_button, dressing->nodes().full_view_button}) {
+      if (button == nullptr || !shown(*button) || dressing->view_mode() != before) continue;
+      const tarnix::Rect box = driver::GameRunner::world_box(*button->children().front());
+      runner_->tap({(box.min_x() + box.max_x()) / 2, (box.min_y() + box.max_y()) / 2});
+    }
+    runner_->wait(1.0);
+    ASSERT_NE(dressing->view_mode(), before) << room << ": the view did not switch";
+    expect_clear(room + ", the other view");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FourShapes, OverlayBoxesTest, testing::ValuesIn(kShapes),
+                         [](const testing::TestParamInfo<Shape>& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace wardrova::desktop
