@@ -28,6 +28,8 @@ namespace {
 constexpr double kMaxFrameSeconds = 0.25;
 // How often the loop wakes with nothing to do (audio clock, background).
 constexpr double kIdleSeconds = 0.25;
+// Sideways travel across the carousel's card that makes a swipe, as a share of the window's width.
+constexpr float kSwipeShare = 0.08f;
 
 bool is_directory(const std::string& path) {
   struct stat st {};
@@ -112,6 +114,12 @@ int DesktopHost::start() {
                                              ServiceConfig{!options_.no_ads, paths_.pictures_dir},
                                              [this] { return now(); });
   services_->install(engine.host_calls());
+  swipe_ = std::make_unique<driver::CarouselSwipe>(
+      *runner_,
+      [this](tarnix::TouchPhase phase, int id, tarnix::Vec2 at) {
+        runner_->engine().director().handle_touches(phase, {tarnix::Touch{id, at}});
+      },
+      0.0f);
   engine.renderer().set_presenter(presenter_.get());
   resize();
   runner_->launch();
@@ -206,6 +214,7 @@ void DesktopHost::resize() {
   const WindowSize points = window_->size_in_points();
   input_.set_window_geometry(points.width, points.height, pixels.x, pixels.y);
   ui_.set_view_size(pixels.x, pixels.y);
+  swipe_->set_min_travel(kSwipeShare * static_cast<float>(pixels.x));
   if (points.width > 0) ui_.set_pixel_ratio(static_cast<float>(pixels.x) / points.width);
   tarnix::Director& director = runner_->engine().director();
   const tarnix::Size frame{static_cast<float>(pixels.x), static_cast<float>(pixels.y)};
@@ -278,6 +287,7 @@ void DesktopHost::touch(const HostEvent& event, double now) {
       host_touches_.erase(id);
     return;
   }
+  if (swipe_->touch(event.phase, id, at)) return;
   runner_->engine().director().handle_touches(event.phase, {event.touch});
 }
 

@@ -12,6 +12,7 @@
 #include "analytics_log.h"
 #include "banner_squeeze.h"
 #include "desktop_window.h"
+#include "host/driver/carousel_swipe.h"
 #include "host/driver/game_runner.h"
 #include "host_services.h"
 #include "host_ui.h"
@@ -78,6 +79,7 @@ class DesktopHost {
   std::unique_ptr<HostServices> services_;
   InputMapper input_;
   std::set<int> host_touches_;  // touch ids whose gesture began on the overlay
+  std::unique_ptr<driver::CarouselSwipe> swipe_;
   std::uint64_t painted_revision_ = ~std::uint64_t{0};
   bool banner_shown_ = false;
   BannerSqueeze squeeze_;

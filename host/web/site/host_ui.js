@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The host's own things over the game, as plain HTML: the leave question and message boxes, the
-// "More games" badge, the house card, short notes (toasts) and the camera badge. While a dialog or
-// the card is up, the game gets no touches.
-const kComingSoon = 'More games are coming soon!';
+// "More games" badge (behind the grown-ups' gate), the house card, short notes (toasts) and the
+// camera badge. While a dialog, the gate or the card is up, the game gets no touches.
+import { GrownUpGate } from './gate.js';
+import { kTexts } from './texts.js';
+
 const kCardLockMs = 1000; // the house card can be closed after one second
 const kToastMs = 3000;
 
 export class HostUi {
-  constructor(root) {
+  constructor(root, log = () => {}) {
+    this.gate = new GrownUpGate(root, log);
     this.dialog = root.querySelector('#dialog');
     this.card = root.querySelector('#house-card');
     this.more = root.querySelector('#more-games');
@@ -21,19 +24,20 @@ export class HostUi {
     this.dialog.querySelector('.no').addEventListener('click', () => this.answer('no'));
     this.dialog.querySelector('.ok').addEventListener('click', () => this.answer('ok'));
     this.card.querySelector('.close').addEventListener('click', () => this.closeCard());
-    this.more.addEventListener('click', () => {
-      if (this.homePopup) this.message('More games', kComingSoon);
-      else this.toast(kComingSoon);
+    this.more.addEventListener('click', async () => {
+      if (!(await this.gate.ask())) return;
+      if (this.homePopup) this.message(kTexts.moreGamesTitle, kTexts.comingSoon);
+      else this.toast(kTexts.comingSoon);
     });
   }
 
   modal() {
-    return !this.dialog.hidden || !this.card.hidden;
+    return !this.dialog.hidden || !this.card.hidden || this.gate.shown();
   }
 
   askLeave() {
     if (this.queue.some((d) => d.kind === 'leave')) return;
-    this.push({ kind: 'leave', title: 'Leave Wardrova?', text: 'Your outfits will not be kept.' });
+    this.push({ kind: 'leave', title: kTexts.leaveTitle, text: kTexts.leaveText });
   }
 
   message(title, text) {
@@ -68,6 +72,10 @@ export class HostUi {
   // The back key: a dialog is answered "No" / "OK", an open card is closed once it may be.
   // True when the host used the key.
   backKey() {
+    if (this.gate.shown()) {
+      this.gate.press('cancel');
+      return true;
+    }
     if (!this.dialog.hidden) {
       this.answer(this.queue[0].kind === 'leave' ? 'no' : 'ok');
       return true;
@@ -81,7 +89,8 @@ export class HostUi {
 
   // Enter: "Yes" / "OK".
   confirmKey() {
-    if (!this.dialog.hidden) this.answer(this.queue[0].kind === 'leave' ? 'yes' : 'ok');
+    if (this.gate.shown()) this.gate.press('ok');
+    else if (!this.dialog.hidden) this.answer(this.queue[0].kind === 'leave' ? 'yes' : 'ok');
     else if (!this.card.hidden && !this.card.querySelector('.close').disabled) this.closeCard();
   }
 
@@ -94,21 +103,28 @@ export class HostUi {
     const close = this.card.querySelector('.close');
     close.disabled = true;
     this.card.hidden = false;
-    setTimeout(() => { close.disabled = false; }, kCardLockMs);
+    this.card.querySelector('.card').focus();
+    setTimeout(() => {
+      close.disabled = false;
+      if (!this.card.hidden) close.focus();
+    }, kCardLockMs);
   }
 
   closeCard() {
     this.card.hidden = true;
   }
 
-  toast(text) {
-    this.toastBox.textContent = text;
+  // `small` goes under the text in small print (a file's name for a computer's user).
+  toast(text, small = '') {
+    this.toastBox.querySelector('.text').textContent = text;
+    this.toastBox.querySelector('.small').textContent = small;
     this.toastBox.hidden = false;
     clearTimeout(this.toastTimer);
     this.toastTimer = setTimeout(() => { this.toastBox.hidden = true; }, kToastMs);
   }
 
-  // The camera badge at [x, y, width, height] of the canvas's pixels, or hidden (null).
+  // The camera badge at [x, y, width, height] of the canvas's pixels, or hidden (null). It is held
+  // by its bottom left corner, so a badge grown to a finger's size grows away from the edges.
   setCamera(badge, canvasWidth, canvasHeight) {
     const key = badge ? badge.join(',') : '';
     if (key === this.cameraKey) return;
@@ -117,7 +133,7 @@ export class HostUi {
     if (!badge) return;
     const [x, y, w, h] = badge;
     Object.assign(this.camera.style, {
-      left: `${(x / canvasWidth) * 100}%`, top: `${(y / canvasHeight) * 100}%`,
+      left: `${(x / canvasWidth) * 100}%`, bottom: `${((canvasHeight - y - h) / canvasHeight) * 100}%`,
       width: `${(w / canvasWidth) * 100}%`, height: `${(h / canvasHeight) * 100}%`,
     });
   }
@@ -128,7 +144,9 @@ export class HostUi {
       houseCard: !this.card.hidden,
       moreGames: !this.more.hidden,
       camera: !this.camera.hidden,
-      toast: this.toastBox.hidden ? '' : this.toastBox.textContent,
+      toast: this.toastBox.hidden ? '' : this.toastBox.querySelector('.text').textContent,
+      toastSmall: this.toastBox.hidden ? '' : this.toastBox.querySelector('.small').textContent,
+      gate: this.gate.state(),
     };
   }
 }

@@ -9,6 +9,7 @@ import { fetchBytes, fetchSiteIndex, PackLoader } from './pack_loader.js';
 import { RoomWait } from './room_wait.js';
 import { PictureSender, stampedName } from './share.js';
 import { SettingsStorage } from './storage.js';
+import { kTexts } from './texts.js';
 import { GameView } from './view.js';
 
 const kResourceDir = '/resources';
@@ -18,9 +19,12 @@ const stage = document.getElementById('stage');
 const canvas = document.getElementById('game');
 const loading = document.getElementById('loading');
 const view = new GameView(stage, canvas);
-const ui = new HostUi(stage);
+const ui = new HostUi(stage, (line) => log(line));
+// The grown-ups' gate is on unless the address says `?gate=off`.
+ui.gate.on = new URLSearchParams(location.search).get('gate') !== 'off';
 
 let module = null;
+let houseCardShown = false;
 let firstFrameMs = null; // since navigation began
 const early = []; // log lines written before the module exists
 // The page's lines go into the game's log (which the console echoes), as the engine's own do.
@@ -38,11 +42,14 @@ function showProgress(fraction, detail) {
 
 function showLoadFailure(message, retry) {
   for (const line of early) console.warn(line); // no game log to keep them yet
-  showProgress(0, `Wardrova could not be loaded: ${message}`);
+  showProgress(0, kTexts.loadFailed(message));
+  loading.classList.add('failed');
   const button = loading.querySelector('.retry');
   button.hidden = false;
+  button.focus();
   button.onclick = () => {
     button.hidden = true;
+    loading.classList.remove('failed');
     retry();
   };
 }
@@ -67,7 +74,7 @@ async function dropOldCaches(version) {
 let bootAttempt = 0;
 async function boot() {
   const attempt = ++bootAttempt;
-  showProgress(0, 'Loading…');
+  showProgress(0, kTexts.loading);
   let module_bytes;
   let front_bytes;
   try {
@@ -79,7 +86,7 @@ async function boot() {
     const progress = () => {
       if (attempt !== bootAttempt) return; // a failed attempt's other download still reporting
       const f = (got.wasm * siteIndex.wasmSize + got.front * front.size) / total;
-      showProgress(f, `Loading the princesses… ${Math.round(f * 100)} %`);
+      showProgress(f, kTexts.loadingPrincesses(Math.round(f * 100)));
     };
     const cacheName = `wardrova-${siteIndex.version}`;
     [module_bytes, front_bytes] = await Promise.all([
@@ -89,7 +96,7 @@ async function boot() {
   } catch (error) {
     if (attempt !== bootAttempt) return;
     bootAttempt += 1;
-    showLoadFailure(`${error.message} — check the connection`, boot);
+    showLoadFailure(`${error.message} — ${kTexts.checkConnection}`, boot);
     return;
   }
   const stored = storage.load();
@@ -144,10 +151,23 @@ function hostObject() {
     askLeave: () => ui.askLeave(),
     moreGames: (shown) => ui.setMoreGames(shown),
     homePopup: (on) => { ui.homePopup = on; },
-    houseAd: () => ui.houseAd(),
+    // The game asks for its card on every carousel entry; a child sees it once per start.
+    houseAd: () => {
+      if (houseCardShown) return;
+      houseCardShown = true;
+      ui.houseAd();
+    },
     message: (title, text) => ui.message(title, text),
+    // The game's own call is over (and recorded) before the gate asks: a cancelled or wrong
+    // answer is a share that did not happen, and the game is told nothing.
     share: (png) => {
-      sender.send(png, stampedName('Wardrova')).then((ok) => module._wardrova_share_done(ok ? 1 : 0));
+      ui.gate.ask().then(async (allowed) => {
+        if (!allowed) return false;
+        const name = stampedName('Wardrova');
+        const way = await sender.send(png, name);
+        if (way === 'downloaded') ui.toast(kTexts.pictureDownloaded, name);
+        return way !== null;
+      }).then((ok) => module._wardrova_share_done(ok ? 1 : 0));
     },
     storeSettings: (text) => storage.save(text),
     audio: {
@@ -197,24 +217,29 @@ function gameInput() {
 
 ui.onLeave = () => {
   input.leave();
-  setTimeout(() => ui.toast('You can close this page now.'), 500);
+  setTimeout(() => ui.toast(kTexts.closePage), 500);
 };
 
-document.getElementById('camera').addEventListener('click', () => takePhoto());
+document.getElementById('camera').addEventListener('click', async () => {
+  if (await ui.gate.ask()) takePhoto();
+});
 
 // The current frame, without anything of the page's, saved or shared as the princess's photo.
+// The frame is the one on show when a grown-up let the photo go.
 async function takePhoto() {
   const path = '/tmp/photo.png';
   const name = module.ccall('wardrova_take_photo', 'string', ['string'], [path]);
   if (!name) {
-    ui.toast('The photo could not be taken.');
+    ui.toast(kTexts.photoNotTaken);
     return false;
   }
   const png = module.FS.readFile(path);
   module.FS.unlink(path);
-  const ok = await sender.send(png, name);
-  ui.toast(ok ? `Photo saved as\n${name}` : 'The photo could not be saved.');
-  return ok;
+  const way = await sender.send(png, name);
+  if (way === 'shared') ui.toast(kTexts.photoShared);
+  else if (way === 'downloaded') ui.toast(kTexts.photoSaved, name);
+  else ui.toast(kTexts.photoNotSaved);
+  return way !== null;
 }
 
 // The camera badge shows in dressing rooms only, where the game keeps a corner clear of buttons.

@@ -2,6 +2,8 @@
 // The wait for a princess's room pack after her card was touched: a ring with the percent while it
 // comes, then the held touch goes on to the game and the room opens complete. A failed fetch says
 // so and offers Retry; until then the game stays on the carousel.
+import { kTexts } from './texts.js';
+
 export class RoomWait {
   constructor(stage, loader, deliver, log) {
     this.loader = loader;
@@ -35,10 +37,11 @@ export class RoomWait {
       this.held = null;
       this.ring.hidden = true;
       this.failed = held;
-      const text = `Princess ${held.room}'s room could not be loaded — check the connection`;
+      const text = kTexts.roomFailed(held.room);
       this.log(`packs: ${text} (${error.message})`);
       this.failure.querySelector('.text').textContent = text;
       this.failure.hidden = false;
+      this.failure.querySelector('.retry').focus();
     });
   }
 

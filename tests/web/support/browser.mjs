@@ -173,6 +173,40 @@ export async function tapDesign(game, x, y) {
   await touchAt(game.cdp, at);
 }
 
+// The number a gate's words spell ("seven hundred and twenty-four" is 724), read independently of
+// the page's own speller.
+export function wordsToNumber(words) {
+  const units = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten',
+                 'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen',
+                 'eighteen', 'nineteen'];
+  const tens = { twenty: 20, thirty: 30, forty: 40, fifty: 50, sixty: 60, seventy: 70, eighty: 80, ninety: 90 };
+  let total = 0;
+  for (const word of words.replace(/-/g, ' ').split(/\s+/)) {
+    if (word === 'and' || word === '') continue;
+    if (word === 'hundred') total *= 100;
+    else if (word in tens) total += tens[word];
+    else if (units.includes(word)) total += units.indexOf(word);
+    else throw new Error(`not a number word: "${word}" in "${words}"`);
+  }
+  return total;
+}
+
+// Answers the grown-ups' gate on screen with real touches: `answer` is 'right', 'wrong' or 'cancel'.
+export async function answerGate(game, answer = 'right') {
+  await game.page.waitForFunction(() => window.wardrova.host().ui.gate.question !== null, { timeout: 5000 });
+  const { question } = (await game.page.evaluate(() => window.wardrova.host())).ui.gate;
+  const number = wordsToNumber(question);
+  if (answer === 'cancel') {
+    await touchElement(game, '#gate [data-key="cancel"]');
+  } else {
+    const typed = answer === 'right' ? number : (number === 999 ? 998 : number + 1);
+    for (const digit of String(typed)) await touchElement(game, `#gate [data-key="${digit}"]`);
+    await touchElement(game, '#gate [data-key="ok"]');
+  }
+  await game.page.waitForFunction(() => window.wardrova.host().ui.gate.question === null, { timeout: 5000 });
+  return number;
+}
+
 // The page's visibility is what a phone's lifecycle is: hidden, the game is in the background.
 export async function setHidden(page, hidden) {
   await page.evaluate((h) => {

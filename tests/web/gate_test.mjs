@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: MIT
+// The page's grown-ups' gate and the host's overlays in Debian's chromium: a monkey of 10,000
+// random taps never passes the gate; a cancel or a wrong answer leaves the game unanswered; a
+// script gives the same dump with the gate on or off; no host overlay covers an enabled game
+// button on splash, menu, carousel or any room at four screen shapes; every host control is at
+// least 48 x 48 CSS pixels; every dialog has a name and takes the focus.
+// usage: node gate_test.mjs SITE_DIR
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import test from 'node:test';
+import { answerGate, dump, freshPage, hostState, startBrowser, tapDesign, waitStarted } from './support/browser.mjs';
+
+const [siteDir] = process.argv.slice(2);
+const kToMenu = 'wait 1\ntap 398 236\nwait 1.5\n';
+const kToCarousel = `${kToMenu}tap 110 195\nwait 1\n`;
+// The share button of the main menu's settings panel.
+const kShare = `${kToMenu}tap 100 800\nwait 1.5\ntap 330 800\nwait 0.5\n`;
+const kShapes = [[390, 844], [360, 640], [820, 1180], [844, 390]];
+
+let env;
+test.before(async () => { env = await startBrowser(siteDir); });
+test.after(async () => {
+  await env?.browser.close();
+  env?.server.close();
+});
+
+async function open(query = '', viewport = null) {
+  const game = await freshPage(env.browser);
+  if (viewport) await game.page.setViewport(viewport);
+  await game.page.goto(`${env.url}${query}`);
+  await waitStarted(game.page);
+  return game;
+}
+
+const run = (page, script) => page.evaluate((s) => window.wardrova.run(s), script);
+
+test('the share goes through the gate: cancel and wrong answers leave no callback, the right one shares once', async () => {
+  const game = await open();
+  await run(game.page, kShare);
+  for (const answer of ['cancel', 'wrong']) {
+    await answerGate(game, answer);
+    await run(game.page, 'wait 2.5\n');
+    const d = await dump(game.page);
+    assert.ok(!d.log.includes('Sharing Done'), `${answer}: the game is told nothing`);
+    assert.deepEqual((await hostState(game.page)).sent, [], `${answer}: nothing left the page`);
+    await run(game.page, 'tap 330 800\nwait 0.5\n');
+  }
+  await game.page.keyboard.press('Escape'); // the back key is a cancel too
+  await game.page.waitForFunction(() => window.wardrova.host().ui.gate.question === null, { timeout: 5000 });
+  await run(game.page, 'wait 2.5\ntap 330 800\nwait 0.5\n');
+  await answerGate(game, 'right');
+  await game.page.waitForFunction(() => window.wardrova.dump().log.includes('Sharing Done'), { timeout: 10000 });
+  await run(game.page, 'wait 1\n');
+  const d = await dump(game.page);
+  assert.equal(d.log.filter((l) => l === 'Sharing Done').length, 1);
+  assert.equal((await hostState(game.page)).sent.length, 1);
+  await game.context.close();
+});
+
+test('a monkey of 10,000 random taps on the gate passes it 0 times', async () => {
+  const game = await open();
+  await run(game.page, kToMenu);
+  await game.page.waitForFunction(() => window.wardrova.host().ui.moreGames, { timeout: 5000 });
+  const result = await game.page.evaluate(async () => {
+    const more = document.getElementById('more-games');
+    const gate = document.getElementById('gate');
+    // A fixed seed: the same taps every run.
+    let seed = 20270102;
+    const random = () => {
+      seed = (seed * 1103515245 + 12345) % 2147483648;
+      return seed / 2147483648;
+    };
+    let questions = 0;
+    let keys = 0;
+    for (let tap = 0; tap < 10000; tap += 1) {
+      if (gate.hidden) {
+        more.click();
+        questions += 1;
+      }
+      const box = gate.querySelector('.box').getBoundingClientRect();
+      const target = document.elementFromPoint(box.left + random() * box.width, box.top + random() * box.height);
+      if (target && target.closest('#gate button')) keys += 1;
+      target?.click?.();
+      await Promise.resolve();
+      await Promise.resolve();
+    }
+    return { passed: window.wardrova.host().ui.gate.passed, questions, keys };
+  });
+  assert.equal(result.passed, 0);
+  assert.ok(result.questions > 100, `the monkey ended many questions (${result.questions})`);
+  assert.ok(result.keys > 3000, `most taps hit a key (${result.keys})`);
+  await game.context.close();
+});
+
+// The gate sits in the page's handlers after the game's own calls: a script sees the same game.
+test('a script gives the same dump with the gate on and off', async () => {
+  const shape = (d) => ({ screen: d.screen, nodes: d.nodes, host_calls: d.host_calls,
+                          log: d.log.filter((l) => !/^(share|gate|storage|packs|offline):/.test(l)) });
+  const dumps = [];
+  for (const query of ['', '?gate=off']) {
+    const game = await open(query);
+    assert.equal((await hostState(game.page)).ui.gate.on, query === '');
+    dumps.push(await game.page.evaluate((s) => {
+      window.wardrova.run(s);
+      return window.wardrova.dump();
+    }, `${kShare}wait 0.5\n`));
+    await game.context.close();
+  }
+  assert.deepEqual(shape(dumps[0]), shape(dumps[1]));
+});
+
+// Boxes in CSS pixels: the page's visible host controls and the game's enabled buttons.
+async function boxes(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('game').getBoundingClientRect();
+    const toCss = ([x0, y0, x1, y1]) => ({
+      left: canvas.left + (x0 / 768) * canvas.width, right: canvas.left + (x1 / 768) * canvas.width,
+      top: canvas.top + ((1024 - y1) / 1024) * canvas.height, bottom: canvas.top + ((1024 - y0) / 1024) * canvas.height,
+    });
+    const inside = (b) => b.right > canvas.left && b.left < canvas.right && b.bottom > canvas.top && b.top < canvas.bottom;
+    const buttons = window.wardrova.dump().nodes
+      .filter((n) => n.kind === 'item' && n.enabled && n.visible)
+      .map((n) => ({ what: n.image, ...toCss(n.box) })).filter(inside);
+    const overlays = [...document.querySelectorAll('#stage > button')]
+      .filter((el) => !el.hidden && el.getClientRects().length > 0)
+      .map((el) => {
+        const r = el.getBoundingClientRect();
+        return { what: el.id, left: r.left, right: r.right, top: r.top, bottom: r.bottom };
+      });
+    return { buttons, overlays };
+  });
+}
+
+function expectClear(found, where) {
+  const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  for (const o of found.overlays) {
+    assert.ok(o.right - o.left >= 48 && o.bottom - o.top >= 48, `${where}: ${o.what} is ${o.right - o.left} x ${o.bottom - o.top}`);
+    for (const b of found.buttons) {
+      assert.ok(!overlap(o, b), `${where}: ${o.what} ${JSON.stringify(o)} covers ${b.what} ${JSON.stringify(b)}`);
+    }
+  }
+  return found.overlays.length;
+}
+
+test('no host overlay covers an enabled game button, at four screen shapes', async () => {
+  for (const [width, height] of kShapes) {
+    const viewport = { width, height, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+    const game = await open('', viewport);
+    await game.page.evaluate(() => window.wardrova.loadAllPacks());
+    const at = `${width} x ${height}`;
+    const screens = [
+      ['splash', 'wait 0.5\n'],
+      ['main menu', 'wait 0.5\ntap 398 236\nwait 1.5\n'],
+      ['main menu, settings open', 'tap 100 800\nwait 1.5\n'],
+      ['carousel', 'tap 100 800\nwait 1.5\ntap 110 195\nwait 1.5\n'],
+    ];
+    for (const [where, script] of screens) {
+      await run(game.page, script);
+      await game.page.evaluate(() => { document.querySelector('#house-card').hidden = true; });
+      await new Promise((r) => setTimeout(r, 100)); // the page's overlays follow the next frame
+      const shown = expectClear(await boxes(game.page), `${at}, ${where}`);
+      if (where.startsWith('main menu') || where === 'carousel') assert.ok(shown >= 1, `${at}, ${where}: More games shows`);
+    }
+    for (let princess = 1; princess <= 6; princess += 1) {
+      await run(game.page, 'tap 384 512\nwait 1.5\n');
+      assert.equal((await dump(game.page)).screen, `level${princess}`);
+      await new Promise((r) => setTimeout(r, 100));
+      assert.ok(expectClear(await boxes(game.page), `${at}, room ${princess}`) >= 1, 'the camera badge shows');
+      // Home to the carousel, then on to the next princess.
+      await run(game.page, 'back\nwait 1.5\n');
+      for (let i = 0; i < princess; i += 1) await run(game.page, 'tap 650 150\nwait 1\n');
+    }
+    await game.context.close();
+  }
+});
+
+test('every host control is at least 48 x 48 CSS pixels, dialogs are named and take the focus', async () => {
+  for (const [width, height] of kShapes) {
+    const viewport = { width, height, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+    const game = await open('', viewport);
+    const at = `${width} x ${height}`;
+    const controls = () => game.page.evaluate(() => {
+      const open = [...document.querySelectorAll('#stage [role="dialog"], #stage [role="alertdialog"]')]
+        .filter((d) => !d.hidden);
+      const dialogs = open.map((d) => ({
+        id: d.id,
+        name: (d.getAttribute('aria-labelledby') || '').split(' ')
+          .map((id) => document.getElementById(id)?.textContent || '').join(' ').trim() || d.getAttribute('aria-label') || '',
+        focused: d.contains(document.activeElement),
+      }));
+      const buttons = [...document.querySelectorAll('#stage button')]
+        .filter((b) => b.getClientRects().length > 0)
+        .map((b) => ({ what: `${b.closest('[id]').id} ${b.className || b.textContent}`,
+                       w: b.getBoundingClientRect().width, h: b.getBoundingClientRect().height }));
+      return { dialogs, buttons };
+    });
+    const check = async (where, wantDialog) => {
+      const found = await controls();
+      for (const b of found.buttons) assert.ok(b.w >= 48 && b.h >= 48, `${at}, ${where}: ${b.what} is ${b.w} x ${b.h}`);
+      const dialog = found.dialogs.find((d) => d.id === wantDialog);
+      assert.ok(dialog, `${at}, ${where}: #${wantDialog} open`);
+      assert.ok(dialog.name.length > 0, `${at}, ${where}: #${wantDialog} has a name`);
+      assert.ok(dialog.focused, `${at}, ${where}: #${wantDialog} has the focus`);
+    };
+    await run(game.page, `${kToMenu}wait 1.2\n`);
+    await game.page.keyboard.press('Escape');
+    await check('the leave question', 'dialog');
+    const colours = await game.page.evaluate(() => ['.no', '.yes'].map((c) => getComputedStyle(document.querySelector(`#dialog ${c}`)).backgroundColor));
+    assert.notEqual(colours[0], colours[1], 'Yes and No look different');
+    await game.page.keyboard.press('Escape');
+    await game.page.click('#more-games');
+    await check('the gate', 'gate');
+    await game.page.keyboard.press('Escape');
+    await run(game.page, 'tap 110 195\nwait 1.5\n');
+    await game.page.waitForFunction(() => window.wardrova.host().ui.houseCard, { timeout: 5000 });
+    await check('the house card', 'house-card');
+    await game.context.close();
+  }
+});
+
+test('the room failure names the princess as her card does', () => {
+  const here = dirname(fileURLToPath(import.meta.url));
+  const palette = readFileSync(join(here, '../../tools/assetgen/palette.cpp'), 'utf8');
+  const titles = [...palette.matchAll(/Theme\{[^}]*"([^"]+)"\}/g)].map((m) => m[1]).slice(1);
+  const texts = readFileSync(join(siteDir, 'texts.js'), 'utf8');
+  const page = JSON.parse(texts.match(/kPrincessTitles = (\[[^\]]*\])/)[1].replace(/'/g, '"'));
+  assert.deepEqual(page, titles);
+});
