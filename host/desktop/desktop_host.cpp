@@ -12,6 +12,9 @@
 #include <iostream>
 #include <random>
 
+#include "app/outside_names.h"
+#include "app/process_state.h"
+#include "device_data.h"
 #include "display_check.h"
 #include "host/driver/photo.h"
 #include "host_text.h"
@@ -97,6 +100,14 @@ int DesktopHost::start() {
     std::cerr << "wardrova: cannot open the game window: " << SDL_GetError() << "\n";
     return 1;
   }
+  ui_.set_gate(!options_.no_gate && read_gate_choice(paths_.data_dir).value_or(true));
+  ui_.seed_gate(std::random_device{}());
+  start_game();
+  return 0;
+}
+
+// The game in the window: a runner on the window's pixels with SDL's sound and the host's services.
+void DesktopHost::start_game() {
   const SDL_Point pixels = presenter_->output_size();
   driver::RunnerOptions runner_options;
   runner_options.frame_width = pixels.x;
@@ -108,8 +119,6 @@ int DesktopHost::start() {
   tarnix::Engine& engine = runner_->engine();
   engine.audio().set_backend(std::make_unique<SdlAudioBackend>());
   if (!paths_.analytics_log.empty()) analytics_.open(paths_.analytics_log);
-  ui_.set_gate(!options_.no_gate);
-  ui_.seed_gate(std::random_device{}());
   services_ = std::make_unique<HostServices>(ui_, analytics_,
                                              ServiceConfig{!options_.no_ads, paths_.pictures_dir},
                                              [this] { return now(); });
@@ -123,7 +132,49 @@ int DesktopHost::start() {
   engine.renderer().set_presenter(presenter_.get());
   resize();
   runner_->launch();
-  return 0;
+}
+
+// "Delete everything": the game goes first (so nothing it still holds is written back), then its
+// files, then it starts again as on a new computer, the grown-ups' question on.
+void DesktopHost::delete_everything_and_restart() {
+  runner_->engine().renderer().set_presenter(nullptr);
+  swipe_.reset();
+  services_.reset();
+  runner_.reset();
+  const bool all = delete_everything(data_places());
+  sound_On_Off = 1;
+  ScalePixels = 100.0f;
+  ui_ = HostUi();
+  ui_.set_gate(!options_.no_gate);
+  ui_.seed_gate(std::random_device{}());
+  painted_revision_ = ~std::uint64_t{0};
+  banner_shown_ = false;
+  screen_views_seen_ = 0;
+  host_touches_.clear();
+  start_game();
+  tarnix::log(all ? "corner: everything deleted; the game starts again"
+                  : "corner: the game starts again; some files could not be deleted");
+  if (!all) ui_.show_toast(std::string(host_text::kDeleteFailed), now());
+}
+
+DataPlaces DesktopHost::data_places() const {
+  return {paths_.data_dir, paths_.pictures_dir, paths_.analytics_log};
+}
+
+// What the corner lists: one line per thing kept, with its size.
+void DesktopHost::open_corner() {
+  std::vector<std::string> lines;
+  for (const StoredThing& thing : stored_things(data_places())) {
+    lines.push_back(thing.label + ": " +
+                    (thing.files == 0 ? std::string("none") : size_text(thing.bytes)));
+  }
+  ui_.show_corner(std::move(lines));
+}
+
+void DesktopHost::toggle_gate() {
+  ui_.set_gate(!ui_.gate_on());
+  write_gate_choice(paths_.data_dir, ui_.gate_on());
+  open_corner();
 }
 
 int DesktopHost::no_display(const std::string& reason) {
@@ -182,7 +233,7 @@ double DesktopHost::wait_seconds(double now) const {
 void DesktopHost::refresh_overlay() {
   if (ui_.revision() == painted_revision_) return;
   painted_revision_ = ui_.revision();
-  presenter_->set_overlay(paint_overlay(ui_));
+  presenter_->set_overlay(paint_overlay(ui_, now()));
 }
 
 // The banner appears once the game shows its first frame; then the game is told how much of the
@@ -280,7 +331,7 @@ void DesktopHost::touch(const HostEvent& event, double now) {
   using tarnix::TouchPhase;
   const int id = event.touch.id;
   const tarnix::Vec2 at = event.touch.location_in_view;
-  if (event.phase == TouchPhase::Began && ui_.press(at.x, at.y)) host_touches_.insert(id);
+  if (event.phase == TouchPhase::Began && ui_.press(at.x, at.y, now)) host_touches_.insert(id);
   if (host_touches_.count(id) != 0) {
     if (event.phase == TouchPhase::Ended) command(ui_.release(at.x, at.y, now));
     if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled)
@@ -304,6 +355,12 @@ void DesktopHost::command(UiCommand command) {
     case UiCommand::Share:
       services_->share_approved();
       break;
+    case UiCommand::ToggleGate:
+      toggle_gate();
+      break;
+    case UiCommand::DeleteEverything:
+      delete_everything_and_restart();
+      break;
     case UiCommand::None:
       break;
   }
@@ -313,6 +370,10 @@ void DesktopHost::command(UiCommand command) {
 // squeeze; the frame's pixels are the window's.
 void DesktopHost::place_photo_badge() {
   ui_.set_photo_badge(driver::photo_badge_in_view(*runner_));
+  // The grown-ups' corner's badge: on the main menu, once it runs on its own.
+  ui_.set_corner_badge(runner_->screen_name() == outside_names::kMainMenuNode &&
+                       !runner_->engine().director().in_transition());
+  if (ui_.corner_requested()) open_corner();
 }
 
 // The photo is the game's own frame: the overlay (badge, toasts) is never in it.

@@ -12,6 +12,7 @@
 #include "analytics_log.h"
 #include "banner_squeeze.h"
 #include "desktop_window.h"
+#include "device_data.h"
 #include "host/driver/carousel_swipe.h"
 #include "host/driver/game_runner.h"
 #include "host_services.h"
@@ -48,6 +49,11 @@ class DesktopHost {
  private:
   // 0 when the game runs, else the exit status.
   int start();
+  void start_game();
+  void delete_everything_and_restart();
+  DataPlaces data_places() const;
+  void open_corner();
+  void toggle_gate();
   // Tells the player in one line; the exit status.
   static int no_display(const std::string& reason);
   void command(UiCommand command);

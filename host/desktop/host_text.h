@@ -26,6 +26,18 @@ inline constexpr std::string_view kGatePrompt = "Tap this number:";
 inline constexpr std::string_view kGateDelete = "\u232b";  // erase to the left
 inline constexpr std::string_view kGateCancel = "\u00d7";
 
+// The grown-ups' corner.
+inline constexpr std::string_view kCornerTitle = "What Wardrova keeps here";
+inline constexpr std::string_view kCornerGateOn = "Grown-ups' question: on";
+inline constexpr std::string_view kCornerGateOff = "Grown-ups' question: off";
+inline constexpr std::string_view kCornerDelete = "Delete everything";
+inline constexpr std::string_view kCornerClose = "Close";
+inline constexpr std::string_view kCornerBadge = "\u2699";  // a gear
+inline constexpr std::string_view kDeleteTitle = "Delete everything?";
+inline constexpr std::string_view kDeleteText =
+    "Settings, saved looks and the shared picture are deleted, and the game starts again as new.";
+inline constexpr std::string_view kDeleteFailed = "Some files could not be deleted.";
+
 // The house card.
 inline constexpr std::string_view kCardTitle = "Wardrova";
 inline constexpr std::string_view kCardTagline = "the princess dress-up game";

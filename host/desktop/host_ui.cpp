@@ -28,6 +28,12 @@ constexpr float kGateW = 640.0f, kGateH = 960.0f;
 constexpr float kKeyW = 170.0f, kKeyH = 130.0f, kKeyGap = 14.0f;
 constexpr float kKeypadTop = 370.0f;
 constexpr float kGateCancelSize = 110.0f;
+// The corner's badge, bottom right of the main menu (where it has no button), and its box.
+constexpr float kCornerBadgeSize = 72.0f;
+constexpr float kCornerW = 680.0f, kCornerH = 900.0f;
+constexpr float kCornerButtonW = 560.0f, kCornerButtonH = 84.0f, kCornerButtonGap = 16.0f;
+// Steps of the hold ring's redraw.
+constexpr double kHoldSteps = 12.0;
 // Row and column of each key, in GateKey's order (Cancel is not on the keypad).
 constexpr struct {
   int row, column;
@@ -115,7 +121,7 @@ UiRect HostUi::dialog_button_rect(UiButton button) const {
   const float cy = box.y + box.h - h / 2 - 30.0f * u;
   const float cx = box.x + box.w / 2;
   const float offset = (kButtonW / 2 + 20.0f) * u;
-  const bool leave = top->kind == Dialog::Kind::Leave;
+  const bool leave = top->kind != Dialog::Kind::Message;  // a question: No and Yes
   switch (button) {
     case UiButton::DialogOk:
       return leave ? UiRect{} : target(cx, cy, kButtonW, kButtonH);
@@ -126,6 +132,32 @@ UiRect HostUi::dialog_button_rect(UiButton button) const {
     default:
       return {};
   }
+}
+
+UiRect HostUi::corner_badge_rect() const {
+  if (!corner_badge_) return {};
+  const float u = unit();
+  const float side = std::max(kCornerBadgeSize * u, min_target());
+  return {width_ - kMargin * u - side, height_ - kMargin * u - side, side, side};
+}
+
+UiRect HostUi::corner_rect() const {
+  const float u = unit();
+  return centred(width_ / 2.0f, height_ / 2.0f, kCornerW * u, kCornerH * u);
+}
+
+UiRect HostUi::corner_button_rect(UiButton button) const {
+  if (!corner_) return {};
+  const int from_bottom = button == UiButton::CornerClose    ? 0
+                          : button == UiButton::CornerDelete ? 1
+                          : button == UiButton::CornerGate   ? 2
+                                                             : -1;
+  if (from_bottom < 0) return {};
+  const float u = unit();
+  const UiRect box = corner_rect();
+  const float h = std::max(kCornerButtonH * u, min_target());
+  const float cy = box.y + box.h - 24 * u - h / 2 - from_bottom * (h + kCornerButtonGap * u);
+  return target(box.x + box.w / 2, cy, kCornerButtonW, kCornerButtonH);
 }
 
 UiRect HostUi::gate_rect() const {
@@ -211,7 +243,32 @@ void HostUi::ask_leave() {
 
 bool HostUi::empty() const {
   return !more_shown_ && !photo_rect_ && !ad_since_ && !toast_ && dialogs_.empty() && !gate_for_ &&
-         banner_percent_ >= 100;
+         !corner_badge_ && !corner_ && banner_percent_ >= 100;
+}
+
+// [corner] ----------------------------------------------------------------------------------------
+
+void HostUi::set_corner_badge(bool shown) {
+  if (shown == corner_badge_) return;
+  corner_badge_ = shown;
+  if (!shown) corner_held_since_.reset();
+  changed();
+}
+
+void HostUi::show_corner(std::vector<std::string> lines) {
+  corner_requested_ = false;
+  corner_ = std::move(lines);
+  changed();
+}
+
+void HostUi::close_corner() {
+  corner_.reset();
+  changed();
+}
+
+double HostUi::corner_hold(double now) const {
+  if (!corner_held_since_) return 0.0;
+  return std::clamp((now - *corner_held_since_) / kCornerHoldSeconds, 0.0, 1.0);
 }
 
 // [gate] ------------------------------------------------------------------------------------------
@@ -243,6 +300,9 @@ UiCommand HostUi::passed(GateFor what, double now) {
     case GateFor::MoreGames:
       coming_soon(now);
       break;
+    case GateFor::Corner:
+      corner_requested_ = true;
+      break;
   }
   return UiCommand::None;
 }
@@ -271,23 +331,40 @@ UiButton HostUi::hit(float x, float y) const {
     }
     return UiButton::None;
   }
+  if (corner_) {
+    for (UiButton b : {UiButton::CornerGate, UiButton::CornerDelete, UiButton::CornerClose}) {
+      if (corner_button_rect(b).contains(x, y)) return b;
+    }
+    return UiButton::None;
+  }
   if (ad_since_) {
     return ad_closable_ && ad_close_rect().contains(x, y) ? UiButton::AdClose : UiButton::None;
   }
   if (more_shown_ && more_button_rect().contains(x, y)) return UiButton::MoreGames;
+  if (corner_badge_rect().contains(x, y)) return UiButton::Corner;
   if (photo_badge_rect().contains(x, y)) return UiButton::Photo;
   if (banner_rect().contains(x, y)) return UiButton::Banner;
   return UiButton::None;
 }
 
-bool HostUi::press(float x, float y) {
+bool HostUi::press(float x, float y, double now) {
   pressed_ = hit(x, y);
+  if (pressed_ == UiButton::Corner) {
+    corner_held_since_ = now;
+    changed();
+  }
   return modal() || pressed_ != UiButton::None;
 }
 
 UiCommand HostUi::release(float x, float y, double now) {
   const UiButton pressed = pressed_;
   pressed_ = UiButton::None;
+  if (corner_held_since_) {
+    // Let go before the second is over: nothing.
+    corner_held_since_.reset();
+    changed();
+    return UiCommand::None;
+  }
   if (pressed == UiButton::None || hit(x, y) != pressed) return UiCommand::None;
   return activate(pressed, now);
 }
@@ -297,10 +374,22 @@ UiCommand HostUi::activate(UiButton button, double now) {
     return gate_key(
         static_cast<GateKey>(static_cast<int>(button) - static_cast<int>(UiButton::Gate0)), now);
   switch (button) {
-    case UiButton::DialogYes:
+    case UiButton::DialogYes: {
+      const Dialog::Kind kind = dialogs_.front().kind;
       dialogs_.pop_front();
       changed();
-      return UiCommand::Quit;
+      return kind == Dialog::Kind::DeleteAll ? UiCommand::DeleteEverything : UiCommand::Quit;
+    }
+    case UiButton::CornerGate:
+      return UiCommand::ToggleGate;
+    case UiButton::CornerDelete:
+      dialogs_.push_back(
+          {Dialog::Kind::DeleteAll, std::string(kDeleteTitle), std::string(kDeleteText)});
+      changed();
+      break;
+    case UiButton::CornerClose:
+      close_corner();
+      break;
     case UiButton::DialogOk:
     case UiButton::DialogNo:
       dialogs_.pop_front();
@@ -328,7 +417,12 @@ bool HostUi::back_key(double now) {
     return true;
   }
   if (!dialogs_.empty()) {
-    activate(dialog()->kind == Dialog::Kind::Leave ? UiButton::DialogNo : UiButton::DialogOk, now);
+    activate(dialog()->kind == Dialog::Kind::Message ? UiButton::DialogOk : UiButton::DialogNo,
+             now);
+    return true;
+  }
+  if (corner_) {
+    close_corner();
     return true;
   }
   if (ad_since_) {
@@ -343,7 +437,7 @@ UiCommand HostUi::confirm_key(double now) {
   if (gate_for_) return gate_key(GateKey::Ok, now);
   if (!dialogs_.empty())
     return activate(
-        dialog()->kind == Dialog::Kind::Leave ? UiButton::DialogYes : UiButton::DialogOk, now);
+        dialog()->kind == Dialog::Kind::Message ? UiButton::DialogOk : UiButton::DialogYes, now);
   if (ad_since_ && ad_closable_) return activate(UiButton::AdClose, now);
   return UiCommand::None;
 }
@@ -364,6 +458,14 @@ bool HostUi::update(double now) {
     ad_closable_ = true;
     change = true;
   }
+  if (corner_held_since_) {
+    change = true;  // the ring fills
+    if (now >= *corner_held_since_ + kCornerHoldSeconds) {
+      corner_held_since_.reset();
+      pressed_ = UiButton::None;
+      ask_gate(GateFor::Corner, now);
+    }
+  }
   if (change) changed();
   return change;
 }
@@ -372,6 +474,8 @@ double HostUi::next_deadline() const {
   double next = std::numeric_limits<double>::infinity();
   if (toast_) next = std::min(next, toast_until_);
   if (ad_since_ && !ad_closable_) next = std::min(next, *ad_since_ + kAdLockSeconds);
+  if (corner_held_since_)
+    next = std::min(next, *corner_held_since_ + kCornerHoldSeconds / kHoldSteps);
   return next;
 }
 

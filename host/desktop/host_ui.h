@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "grownup_gate.h"
 #include "host/driver/photo.h"
@@ -41,19 +42,25 @@ enum class UiButton {
   Gate9,
   GateDelete,
   GateOk,
-  GateCancel
+  GateCancel,
+  Corner,
+  CornerGate,
+  CornerDelete,
+  CornerClose
 };
 UiButton gate_button(GateKey key);
 
 // What the host must do after an input the overlay handled. Share: a grown-up let the picture the
 // game handed over leave.
-enum class UiCommand { None, Quit, TakePhoto, Share };
+// ToggleGate and DeleteEverything come from the grown-ups' corner.
+enum class UiCommand { None, Quit, TakePhoto, Share, ToggleGate, DeleteEverything };
 
 // What waits behind the grown-ups' gate.
-enum class GateFor { Share, Photo, MoreGames };
+enum class GateFor { Share, Photo, MoreGames, Corner };
 
 struct Dialog {
-  enum class Kind { Message, Leave };
+  // Leave and DeleteAll are questions (No / Yes), a message has OK.
+  enum class Kind { Message, Leave, DeleteAll };
   Kind kind = Kind::Message;
   std::string title;
   std::string text;
@@ -64,6 +71,8 @@ class HostUi {
   // Seconds a toast stays; seconds before the advertisement can be closed.
   static constexpr double kToastSeconds = 3.5;
   static constexpr double kAdLockSeconds = 1.0;
+  // The corner's badge opens the gate once held this long.
+  static constexpr double kCornerHoldSeconds = 1.0;
 
   // The smallest side of a host control, in points.
   static constexpr float kMinTargetPoints = 48.0f;
@@ -102,9 +111,22 @@ class HostUi {
   UiCommand ask_gate(GateFor what, double now);
   const GrownUpGate* gate() const { return gate_for_ ? &gate_ : nullptr; }
 
+  // The grown-ups' corner: its badge shows on the main menu; held for a second it asks the gate,
+  // and a right answer sets corner_requested() for the host to fill the corner with what the game
+  // keeps (show_corner). The corner stays up until closed.
+  void set_corner_badge(bool shown);
+  bool corner_badge_shown() const { return corner_badge_; }
+  bool corner_requested() const { return corner_requested_; }
+  void show_corner(std::vector<std::string> lines);
+  void close_corner();
+  bool corner_shown() const { return corner_.has_value(); }
+  const std::vector<std::string>& corner_lines() const { return corner_ ? *corner_ : no_lines_; }
+  // How far the badge's hold has come, 0 to 1 (0 when not held).
+  double corner_hold(double now) const;
+
   // --- Input ----------------------------------------------------------------------------------
   // True when the host takes this press (and the rest of that pointer's gesture).
-  bool press(float x, float y);
+  bool press(float x, float y, double now = 0.0);
   // The release of a pointer the host took: a button acts when pressed and released on it.
   UiCommand release(float x, float y, double now);
   // True when the host used the back key (a dialog or the card was up).
@@ -146,6 +168,10 @@ class HostUi {
   UiRect ad_close_rect() const;
   UiRect dialog_rect() const;
   UiRect dialog_button_rect(UiButton button) const;
+  UiRect corner_badge_rect() const;
+  UiRect corner_rect() const;
+  // The corner's buttons (CornerGate, CornerDelete, CornerClose); empty while it is not up.
+  UiRect corner_button_rect(UiButton button) const;
   UiRect gate_rect() const;
   // Empty while the gate is not up.
   UiRect gate_key_rect(GateKey key) const;
@@ -166,7 +192,10 @@ class HostUi {
   void coming_soon(double now);
   // A button of `w` x `h` layout units centred on (cx, cy), grown to the smallest target size.
   UiRect target(float cx, float cy, float w, float h) const;
-  bool modal() const { return !dialogs_.empty() || ad_since_.has_value() || gate_for_.has_value(); }
+  bool modal() const {
+    return !dialogs_.empty() || ad_since_.has_value() || gate_for_.has_value() ||
+           corner_.has_value();
+  }
   void changed() { ++revision_; }
 
   int width_ = 0;
@@ -184,6 +213,11 @@ class HostUi {
   bool gate_on_ = true;
   GrownUpGate gate_{0x5eed};
   std::optional<GateFor> gate_for_;
+  bool corner_badge_ = false;
+  std::optional<double> corner_held_since_;
+  bool corner_requested_ = false;
+  std::optional<std::vector<std::string>> corner_;
+  std::vector<std::string> no_lines_;
   std::deque<Dialog> dialogs_;
   UiButton pressed_ = UiButton::None;
   std::uint64_t revision_ = 0;

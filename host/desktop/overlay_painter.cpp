@@ -247,6 +247,53 @@ void paint_toast(cairo_t* cr, const HostUi& ui) {
   }
 }
 
+// The corner's badge: a white gear on a grey tile, and the ring that fills while it is held.
+void paint_corner_badge(cairo_t* cr, const HostUi& ui, double now) {
+  if (!ui.corner_badge_shown()) return;
+  const UiRect r = ui.corner_badge_rect();
+  fill_rounded(cr, r, r.w * 0.3, {0.35, 0.32, 0.40, 0.85});
+  label(cr, host_text::kCornerBadge, r, r.h * 0.6, false, kWhite);
+  const double held = ui.corner_hold(now);
+  if (held <= 0) return;
+  cairo_arc(cr, r.x + r.w / 2, r.y + r.h / 2, r.w * 0.45, -M_PI / 2, -M_PI / 2 + 2 * M_PI * held);
+  cairo_set_line_width(cr, std::max(2.0, r.w * 0.08));
+  set_colour(cr, kPink);
+  cairo_stroke(cr);
+}
+
+// The corner: what the game keeps here with sizes, the gate's switch, "delete everything", close.
+void paint_corner(cairo_t* cr, const HostUi& ui) {
+  if (!ui.corner_shown()) return;
+  const float u = ui.unit();
+  cairo_rectangle(cr, 0, 0, ui.view_width(), ui.view_height());
+  set_colour(cr, {0, 0, 0, 0.6});
+  cairo_fill(cr);
+  const UiRect box = ui.corner_rect();
+  fill_rounded(cr, box, 32 * u, kWhite);
+  label(cr, host_text::kCornerTitle, {box.x + 30 * u, box.y + 24 * u, box.w - 60 * u, 70 * u},
+        34 * u, true, kInk);
+  const UiRect top_button = ui.corner_button_rect(UiButton::CornerGate);
+  std::string text;
+  for (const std::string& line : ui.corner_lines()) text += (text.empty() ? "" : "\n") + line;
+  label(cr, text, {box.x + 30 * u, box.y + 100 * u, box.w - 60 * u, top_button.y - box.y - 120 * u},
+        20 * u, false, kInk);
+  const struct {
+    UiButton button;
+    std::string_view text;
+    Colour fill;
+  } kButtons[] = {
+      {UiButton::CornerGate, ui.gate_on() ? host_text::kCornerGateOn : host_text::kCornerGateOff,
+       kInk},
+      {UiButton::CornerDelete, host_text::kCornerDelete, {0.80, 0.20, 0.25}},
+      {UiButton::CornerClose, host_text::kCornerClose, kGrey},
+  };
+  for (const auto& b : kButtons) {
+    const UiRect r = ui.corner_button_rect(b.button);
+    fill_rounded(cr, r, 20 * u, b.fill);
+    label(cr, b.text, r, std::min(28.0 * u, r.h * 0.45), true, kWhite);
+  }
+}
+
 // The grown-ups' question: the number in words, the digits typed so far, the keypad and Cancel.
 void paint_gate(cairo_t* cr, const HostUi& ui) {
   const GrownUpGate* gate = ui.gate();
@@ -313,7 +360,7 @@ tarnix::Image to_straight_rgba(cairo_surface_t* surface, int width, int height) 
 
 }  // namespace
 
-tarnix::Image paint_overlay(const HostUi& ui) {
+tarnix::Image paint_overlay(const HostUi& ui, double now) {
   const int w = ui.view_width(), h = ui.view_height();
   if (ui.empty() || w <= 0 || h <= 0) return {};
   Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), cairo_surface_destroy);
@@ -327,6 +374,8 @@ tarnix::Image paint_overlay(const HostUi& ui) {
   paint_badge(cr.get(), ui);
   paint_photo_badge(cr.get(), ui);
   paint_ad(cr.get(), ui);
+  paint_corner_badge(cr.get(), ui, now);
+  paint_corner(cr.get(), ui);
   paint_dialog(cr.get(), ui);
   paint_gate(cr.get(), ui);
   paint_toast(cr.get(), ui);

@@ -210,8 +210,12 @@ TEST_F(GateShareTest, CancelAndWrongAnswersLeaveNoCallbackAndNoPicture) {
     ASSERT_NE(ui_.gate(), nullptr) << "the gate asks before the picture leaves";
     const std::string right = std::to_string(ui_.gate()->number());
     const std::string how = c.how;
-    if (how == "cancel") EXPECT_EQ(tap(GateKey::Cancel), UiCommand::None);
-    if (how == "back key") EXPECT_TRUE(ui_.back_key(clock_));
+    if (how == "cancel") {
+      EXPECT_EQ(tap(GateKey::Cancel), UiCommand::None);
+    }
+    if (how == "back key") {
+      EXPECT_TRUE(ui_.back_key(clock_));
+    }
     if (how == "wrong") answer(right == "500" ? "501" : "500");
     if (how == "nothing typed") answer("");
     if (how == "a digit short") answer(right.substr(0, 2));

@@ -87,7 +87,9 @@ class OverlayBoxesTest : public testing::TestWithParam<Shape> {
   // The overlays a host shows over this screen.
   std::vector<Box> overlays() {
     ui_.set_photo_badge(driver::photo_badge_in_view(*runner_));
+    ui_.set_corner_badge(runner_->screen_name() == "HelloWorld");  // as the host does
     std::vector<Box> out;
+    if (ui_.corner_badge_shown()) out.push_back({"grown-ups' corner", ui_.corner_badge_rect()});
     if (ui_.more_button_shown()) out.push_back({"More games", ui_.more_button_rect()});
     if (ui_.photo_badge_shown()) out.push_back({"camera badge", ui_.photo_badge_rect()});
     return out;
@@ -131,7 +133,7 @@ TEST_P(OverlayBoxesTest, SplashMenuAndCarousel) {
   runner_->tap({398.0f, 236.0f});
   runner_->wait(1.0);
   ASSERT_EQ(runner_->screen_name(), "HelloWorld");
-  EXPECT_EQ(expect_clear("main menu"), 1u) << "More games shows on the menu";
+  EXPECT_EQ(expect_clear("main menu"), 2u) << "More games and the corner's badge on the menu";
   tap_image("setting.png");
   runner_->wait(1.0);
   expect_clear("main menu, settings open");

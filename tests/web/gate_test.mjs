@@ -228,3 +228,59 @@ test('the room failure names the princess as her card does', () => {
   const page = JSON.parse(texts.match(/kPrincessTitles = (\[[^\]]*\])/)[1].replace(/'/g, '"'));
   assert.deepEqual(page, titles);
 });
+
+// A press held on an element for `ms` with a real touch.
+async function holdElement(game, selector, ms) {
+  const at = await game.page.$eval(selector, (el) => {
+    const box = el.getBoundingClientRect();
+    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+  });
+  const point = { x: at.x, y: at.y, id: 1, radiusX: 4, radiusY: 4, force: 1 };
+  await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+  await new Promise((r) => setTimeout(r, ms));
+  await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+test('the grown-ups\' corner: held a second, behind the gate; sizes, the stored switch, delete everything', async () => {
+  const game = await open();
+  // A stored flag of the game's settings, which a new device does not have.
+  await run(game.page, `${kToMenu}host isAdColonyAdAvailable\nwait 0.5\n`);
+  await game.page.waitForFunction(() => window.wardrova.host().corner.badge, { timeout: 5000 });
+  assert.equal((await dump(game.page)).settings.isAdColonyAdAvailable, true);
+  while ((await hostState(game.page)).ui.dialog) await game.page.keyboard.press('Escape'); // its note
+  await holdElement(game, '#corner-badge', 500);
+  await new Promise((r) => setTimeout(r, 700));
+  assert.equal((await hostState(game.page)).ui.gate.question, null, 'half a second opens nothing');
+  await holdElement(game, '#corner-badge', 1200);
+  await answerGate(game);
+  await game.page.waitForFunction(() => window.wardrova.host().corner.shown, { timeout: 5000 });
+  const kept = (await hostState(game.page)).corner.kept;
+  assert.ok(kept.some((line) => /^Settings: \d+ bytes$/.test(line)), kept.join(' | '));
+  // The switch: stored, so the next start has no question.
+  await game.page.click('#corner .gate-switch');
+  assert.equal((await hostState(game.page)).ui.gate.on, false);
+  await game.page.reload();
+  await waitStarted(game.page);
+  assert.equal((await hostState(game.page)).ui.gate.on, false, 'the choice was stored');
+  await run(game.page, kToMenu);
+  await game.page.waitForFunction(() => window.wardrova.host().corner.badge, { timeout: 5000 });
+  await holdElement(game, '#corner-badge', 1200);
+  await game.page.waitForFunction(() => window.wardrova.host().corner.shown, { timeout: 5000 });
+  // Delete everything: a question, then a start as on a new device.
+  await game.page.click('#corner .delete');
+  assert.equal((await hostState(game.page)).ui.dialog.title, 'Delete everything?');
+  await game.page.click('#dialog .no');
+  assert.equal((await hostState(game.page)).corner.shown, true, 'No keeps everything');
+  await game.page.click('#corner .delete');
+  const reloaded = game.page.waitForNavigation();
+  await game.page.click('#dialog .yes');
+  await reloaded;
+  await waitStarted(game.page);
+  const host = await hostState(game.page);
+  assert.equal(host.ui.gate.on, true, 'a new device asks the question');
+  const fresh = await open();
+  assert.deepEqual((await dump(game.page)).settings, (await dump(fresh.page)).settings,
+                   'the settings of a new device');
+  await fresh.context.close();
+  await game.context.close();
+});

@@ -16,8 +16,9 @@ export class HostUi {
     this.more = root.querySelector('#more-games');
     this.toastBox = root.querySelector('#toast');
     this.camera = root.querySelector('#camera');
-    this.queue = []; // dialogs waiting: { kind: 'leave' | 'message', title, text }
+    this.queue = []; // dialogs waiting: { kind: 'leave' | 'question' | 'message', title, text, yes }
     this.homePopup = false;
+    this.cornerShown = () => false; // the grown-ups' corner, which main.js sets up
     this.onLeave = () => {};
     this.onDialogClosed = () => {};
     this.dialog.querySelector('.yes').addEventListener('click', () => this.answer('yes'));
@@ -32,7 +33,7 @@ export class HostUi {
   }
 
   modal() {
-    return !this.dialog.hidden || !this.card.hidden || this.gate.shown();
+    return !this.dialog.hidden || !this.card.hidden || this.gate.shown() || this.cornerShown();
   }
 
   askLeave() {
@@ -44,6 +45,11 @@ export class HostUi {
     this.push({ kind: 'message', title, text });
   }
 
+  // A No / Yes question; `yes` runs on Yes.
+  question(title, text, yes) {
+    this.push({ kind: 'question', title, text, yes });
+  }
+
   push(dialog) {
     this.queue.push(dialog);
     if (this.queue.length === 1) this.showDialog();
@@ -53,11 +59,12 @@ export class HostUi {
     const d = this.queue[0];
     this.dialog.querySelector('.title').textContent = d.title;
     this.dialog.querySelector('.text').textContent = d.text;
-    this.dialog.querySelector('.yes').hidden = d.kind !== 'leave';
-    this.dialog.querySelector('.no').hidden = d.kind !== 'leave';
-    this.dialog.querySelector('.ok').hidden = d.kind === 'leave';
+    const question = d.kind !== 'message';
+    this.dialog.querySelector('.yes').hidden = !question;
+    this.dialog.querySelector('.no').hidden = !question;
+    this.dialog.querySelector('.ok').hidden = question;
     this.dialog.hidden = false;
-    this.dialog.querySelector(d.kind === 'leave' ? '.no' : '.ok').focus();
+    this.dialog.querySelector(question ? '.no' : '.ok').focus();
   }
 
   answer(button) {
@@ -66,6 +73,7 @@ export class HostUi {
     this.dialog.hidden = true;
     if (this.queue.length > 0) this.showDialog();
     if (d.kind === 'leave' && button === 'yes') this.onLeave();
+    if (d.kind === 'question' && button === 'yes') d.yes();
     this.onDialogClosed(d, button);
   }
 
@@ -77,7 +85,7 @@ export class HostUi {
       return true;
     }
     if (!this.dialog.hidden) {
-      this.answer(this.queue[0].kind === 'leave' ? 'no' : 'ok');
+      this.answer(this.queue[0].kind === 'message' ? 'ok' : 'no');
       return true;
     }
     if (!this.card.hidden) {
@@ -90,7 +98,7 @@ export class HostUi {
   // Enter: "Yes" / "OK".
   confirmKey() {
     if (this.gate.shown()) this.gate.press('ok');
-    else if (!this.dialog.hidden) this.answer(this.queue[0].kind === 'leave' ? 'yes' : 'ok');
+    else if (!this.dialog.hidden) this.answer(this.queue[0].kind === 'message' ? 'ok' : 'yes');
     else if (!this.card.hidden && !this.card.querySelector('.close').disabled) this.closeCard();
   }
 
@@ -140,7 +148,7 @@ export class HostUi {
 
   state() {
     return {
-      dialog: this.dialog.hidden ? null : { ...this.queue[0] },
+      dialog: this.dialog.hidden ? null : { kind: this.queue[0].kind, title: this.queue[0].title, text: this.queue[0].text },
       houseCard: !this.card.hidden,
       moreGames: !this.more.hidden,
       camera: !this.camera.hidden,

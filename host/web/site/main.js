@@ -3,6 +3,7 @@
 // on its canvas, driven once per animation frame. Sections: [boot] [host] [game loop] [scripting].
 import createWardrova from './wardrova.js';
 import { AudioPlayer } from './audio.js';
+import { GrownUpsCorner, storedGateChoice } from './corner.js';
 import { HostUi } from './host_ui.js';
 import { Input } from './input.js';
 import { fetchBytes, fetchSiteIndex, PackLoader } from './pack_loader.js';
@@ -20,8 +21,9 @@ const canvas = document.getElementById('game');
 const loading = document.getElementById('loading');
 const view = new GameView(stage, canvas);
 const ui = new HostUi(stage, (line) => log(line));
-// The grown-ups' gate is on unless the address says `?gate=off`.
-ui.gate.on = new URLSearchParams(location.search).get('gate') !== 'off';
+// The grown-ups' gate is on unless the address says `?gate=off` or a grown-up switched it off in
+// the corner.
+ui.gate.on = new URLSearchParams(location.search).get('gate') !== 'off' && storedGateChoice();
 
 let module = null;
 let houseCardShown = false;
@@ -55,6 +57,8 @@ function showLoadFailure(message, retry) {
 }
 
 const storage = new SettingsStorage(log);
+const corner = new GrownUpsCorner(stage, ui, storage, log);
+ui.cornerShown = () => corner.shown();
 const sender = new PictureSender(log);
 let audio = null;
 let input = null;
@@ -208,7 +212,7 @@ function gameInput() {
     },
     back: () => {
       if (roomWait.backKey()) return;
-      if (!ui.backKey()) module._wardrova_back();
+      if (!ui.backKey() && !corner.backKey()) module._wardrova_back();
     },
     confirm: () => ui.confirmKey(),
     firstGesture: () => audio?.unlock(),
@@ -259,6 +263,7 @@ function loop(now) {
     last = now;
     module._wardrova_frame(seconds);
     placeCamera();
+    corner.setBadge(module.ccall('wardrova_screen', 'string', [], []) === 'HelloWorld');
   }
   requestAnimationFrame(loop);
 }
@@ -324,7 +329,7 @@ window.wardrova = {
   },
   takePhoto,
   host() {
-    return { ui: ui.state(), audio: audio ? audio.state() : null, sent: [...sender.sent],
+    return { ui: ui.state(), corner: corner.state(), audio: audio ? audio.state() : null, sent: [...sender.sent],
              roomWait: roomWait ? roomWait.state() : null,
              canvas: { width: canvas.width, height: canvas.height }, firstFrameMs };
   },

@@ -6,6 +6,13 @@ const kDatabase = 'wardrova';
 const kStore = 'files';
 const kKey = 'settings.json';
 
+function byteSize(value) {
+  if (typeof value === 'string') return new TextEncoder().encode(value).length;
+  if (value instanceof Blob) return value.size;
+  if (value && value.byteLength !== undefined) return value.byteLength;
+  return new TextEncoder().encode(JSON.stringify(value ?? null)).length;
+}
+
 export class SettingsStorage {
   constructor(log) {
     this.log = log;
@@ -32,6 +39,7 @@ export class SettingsStorage {
   }
 
   async save(text) {
+    if (this.shut) return; // everything was deleted: nothing is written back before the restart
     if (!this.db) {
       this.fail(new Error('it could not be opened'));
       return;
@@ -41,6 +49,27 @@ export class SettingsStorage {
     } catch (error) {
       this.fail(error);
     }
+  }
+
+  // Every record the game keeps in the browser's storage, with its size in bytes (settings, saved
+  // looks, ...); [] without storage.
+  async entries() {
+    if (!this.db) return [];
+    try {
+      const keys = await this.request((store) => store.getAllKeys(), 'readonly');
+      const values = await this.request((store) => store.getAll(), 'readonly');
+      return keys.map((key, i) => ({ key: String(key), bytes: byteSize(values[i]) }));
+    } catch (error) {
+      this.fail(error);
+      return [];
+    }
+  }
+
+  // Removes every record and writes nothing more: the next start finds the storage of a new device.
+  async clear() {
+    this.shut = true;
+    if (!this.db) return;
+    await this.request((store) => store.clear(), 'readwrite');
   }
 
   request(operation, mode) {

@@ -18,6 +18,18 @@ export const kTexts = {
   // The main menu's share became a download (a computer, or a browser without a share sheet).
   pictureDownloaded: 'Picture saved to your downloads',
   gateTitle: 'For grown-ups',
+  cornerTitle: 'What Wardrova keeps here',
+  cornerNothing: 'Nothing yet.',
+  cornerGateOn: "Grown-ups' question: on",
+  cornerGateOff: "Grown-ups' question: off",
+  cornerDelete: 'Delete everything',
+  cornerClose: 'Close',
+  deleteTitle: 'Delete everything?',
+  deleteText: 'Settings and saved looks are deleted, and the game starts again as new.',
+  // The records of the browser's storage, as a parent reads them.
+  storedNames: { 'settings.json': 'Settings', 'looks.json': 'Saved looks' },
+  storedOther: (key) => `Other game data (${key})`,
+  photosNote: 'Photos and pictures you saved are in your downloads or shared apps: yours to keep.',
   gatePrompt: 'Tap this number:',
   gateCancel: 'Cancel',
   gateDelete: 'Delete the last digit',
