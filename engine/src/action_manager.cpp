@@ -38,6 +38,11 @@ std::size_t ActionManager::count(const Node* target) const {
                     [&](const Entry& e) { return !e.removed && e.target == target; }));
 }
 
+bool ActionManager::moving() const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [](const Entry& e) { return !e.removed && e.target->is_running(); });
+}
+
 // Entries are addressed by index: actions may start others while they step.
 void ActionManager::step(float dt) {
   assert(!stepping_ && "ActionManager::step is not reentrant");

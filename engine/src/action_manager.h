@@ -22,6 +22,8 @@ class ActionManager {
   void add(Action* action, Node* target);
   void remove_all(const Node* target);
   std::size_t count(const Node* target) const;
+  // True while an action would step in the next frame (its node is running).
+  bool moving() const;
 
   // Steps every action of a running node; actions added during the step start next frame.
   void step(float dt);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <vector>
 
 #include "action_manager.h"
@@ -207,6 +208,7 @@ void Director::finish_transition() {
 void Director::main_loop(float dt) {
   engine().audio().advance(dt);
   if (!animating_) return;
+  input_since_frame_ = false;
   dt = std::max(0.0f, dt);
   apply_pending_scene();
   time_ += dt;
@@ -221,10 +223,19 @@ void Director::main_loop(float dt) {
   engine().renderer().render(*this);
 }
 
+double Director::next_tick_in() const {
+  if (!animating_) return std::numeric_limits<double>::infinity();
+  if (pending_ || in_transition() || input_since_frame_ || actions_->moving() ||
+      engine().renderer().would_draw(*this))
+    return 0.0;
+  return scheduler_->next_due();
+}
+
 // --- Input
 // ----------------------------------------------------------------------------------------
 
 void Director::handle_touches(TouchPhase phase, const TouchSet& touches) {
+  input_since_frame_ = true;
   if (!running_ || in_transition()) return;
   const RefPtr<Scene> scene(running_);
   TouchSet unclaimed;
@@ -285,6 +296,7 @@ void Director::deliver_to_layers(TouchPhase phase, const TouchSet& touches) {
 }
 
 void Director::handle_back_key() {
+  input_since_frame_ = true;
   if (!running_ || in_transition()) return;
   for (const RefPtr<Layer>& layer : input_layers(running_)) {
     if (layer->keypad_enabled() && layer->is_running()) layer->key_back_clicked();

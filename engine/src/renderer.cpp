@@ -11,10 +11,11 @@
 #include <cmath>
 #include <tuple>
 
-#include "cpu/bands.h"
 #include "cpu/compositor.h"
+#include "cpu/cpu_backend.h"
 #include "cpu/kept_frame.h"
 #include "display_list.h"
+#include "frame_backend.h"
 #include "tarnix/director.h"
 #include "tarnix/node.h"
 #include "tarnix/sprite.h"
@@ -162,15 +163,26 @@ bool first_item_covers(const detail::DisplayList& list, const detail::Surface& s
 }  // namespace
 
 Renderer::Renderer()
-    : scratch_(std::make_unique<detail::DrawScratch>()),
-      resampled_(std::make_unique<detail::ResampleCache>()),
+    : cpu_(std::make_unique<detail::CpuBackend>()),
       screen_(std::make_unique<detail::KeptFrame>()),
       out_(std::make_unique<detail::KeptFrame>()),
       in_(std::make_unique<detail::KeptFrame>()) {}
 
 Renderer::~Renderer() = default;
 
+detail::FrameBackend& Renderer::backend() const {
+  if (gpu_) return *gpu_;
+  return *cpu_;
+}
+
+// The frames a transition shows are drawn before the screen's frame, which shows them.
 const Image& Renderer::frame() const {
+  if (pixels_behind_) {
+    pixels_behind_ = false;
+    for (detail::KeptFrame* f : {out_.get(), in_.get(), screen_.get()}) {
+      if (f->valid()) f->draw_whole(cpu_->scratch());
+    }
+  }
   return screen_->image();
 }
 
@@ -210,7 +222,7 @@ void Renderer::update_scene_frame(detail::KeptFrame& frame, const Scene& scene,
   list_tree(scene, flipped(design_to_frame, surface.height), surface, list);
   list.clear = !first_item_covers(list, surface);
   frame.scene = &scene;
-  frame.update(*scratch_, resampled_.get(), bands_.get());
+  backend().update(frame);
 }
 
 // Gives `slot` the kept frame that last showed `scene`, if one did: any kept frame holds exactly
@@ -257,76 +269,86 @@ void Renderer::build_list(const Director& director) {
   list.clear = !first_item_covers(list, surface);
 }
 
-bool Renderer::render(const Director& director) {
+bool Renderer::would_draw(const Director& director) const {
   const Size frame = director.frame_size();
   const int width = static_cast<int>(std::lround(frame.width));
   const int height = static_cast<int>(std::lround(frame.height));
   if (!director.has_view() || width <= 0 || height <= 0) return false;
+  const bool resized = width != screen_->image().width || height != screen_->image().height;
+  return dirty_ || resized || director.running_scene() != last_scene_ || director.in_transition();
+}
+
+bool Renderer::render(const Director& director) {
+  if (!would_draw(director)) return false;
+  const Size frame = director.frame_size();
+  const int width = static_cast<int>(std::lround(frame.width));
+  const int height = static_cast<int>(std::lround(frame.height));
   const Scene* scene = director.running_scene();
   const bool resized = width != screen_->image().width || height != screen_->image().height;
-  if (!dirty_ && !resized && scene == last_scene_ && !director.in_transition()) return false;
   if (resized) allocate_frame(width, height);
   last_scene_ = scene;
   dirty_ = false;
 
-  if (!bands_) {
-    const int threads = threads_ > 0 ? threads_ : detail::WorkerPool::default_threads();
-    bands_ = std::make_unique<detail::Bands>(threads, small_frames_in_bands_);
-  }
   build_list(director);
-  const std::int64_t redrawn = screen_->update(*scratch_, resampled_.get(), bands_.get());
-  for (detail::KeptFrame* f : {screen_.get(), out_.get(), in_.get()}) {
-    if (f->valid()) f->keep_cached(*resampled_);
-  }
+  const std::int64_t redrawn = backend().update(*screen_);
+  detail::KeptFrame* const frames[] = {screen_.get(), out_.get(), in_.get()};
+  backend().end_frame(frames);
   if (!director.in_transition()) {
     // Kept scene frames are of no more use: their lists name textures that may go away.
     out_->invalidate();
     in_->invalidate();
   }
-  resampled_->end_frame();
-  scratch_->end_frame();
-  bands_->end_frame();
   if (redrawn == 0) return false;
+  pixels_behind_ = gpu_ != nullptr;
   pixels_redrawn_ = redrawn;
   ++frames_drawn_;
-  if (presenter_) presenter_->present(screen_->image());
+  if (presenter_ && !backend().present(*screen_, *presenter_)) presenter_->present(this->frame());
   return true;
 }
 
 void Renderer::set_threads(int threads, bool small_frames_too) {
-  threads_ = threads;
-  small_frames_in_bands_ = small_frames_too;
-  bands_.reset();
+  cpu_->set_threads(threads, small_frames_too);
+}
+
+void Renderer::set_gpu_backend(std::unique_ptr<detail::FrameBackend> backend) {
+  gpu_ = std::move(backend);
+  pixels_behind_ = false;
+  redraw_all();
 }
 
 void Renderer::allocate_frame(int width, int height) {
   screen_->resize(width, height);
-  resampled_->set_budget(static_cast<std::size_t>(width) * height * 4 * 4);
+  cpu_->set_frame_size(width, height);
   redraw_all();
 }
 
 // --- [context recreation] ---
-// Nothing drawn before the context was lost is trusted afterwards: the sampling buffers and the
-// frame are rebuilt, the defaults restored and the frame redrawn in full, identical to the last.
+// Nothing drawn before the context was lost is trusted afterwards: the sampling buffers (the GPU's
+// programs, textures and render targets) and the frame are rebuilt, the defaults restored and the
+// frame redrawn in full, identical to the last.
 
 // Forgets the resampled sprites and what the frame shows, so the next render draws everything from
 // the textures again.
 void Renderer::invalidate_state_cache() {
-  resampled_->clear();
+  cpu_->forget_textures();
+  if (gpu_) gpu_->forget_textures();
   last_scene_ = nullptr;
   redraw_all();
 }
 
 // The compositor's sampling programs work out of these buffers (texel columns, weights, rows).
 void Renderer::reload_default_shaders() {
-  scratch_ = std::make_unique<detail::DrawScratch>();
-  bands_.reset();
+  cpu_->reload_programs();
+  if (gpu_) gpu_->reload_programs();
   redraw_all();
 }
 
 void Renderer::reinit_primitives() {
   const int width = screen_->image().width, height = screen_->image().height;
   for (auto* f : {&screen_, &out_, &in_}) *f = std::make_unique<detail::KeptFrame>();
+  cpu_->reinit_buffers();
+  if (gpu_) gpu_->reinit_buffers();
+  pixels_behind_ = false;
   if (width > 0 && height > 0) allocate_frame(width, height);
   if (presenter_) presenter_->rebuild_device_objects();
   redraw_all();

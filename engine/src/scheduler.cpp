@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "tarnix/node.h"
 
@@ -49,6 +50,15 @@ bool Scheduler::is_scheduled(const Node* node, std::string_view key) const {
 std::size_t Scheduler::pending_count() const {
   return static_cast<std::size_t>(
       std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.cancelled; }));
+}
+
+double Scheduler::next_due() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const Timer& timer : timers_) {
+    if (timer.cancelled || !timer.node->is_running()) continue;
+    next = std::min(next, std::max(0.0, timer.delay - timer.elapsed - kDueTolerance));
+  }
+  return next;
 }
 
 // Timers are addressed by index: callbacks may append to the vector.

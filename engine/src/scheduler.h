@@ -21,6 +21,9 @@ class Scheduler {
   void unschedule_all(const Node* node);
   bool is_scheduled(const Node* node, std::string_view key) const;
   std::size_t pending_count() const;
+  // Frame-loop seconds until the nearest timer of a running node comes due (0 when one is due);
+  // infinity when no running node has a timer.
+  double next_due() const;
 
   // Advances every running node's timers by dt and runs those that came due, in scheduling order.
   void tick(float dt);

@@ -128,13 +128,17 @@ Texture* TextureCache::add_image(std::string_view name) {
 }
 
 void TextureCache::remove_all_textures() {
-  for (auto& [name, texture] : textures_) texture->release();
+  for (auto& [name, texture] : textures_) {
+    if (release_listener_) release_listener_(texture->id());
+    texture->release();
+  }
   textures_.clear();
 }
 
 void TextureCache::remove_unused_textures() {
-  std::erase_if(textures_, [](const auto& entry) {
+  std::erase_if(textures_, [this](const auto& entry) {
     if (entry.second->reference_count() > 1) return false;
+    if (release_listener_) release_listener_(entry.second->id());
     entry.second->release();
     return true;
   });

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The desktop host's loop. Sections: [paths] [set-up] [loop] [events] [photo].
-// The loop sleeps until the next game frame, overlay timer or event; the window is only presented
-// when the game drew a new frame or the overlay changed.
+// The loop sleeps until the next game frame (none while the game rests), overlay timer or event;
+// the window is only presented when the game drew a new frame or the overlay changed.
 #include "desktop_host.h"
 
 #include <sys/stat.h>
@@ -27,10 +27,8 @@
 namespace wardrova::desktop {
 namespace {
 
-// The longest step given to the game: after a stall animations jump at most this far.
-constexpr double kMaxFrameSeconds = 0.25;
-// How often the loop wakes with nothing to do (audio clock, background).
-constexpr double kIdleSeconds = 0.25;
+// The longest the loop sleeps with nothing pending: a wake-up that finds nothing to do is cheap.
+constexpr double kIdleSeconds = 1.0;
 // Sideways travel across the carousel's card that makes a swipe, as a share of the window's width.
 constexpr float kSwipeShare = 0.08f;
 
@@ -152,6 +150,7 @@ void DesktopHost::delete_everything_and_restart() {
   screen_views_seen_ = 0;
   host_touches_.clear();
   start_game();
+  pacer_.restart(now());
   tarnix::log(all ? "corner: everything deleted; the game starts again"
                   : "corner: the game starts again; some files could not be deleted");
   if (!all) ui_.show_toast(std::string(host_text::kDeleteFailed), now());
@@ -186,21 +185,20 @@ int DesktopHost::no_display(const std::string& reason) {
 
 int DesktopHost::run() {
   if (const int status = start(); status != 0) return status;
-  last_frame_ = now();
+  pacer_.restart(now());
   while (!quit_) {
     SDL_Event event;
     const int wait_ms = static_cast<int>(std::ceil(wait_seconds(now()) * 1000.0));
     if (SDL_WaitEventTimeout(&event, std::max(wait_ms, 0)) != 0) {
+      pacer_.before_input(runner_->engine().director(), now());
       do {
         for (const HostEvent& e : input_.translate(event)) handle(e, now());
       } while (!quit_ && SDL_PollEvent(&event) != 0);
     }
     const double t = now();
-    const double interval = runner_->engine().director().animation_interval();
     note_screen_views();
-    if (t - last_frame_ >= interval - 0.001) {
-      frame(std::min(t - last_frame_, kMaxFrameSeconds));
-      last_frame_ = t;
+    // The director is looked up at each use: "delete everything" starts a game with a new one.
+    if (!input_.in_background() && pacer_.frame(runner_->engine().director(), t)) {
       note_screen_views();
       squeeze_new_screen();
     }
@@ -214,17 +212,10 @@ int DesktopHost::run() {
   return 0;
 }
 
-void DesktopHost::frame(double dt) {
-  tarnix::Engine& engine = runner_->engine();
-  engine.director().main_loop(static_cast<float>(dt));
-  engine.audio().advance(dt);
-}
-
 double DesktopHost::wait_seconds(double now) const {
   double next = now + kIdleSeconds;
-  const tarnix::Director& director = runner_->engine().director();
-  if (director.animating() && !input_.in_background())
-    next = std::min(next, last_frame_ + director.animation_interval());
+  if (!input_.in_background())
+    next = std::min(next, pacer_.next_frame_at(runner_->engine().director()));
   if (services_->pending() > 0) next = now;
   next = std::min(next, ui_.next_deadline());
   return std::max(0.0, next - now);
@@ -295,7 +286,7 @@ void DesktopHost::handle(const HostEvent& event, double now) {
       break;
     case Kind::Foreground:
       runner_->foreground();
-      last_frame_ = this->now();  // the time away is not game time
+      pacer_.restart(this->now());  // the time away is not game time
       break;
     case Kind::ToggleFullscreen:
       window_->toggle_fullscreen();

@@ -14,6 +14,7 @@
 #include "desktop_window.h"
 #include "device_data.h"
 #include "host/driver/carousel_swipe.h"
+#include "host/driver/frame_pacer.h"
 #include "host/driver/game_runner.h"
 #include "host_services.h"
 #include "host_ui.h"
@@ -61,7 +62,6 @@ class DesktopHost {
   void take_photo();
   void handle(const HostEvent& event, double now);
   void touch(const HostEvent& event, double now);
-  void frame(double dt);
   // The drawable size changed: new frame size for the game, new layout for the overlay.
   void resize();
   void refresh_overlay();
@@ -91,7 +91,7 @@ class DesktopHost {
   BannerSqueeze squeeze_;
   std::uint64_t screen_views_seen_ = 0;
   bool quit_ = false;
-  double last_frame_ = 0.0;
+  driver::FramePacer pacer_;
 };
 
 }  // namespace wardrova::desktop

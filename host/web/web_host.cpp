@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "web_host.h"
 
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -14,8 +17,9 @@
 namespace wardrova::web {
 namespace {
 
-// The longest step given to the game: after a stall animations jump at most this far.
-constexpr double kMaxFrameSeconds = 0.25;
+double now_seconds() {
+  return emscripten_get_now() / 1000.0;
+}
 
 std::string read_file(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -42,6 +46,7 @@ WebHost::WebHost(int width, int height) {
   // What the page restored from storage is what is stored: no write at start.
   stored_settings_ = read_file(engine.settings().path());
   runner_->launch();
+  pacer_.restart(now_seconds());
 }
 
 WebHost::~WebHost() {
@@ -52,13 +57,28 @@ void WebHost::attach_presenter() {
   runner_->engine().renderer().set_presenter(&presenter_);
 }
 
-void WebHost::frame(double seconds) {
-  tarnix::Engine& engine = runner_->engine();
-  const double dt = std::clamp(seconds, 0.0, kMaxFrameSeconds);
-  engine.director().main_loop(static_cast<float>(dt));
-  engine.audio().advance(dt);
+double WebHost::frame() {
+  tarnix::Director& director = runner_->engine().director();
+  const double now = now_seconds();
+  // The page asks for a frame only when the last one wanted it (or input came): it always runs, on
+  // every animation frame while something moves, as the display paces it.
+  pacer_.frame(director, now, true);
   services_.run_pending();
   store_settings_if_changed();
+  if (services_.pending() > 0) return 0.0;
+  const double next = pacer_.next_frame_at(director);
+  if (std::isinf(next)) return next;
+  // Within a frame interval the next animation frame is as early as it can come.
+  const double wait = next - now;
+  return wait < director.animation_interval() ? 0.0 : wait * 1000.0;
+}
+
+void WebHost::before_input() {
+  pacer_.before_input(runner_->engine().director(), now_seconds());
+}
+
+void WebHost::restart_clock() {
+  pacer_.restart(now_seconds());
 }
 
 void WebHost::resize(int width, int height) {

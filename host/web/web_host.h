@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The game in a browser page: the driver's runner with the page's presenter, sound and host
-// services. The page calls in once per animation frame and for every input and lifecycle event;
-// everything runs on the page's one thread.
+// services. The page calls in for every input and lifecycle event, and for an animation frame only
+// when the last one asked for it: a resting game costs the page nothing. One thread runs it all.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "host/driver/frame_pacer.h"
 #include "host/driver/game_runner.h"
 #include "web_audio_backend.h"
 #include "web_presenter.h"
@@ -26,9 +27,14 @@ class WebHost {
   WebHost(const WebHost&) = delete;
   WebHost& operator=(const WebHost&) = delete;
 
-  // One animation frame of `seconds`: the game's frame, the queued host callbacks, and the
-  // settings file handed to the page when a flush changed it.
-  void frame(double seconds);
+  // One animation frame: the game's frame when one is due, the queued host callbacks, and the
+  // settings file handed to the page when a flush changed it. Returns the milliseconds until the
+  // next frame is wanted: 0 for the next animation frame, infinity to wait for input.
+  double frame();
+  // Input or a page event is about to reach the game (see FramePacer::before_input).
+  void before_input();
+  // The time until now is not game time (back from the background).
+  void restart_clock();
   // The canvas has a new size in device pixels (rotation, a resized window): a new frame size and
   // the game's second surface initialisation.
   void resize(int width, int height);
@@ -46,6 +52,7 @@ class WebHost {
   std::unique_ptr<driver::GameRunner> runner_;
   WebServices services_;
   WebPresenter presenter_;
+  driver::FramePacer pacer_;
   WebAudioBackend* audio_ = nullptr;  // owned by the engine's audio
   std::uint64_t flushes_stored_ = 0;  // the settings flushes the page has been given
   std::string stored_settings_;

@@ -55,8 +55,10 @@ EMSCRIPTEN_KEEPALIVE void wardrova_start(int width, int height) {
       kSwipeShare * static_cast<float>(width));
 }
 
-EMSCRIPTEN_KEEPALIVE void wardrova_frame(double seconds) {
-  if (host) host->frame(seconds);
+// Milliseconds until the page should call again: 0 at the next animation frame, Infinity only
+// when input (or another call in) comes.
+EMSCRIPTEN_KEEPALIVE double wardrova_frame() {
+  return host ? host->frame() : 0.0;
 }
 
 EMSCRIPTEN_KEEPALIVE void wardrova_resize(int width, int height) {
@@ -68,13 +70,16 @@ EMSCRIPTEN_KEEPALIVE void wardrova_resize(int width, int height) {
 // phase: 0 began, 1 moved, 2 ended, 3 cancelled; x, y in canvas pixels, origin top left.
 EMSCRIPTEN_KEEPALIVE void wardrova_touch(int phase, int id, float x, float y) {
   if (!host || phase < 0 || phase > 3) return;
+  host->before_input();
   if (swipe->touch(kPhases[phase], id, {x, y})) return;
   host->runner().engine().director().handle_touches(kPhases[phase],
                                                     {tarnix::Touch{id, tarnix::Vec2{x, y}}});
 }
 
 EMSCRIPTEN_KEEPALIVE void wardrova_back() {
-  if (host) host->runner().engine().director().handle_back_key();
+  if (!host) return;
+  host->before_input();
+  host->runner().engine().director().handle_back_key();
 }
 
 EMSCRIPTEN_KEEPALIVE void wardrova_background() {
@@ -82,7 +87,9 @@ EMSCRIPTEN_KEEPALIVE void wardrova_background() {
 }
 
 EMSCRIPTEN_KEEPALIVE void wardrova_foreground() {
-  if (host) host->runner().foreground();
+  if (!host) return;
+  host->restart_clock();  // the time away is not game time
+  host->runner().foreground();
 }
 
 EMSCRIPTEN_KEEPALIVE void wardrova_share_done(int shared) {

@@ -25,6 +25,7 @@ class WebServices {
   void share_done(bool shared);
   // Runs the game callbacks queued since the last call, in order.
   void run_pending();
+  std::size_t pending() const { return pending_.size(); }
 
  private:
   using Args = std::span<const std::string>;

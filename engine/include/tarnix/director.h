@@ -76,6 +76,12 @@ class Director {
   // Frame-loop seconds elapsed while animating.
   double time() const { return time_; }
   std::uint64_t frame_count() const { return frames_; }
+  // Seconds until the frame loop next has work, so that a host may sleep until then or until
+  // input: 0 while a scene change is pending, a transition runs, an action moves a running node,
+  // input or the back key arrived since the last frame, or something drawn changed; else the time
+  // left on the nearest timer of a running node; infinity when nothing is pending (or while
+  // stopped). A frame given in the meantime changes nothing but the timers' clocks.
+  double next_tick_in() const;
 
   Scheduler& scheduler() { return *scheduler_; }
   ActionManager& action_manager() { return *actions_; }
@@ -103,6 +109,7 @@ class Director {
   double animation_interval_ = 1.0 / 60.0;
   bool animating_ = true;
   double time_ = 0.0;
+  bool input_since_frame_ = false;
   std::uint64_t frames_ = 0;
   Scene* running_ = nullptr;  // retained
   Scene* pending_ = nullptr;  // retained

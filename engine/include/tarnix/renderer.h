@@ -16,17 +16,29 @@ class Node;
 class Director;
 class Scene;
 namespace detail {
-struct DrawScratch;
-class Bands;
+class CpuBackend;
+class FrameBackend;
 class KeptFrame;
-class ResampleCache;
 }  // namespace detail
+
+// A frame the GPU drew: a texture of the GL context current while the renderer draws, the frame's
+// top row in the texture's row 0, premultiplied.
+struct GlFrame {
+  unsigned texture = 0;
+  int width = 0, height = 0;
+};
 
 // Shows a finished frame (SDL window, nothing for headless runs).
 class Presenter {
  public:
   virtual ~Presenter() = default;
   virtual void present(const Image& frame) = 0;
+  // A frame the GPU drew. A presenter that cannot show textures returns false and is handed the
+  // same frame drawn in software through present() instead.
+  virtual bool present_gl(const GlFrame& frame) {
+    (void)frame;
+    return false;
+  }
   // The drawing context was recreated: rebuild device objects.
   virtual void rebuild_device_objects() {}
 };
@@ -44,9 +56,13 @@ class Renderer {
   // The next frame is drawn whole, every pixel, as if nothing had been drawn before.
   void redraw_all();
 
+  // True when the next render(director) would draw: something changed, the frame size or the
+  // scene is new, or a transition runs.
+  bool would_draw(const Director& director) const;
   // Draws the director's running scene if anything changed; returns true when it drew.
   bool render(const Director& director);
-  // The last drawn frame: premultiplied RGBA8, row 0 at the top, frame size.
+  // The last drawn frame: premultiplied RGBA8, row 0 at the top, frame size. On the GPU it is drawn
+  // in software when asked for, the very pixels the software path would have shown.
   const Image& frame() const;
   std::uint64_t frames_drawn() const { return frames_drawn_; }
   // How many pixels the last drawn frame redrew.
@@ -61,10 +77,16 @@ class Renderer {
   // unless `small_frames_too`. Either way the frame is bit for bit the same.
   void set_threads(int threads, bool small_frames_too = false);
 
-  // After the drawing context was recreated (second surface initialisation). The names are those
-  // of a GPU engine's context rebuild; in this software renderer each forgets one thing and
-  // redraws in full: the resampled sprites and what the frame shows; the sampling buffers the
-  // compositor works out of (its "shaders"); the frame itself and the presenter's device objects.
+  // From the next frame on, frames are drawn by `backend` (the GPU's: tarnix/gl_renderer.h makes
+  // one); null returns to the software compositor. Either way the next frame is drawn whole.
+  void set_gpu_backend(std::unique_ptr<detail::FrameBackend> backend);
+  bool on_gpu() const { return gpu_ != nullptr; }
+
+  // After the drawing context was recreated (second surface initialisation, a lost GL context).
+  // Each forgets one thing and redraws in full: what was drawn from the textures (the resampled
+  // sprites; on the GPU every uploaded texture) and what the frame shows; the programs (the
+  // compositor's sampling buffers; the GPU's shader programs); the frames, buffers and render
+  // targets and the presenter's device objects.
   void invalidate_state_cache();
   void reload_default_shaders();
   void reinit_primitives();
@@ -83,19 +105,18 @@ class Renderer {
   void update_scene_frame(detail::KeptFrame& frame, const Scene& scene,
                           const Affine& design_to_frame);
   void claim(std::unique_ptr<detail::KeptFrame>& slot, const Scene* scene);
+  detail::FrameBackend& backend() const;
 
   DrawDefaults defaults_;
   const Scene* last_scene_ = nullptr;  // what the frame shows; non-owning, compared only
-  // The compositor's sampling state, kept from frame to frame: row buffers, resampled sprites.
-  std::unique_ptr<detail::DrawScratch> scratch_;
-  std::unique_ptr<detail::ResampleCache> resampled_;
+  // The software compositor, which also draws the GPU's frames when their pixels are asked for.
+  std::unique_ptr<detail::CpuBackend> cpu_;
+  std::unique_ptr<detail::FrameBackend> gpu_;  // null: frames are drawn by cpu_
   // The screen's frame, and during a transition the kept frames of its outgoing and incoming
   // scenes.
   std::unique_ptr<detail::KeptFrame> screen_, out_, in_;
-  // The worker threads of band drawing, started at the first frame.
-  std::unique_ptr<detail::Bands> bands_;
-  int threads_ = 0;
-  bool small_frames_in_bands_ = false;
+  // On the GPU: the kept frames' own pixels lag behind their lists until frame() draws them.
+  mutable bool pixels_behind_ = false;
   bool dirty_ = true;
   std::uint64_t frames_drawn_ = 0;
   std::int64_t pixels_redrawn_ = 0;

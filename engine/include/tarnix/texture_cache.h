@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tarnix/texture.h"
@@ -36,6 +39,10 @@ class TextureCache {
   std::size_t read_count(std::string_view name) const;
   // Decodes several names on all cores and caches them (construction of a room loads many).
   void preload(const std::vector<std::string>& names);
+  // Told the id of every texture the cache lets go (a GPU frees what it uploaded from it).
+  void set_release_listener(std::function<void(std::uint64_t id)> listener) {
+    release_listener_ = std::move(listener);
+  }
   // The same, for names about to be asked for by add_image: a name that cannot be loaded is left
   // alone (not logged, not counted, not cached), so that add_image tries and reports it as usual.
   void prefetch(const std::vector<std::string>& names);
@@ -46,6 +53,7 @@ class TextureCache {
   std::map<std::string, std::size_t, std::less<>> reads_;
   // Names whose failure has been logged; kept through remove_all_textures, so once per run.
   std::set<std::string, std::less<>> reported_;
+  std::function<void(std::uint64_t)> release_listener_;
 };
 
 }  // namespace tarnix

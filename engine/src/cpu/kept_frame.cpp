@@ -66,9 +66,8 @@ void KeptFrame::resize(int width, int height) {
   valid_ = false;
 }
 
-std::int64_t KeptFrame::update(DrawScratch& scratch, ResampleCache* cache, Bands* bands) {
-  Surface target = surface();
-  Damage damage(whole(target));
+Damage KeptFrame::advance() {
+  Damage damage(whole(surface()));
   if (valid_ && shown_->clear == next_->clear && shown_->clear_colour == next_->clear_colour) {
     add_differences(*shown_, *next_, damage);
   } else {
@@ -76,14 +75,25 @@ std::int64_t KeptFrame::update(DrawScratch& scratch, ResampleCache* cache, Bands
   }
   std::swap(shown_, next_);
   valid_ = true;
+  if (!damage.empty()) id_ = new_frame_id();
+  return damage;
+}
+
+std::int64_t KeptFrame::update(DrawScratch& scratch, ResampleCache* cache, Bands* bands) {
+  const Damage damage = advance();
   if (damage.empty()) return 0;
+  Surface target = surface();
   if (bands && bands->worth(*shown_, damage.boxes())) {
     bands->draw(target, *shown_, damage.boxes(), scratch, cache);
   } else {
     for (const PixelBox& box : damage.boxes()) draw_box(target, *shown_, box, scratch, cache);
   }
-  id_ = new_frame_id();
   return damage.area();
+}
+
+void KeptFrame::draw_whole(DrawScratch& scratch) {
+  Surface target = surface();
+  draw_box(target, *shown_, whole(target), scratch, nullptr);
 }
 
 void KeptFrame::keep_cached(ResampleCache& cache) {

@@ -42,6 +42,14 @@ class KeptFrame {
   // redrawn (0: the frame did not change).
   // With `bands`, a large frame is drawn in bands (the same bits).
   std::int64_t update(DrawScratch& scratch, ResampleCache* cache, Bands* bands = nullptr);
+  // The same bookkeeping without touching the pixels, for a backend that draws the list elsewhere
+  // (the GPU): next() becomes the list shown, and the damage it brings is returned (empty: the
+  // frame did not change, and its texture id stays).
+  Damage advance();
+  // Every pixel drawn from the list shown, as update() would leave them (the GPU backend's frames
+  // drawn in software, for exact captures).
+  void draw_whole(DrawScratch& scratch);
+  const DisplayList& shown() const { return *shown_; }
   // Marks the cached resamplings of the quads the frame shows as still in use.
   void keep_cached(ResampleCache& cache);
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Boots the page: the loading view while the module and the resource pack arrive, then the game
-// on its canvas, driven once per animation frame. Sections: [boot] [host] [game loop] [scripting].
+// on its canvas, driven by animation frames while it moves and by input while it rests. Sections: [boot] [host] [game loop] [scripting].
 import createWardrova from './wardrova.js';
 import { AudioPlayer } from './audio.js';
 import { GrownUpsCorner, storedGateChoice } from './corner.js';
@@ -113,7 +113,10 @@ async function boot() {
   const settings = await stored;
   if (settings !== null) module.FS.writeFile(kSettingsPath, settings);
   audio = new AudioPlayer((path) => module.FS.readFile(path), log);
-  audio.onMusicEnded = () => module._wardrova_music_ended();
+  audio.onMusicEnded = () => {
+    module._wardrova_music_ended();
+    askFrame();
+  };
   roomWait = new RoomWait(stage, loader, deliverHeld, log);
   input = new Input(canvas, view, gameInput());
   const size = view.layout();
@@ -124,7 +127,7 @@ async function boot() {
   document.addEventListener('visibilitychange', lifecycle);
   window.addEventListener('pagehide', () => setBackground(true));
   window.addEventListener('pageshow', () => setBackground(document.hidden));
-  requestAnimationFrame(loop);
+  askFrame();
   window.wardrova.started = true;
   started.resolve();
   fetchRoomsBehind();
@@ -171,7 +174,10 @@ function hostObject() {
         const way = await sender.send(png, name);
         if (way === 'downloaded') ui.toast(kTexts.pictureDownloaded, name);
         return way !== null;
-      }).then((ok) => module._wardrova_share_done(ok ? 1 : 0));
+      }).then((ok) => {
+        module._wardrova_share_done(ok ? 1 : 0);
+        askFrame();
+      });
     },
     storeSettings: (text) => storage.save(text),
     audio: {
@@ -193,6 +199,7 @@ let roomWait = null;
 function deliverHeld(held) {
   module._wardrova_touch(0, held.id, held.down.x, held.down.y);
   if (held.up) module._wardrova_touch(2, held.id, held.up.x, held.up.y);
+  askFrame();
   fetchRoomsBehind();
 }
 
@@ -209,10 +216,12 @@ function gameInput() {
         }
       }
       module._wardrova_touch(phase, id, x, y);
+      askFrame();
     },
     back: () => {
       if (roomWait.backKey()) return;
       if (!ui.backKey() && !corner.backKey()) module._wardrova_back();
+      askFrame();
     },
     confirm: () => ui.confirmKey(),
     firstGesture: () => audio?.unlock(),
@@ -254,23 +263,46 @@ function placeCamera() {
 
 // [game loop] --------------------------------------------------------------------------------------
 
-let last = null;
+// A frame is asked for only when the game wants one: every animation frame while something moves,
+// at its next timer while only a timer waits, and otherwise not until input or a page event comes
+// (every call into the game is followed by askFrame). A still room leaves the page idle.
 let background = false;
+let frameAsked = false;
+let wakeTimer = null;
+const idle = { frames: 0, wakeTimers: 0 }; // for the browser test's figures
 
-function loop(now) {
-  if (!background) {
-    const seconds = last === null ? 1 / 60 : (now - last) / 1000;
-    last = now;
-    module._wardrova_frame(seconds);
-    placeCamera();
-    corner.setBadge(module.ccall('wardrova_screen', 'string', [], []) === 'HelloWorld');
+function loop() {
+  frameAsked = false;
+  if (background) return;
+  idle.frames += 1;
+  const wait = module._wardrova_frame();
+  placeCamera();
+  corner.setBadge(module.ccall('wardrova_screen', 'string', [], []) === 'HelloWorld');
+  if (wait <= 0) {
+    askFrame();
+  } else if (Number.isFinite(wait)) {
+    idle.wakeTimers += 1;
+    wakeTimer = setTimeout(() => {
+      wakeTimer = null;
+      askFrame();
+    }, wait);
   }
+}
+
+function askFrame() {
+  if (wakeTimer !== null) {
+    clearTimeout(wakeTimer);
+    wakeTimer = null;
+  }
+  if (frameAsked || background || !module) return;
+  frameAsked = true;
   requestAnimationFrame(loop);
 }
 
 function resized() {
   const size = view.layout();
   module._wardrova_resize(size.width, size.height);
+  askFrame();
 }
 
 function setBackground(hidden) {
@@ -280,8 +312,8 @@ function setBackground(hidden) {
     input.cancelAll();
     module._wardrova_background();
   } else {
-    last = null; // the time away is not game time
     module._wardrova_foreground();
+    askFrame();
   }
 }
 
@@ -317,6 +349,7 @@ window.wardrova = {
   },
   run(text) {
     const result = JSON.parse(module.ccall('wardrova_run', 'string', ['string'], [String(text)]));
+    askFrame();
     if (result.error !== undefined) {
       const error = new Error(result.error);
       error.line = result.line;
@@ -331,7 +364,8 @@ window.wardrova = {
   host() {
     return { ui: ui.state(), corner: corner.state(), audio: audio ? audio.state() : null, sent: [...sender.sent],
              roomWait: roomWait ? roomWait.state() : null,
-             canvas: { width: canvas.width, height: canvas.height }, firstFrameMs };
+             canvas: { width: canvas.width, height: canvas.height }, firstFrameMs,
+             frames: { ...idle } };
   },
   // The module itself, for the browser test's figures.
   get module() {
