@@ -41,7 +41,8 @@ class CarouselSwipeTest : public FrontTest {
   // Every node's picture and place; the carousel's rings turn for ever, so their angle is left out.
   nlohmann::ordered_json placed_nodes() const {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
-    for (const auto& node : driver::dump_state(*runner_)["nodes"]) {
+    const auto dump = driver::dump_state(*runner_);
+    for (const auto& node : dump["nodes"]) {
       nlohmann::ordered_json kept;
       for (const char* key : {"kind", "image", "x", "y", "z", "sx", "sy", "visible", "enabled"})
         kept[key] = node[key];

@@ -10,6 +10,10 @@ const kToastMs = 3000;
 
 export class HostUi {
   constructor(root, log = () => {}) {
+    // The page's own words come from texts.js: `data-text` names an element's text, `data-label`
+    // its accessible name.
+    for (const el of root.querySelectorAll('[data-text]')) el.textContent = kTexts[el.dataset.text];
+    for (const el of root.querySelectorAll('[data-label]')) el.setAttribute('aria-label', kTexts[el.dataset.label]);
     this.gate = new GrownUpGate(root, log);
     this.dialog = root.querySelector('#dialog');
     this.card = root.querySelector('#house-card');
@@ -77,7 +81,8 @@ export class HostUi {
     this.onDialogClosed(d, button);
   }
 
-  // The back key: a dialog is answered "No" / "OK", an open card is closed once it may be.
+  // The back key: the gate is cancelled, a dialog is answered "No" / "OK", an open card is closed
+  // once it may be.
   // True when the host used the key.
   backKey() {
     if (this.gate.shown()) {

@@ -7,6 +7,16 @@ export const kPrincessTitles = ['Cello Performer', 'Citrus Hues', 'Colorful Cout
 
 export const kTexts = {
   moreGamesTitle: 'More games',
+  yes: 'Yes',
+  no: 'No',
+  ok: 'OK',
+  close: 'Close',
+  retry: 'Retry',
+  notNow: 'Not now',
+  cardTitle: 'Wardrova',
+  cardText: 'Six princesses, six dressing rooms: dress them all!',
+  cameraBadge: 'Take a photo of the princess',
+  cornerBadge: 'For grown-ups: hold for one second',
   comingSoon: 'More games are coming soon!',
   leaveTitle: 'Leave Wardrova?',
   leaveText: 'Your outfits will not be kept.',
