@@ -32,8 +32,13 @@ web: build
 	@scripts/build-wasm-codecs
 	@. scripts/web-env && cmake --preset web && cmake --build --preset web -j$(JOBS)
 
+# `make serve HOST=0.0.0.0 PORT=8080` serves on every address (a phone on the same network plays
+# it; installing and offline play need https or localhost). Set here rather than with ?=, so that a
+# shell's own HOST (the machine's name) is not taken for the address.
+HOST := 127.0.0.1
+PORT := 8000
 serve: web
-	@node host/web/tools/serve.mjs build/web/site 8000
+	@node host/web/tools/serve.mjs build/web/site $(PORT) $(HOST)
 
 # The wasm driver against the native one, and the site in Debian's chromium (puppeteer-core from
 # tests/web/package-lock.json; it downloads no browser).
@@ -41,7 +46,7 @@ web-test: web
 	@cd tests/web && { [ -d node_modules/puppeteer-core ] && [ node_modules/.package-lock.json -nt package-lock.json ]; } || \
 	  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
 	@. scripts/web-env && ctest --preset web --output-on-failure --no-tests=error
-	@cat build/web/browser-report.md build/web/web-app-report.md
+	@cat build/web/browser-report.md build/web/web-app-report.md build/web/lighthouse-report.md
 
 bench: build
 	@for b in build/default/bench/*/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done

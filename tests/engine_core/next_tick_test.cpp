@@ -57,9 +57,16 @@ TEST_F(NextTickTest, ASettledSceneWaitsForNothingAndEachKindOfWorkWantsAFrameAtO
        0.0},
       {"a timer", [](NextTickTest&, RecordingLayer& l) { l.schedule_once("t", 2.0f, [] {}); }, 2.0},
   };
+  RecordingLayer* layer = run_scene_with_layer();
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    RecordingLayer* layer = run_scene_with_layer();
+    // Each case starts from a new settled scene with one layer (the one before may have changed).
+    if (&c != kCases) {
+      tarnix::Scene* scene = tarnix::Scene::create();
+      layer = RecordingLayer::create();
+      scene->add_child(layer);
+      director().replace_scene(scene);
+    }
     frames(60);  // the last case's transition is over
     ASSERT_EQ(director().next_tick_in(), kNever);
     c.cause(*this, *layer);

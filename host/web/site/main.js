@@ -8,6 +8,7 @@ import { HostUi } from './host_ui.js';
 import { Input } from './input.js';
 import { fetchBytes, fetchSiteIndex, PackLoader } from './pack_loader.js';
 import { RoomWait } from './room_wait.js';
+import { ScreenLabel } from './screen_label.js';
 import { PictureSender, stampedName } from './share.js';
 import { SettingsStorage } from './storage.js';
 import { kTexts } from './texts.js';
@@ -24,6 +25,7 @@ const ui = new HostUi(stage, (line) => log(line));
 // The grown-ups' gate is on unless the address says `?gate=off` or a grown-up switched it off in
 // the corner.
 ui.gate.on = new URLSearchParams(location.search).get('gate') !== 'off' && storedGateChoice();
+const screenLabel = new ScreenLabel(canvas);
 
 let module = null;
 let houseCardShown = false;
@@ -277,7 +279,9 @@ function loop() {
   idle.frames += 1;
   const wait = module._wardrova_frame();
   placeCamera();
-  corner.setBadge(module.ccall('wardrova_screen', 'string', [], []) === 'HelloWorld');
+  const shown = module.ccall('wardrova_screen', 'string', [], []);
+  screenLabel.update(shown);
+  corner.setBadge(shown === 'HelloWorld');
   if (wait <= 0) {
     askFrame();
   } else if (Number.isFinite(wait)) {

@@ -109,12 +109,12 @@ export function nativeDump(nativeDriver, resources, script, width, height) {
   return JSON.parse(out.toString());
 }
 
-// How many pixels of the game's canvas differ from a PNG (decoded by the browser).
+// How many pixels of the game's canvas differ from a PNG (decoded by the browser; from a Blob, not
+// a data: URL, which the page's Content-Security-Policy refuses).
 export async function canvasDiffersFrom(page, png) {
   return page.evaluate(async (base64) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${base64}`;
-    await image.decode();
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
     const game = document.getElementById('game');
     if (image.width !== game.width || image.height !== game.height) {
       return { size: [image.width, image.height], canvas: [game.width, game.height], pixels: -1 };
