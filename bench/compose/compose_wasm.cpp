@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The compose benchmark's scene in the web build: our compositor alone (no rivals), on the one
 // thread a page has, still and moving, reported as medians of batches as the browser test reads
-// them from the console.
+// them from the console; then at a phone's 1170 x 1560, drawn alone and drawn and put on the
+// page's canvas through the web host's presenter (straight alpha, the changed rows only).
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "host/web/web_presenter.h"
 #include "ours.h"
 
 namespace {
@@ -41,6 +43,22 @@ int main() {
   });
   std::printf("compose still %.3f ms\ncompose moving %.3f ms\ncompose damaged %.3f ms\n", still,
               moving, damaged);
+  compose::Ours phone(1170, 1560);
+  wardrova::web::WebPresenter presenter;
+  for (const bool put : {false, true}) {
+    phone.engine().renderer().set_presenter(put ? &presenter : nullptr);
+    const double whole = median_ms(15, [&] {
+      phone.place(compose::cycle()[++f % 8]);
+      phone.draw(true);
+    });
+    const double damage = median_ms(15, [&] {
+      phone.place(compose::cycle()[++f % 8]);
+      phone.draw(false);
+    });
+    std::printf("compose phone_moving%s %.3f ms\ncompose phone_damaged%s %.3f ms\n",
+                put ? "_put" : "", whole, put ? "_put" : "", damage);
+  }
+  phone.engine().renderer().set_presenter(nullptr);
   std::printf("compose done\n");
   return 0;
 }

@@ -9,7 +9,8 @@
 
 namespace tarnix {
 class Presenter;
-}
+struct FrameRows;
+}  // namespace tarnix
 
 namespace tarnix::detail {
 
@@ -27,7 +28,8 @@ class FrameBackend {
   virtual void end_frame(std::span<KeptFrame* const> frames) = 0;
   // Hands the screen's frame to `presenter`; false when it would not take it (a presenter of pixels
   // given a GPU frame), and the renderer hands it the frame's pixels instead.
-  virtual bool present(KeptFrame& screen, Presenter& presenter) = 0;
+  // `changed`: the rows that differ from the last frame `presenter` was handed.
+  virtual bool present(KeptFrame& screen, Presenter& presenter, FrameRows changed) = 0;
 
   // After the drawing context was recreated: what was drawn from the textures is forgotten; the
   // programs, then the buffers and render targets are made again.

@@ -7,11 +7,13 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cassert>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 
+#include "cpu/kernels.h"
 #include "image_codec.h"
 #include "tarnix/files.h"
 #include "tarnix/log.h"
@@ -167,6 +169,26 @@ std::optional<std::vector<std::uint8_t>> encode_png(const Image& image) {
 bool write_png_file(const Image& image, const std::string& path) {
   std::optional<std::vector<std::uint8_t>> png = encode_png(image);
   return png && write_file_atomically(path, *png);
+}
+
+void unpremultiply(std::uint8_t* dst, const std::uint8_t* src, std::size_t pixels) {
+  detail::kernels().unpremultiply(dst, src, pixels);
+}
+
+// The alpha bytes and-ed together a block of words at a time (a loop the vectoriser takes whole).
+bool all_opaque(const std::uint8_t* rgba, std::size_t pixels) {
+  constexpr std::size_t kBlock = 256;
+  for (std::size_t i = 0; i < pixels; i += kBlock) {
+    const std::size_t n = std::min(kBlock, pixels - i);
+    std::uint32_t all = 0xFFFFFFFFu;
+    for (std::size_t k = 0; k < n; ++k) {
+      std::uint32_t word;
+      std::memcpy(&word, rgba + (i + k) * 4, 4);
+      all &= word;
+    }
+    if ((all & 0xFF000000u) != 0xFF000000u) return false;
+  }
+  return true;
 }
 
 }  // namespace tarnix

@@ -302,8 +302,30 @@ bool Renderer::render(const Director& director) {
   pixels_behind_ = gpu_ != nullptr;
   pixels_redrawn_ = redrawn;
   ++frames_drawn_;
-  if (presenter_ && !backend().present(*screen_, *presenter_)) presenter_->present(this->frame());
+  const detail::PixelBox damage = screen_->last_damage();
+  if (unpresented_.first == unpresented_.end) {
+    unpresented_ = {damage.y0, damage.y1};
+  } else {
+    unpresented_ = {std::min(unpresented_.first, damage.y0), std::max(unpresented_.end, damage.y1)};
+  }
+  if (presenter_) {
+    const bool whole = present_whole_ || presenter_ != last_presented_to_;
+    const FrameRows rows = whole ? FrameRows{0, height} : unpresented_;
+    present_whole_ = false;
+    unpresented_ = {};
+    last_presented_to_ = presenter_;
+    // A presenter shown a GPU frame keeps no pixels of it: its next frame of pixels goes whole.
+    if (backend().present(*screen_, *presenter_, rows)) {
+      if (gpu_) present_whole_ = true;
+    } else {
+      presenter_->present(this->frame(), rows);
+    }
+  }
   return true;
+}
+
+void Renderer::set_presenter(Presenter* presenter) {
+  presenter_ = presenter;
 }
 
 void Renderer::set_threads(int threads, bool small_frames_too) {
@@ -318,6 +340,7 @@ void Renderer::set_gpu_backend(std::unique_ptr<detail::FrameBackend> backend) {
 
 void Renderer::allocate_frame(int width, int height) {
   screen_->resize(width, height);
+  present_whole_ = true;
   cpu_->set_frame_size(width, height);
   redraw_all();
 }

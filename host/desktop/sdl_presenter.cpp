@@ -38,10 +38,24 @@ void SdlPresenter::destroy_textures() {
   frame_uploaded_ = overlay_uploaded_ = false;
 }
 
-void SdlPresenter::present(const tarnix::Image& frame) {
-  frame_.width = frame.width;
-  frame_.height = frame.height;
-  frame_.rgba.assign(frame.rgba.begin(), frame.rgba.end());
+// Only the changed rows are kept and uploaded; rows changed since the last upload add up.
+void SdlPresenter::present(const tarnix::Image& frame, tarnix::FrameRows changed) {
+  if (frame_.width != frame.width || frame_.height != frame.height) {
+    frame_.width = frame.width;
+    frame_.height = frame.height;
+    frame_.rgba.resize(frame.rgba.size());
+    changed = {0, frame.height};
+    frame_uploaded_ = false;
+    frame_rows_ = {};
+  }
+  if (changed.first >= changed.end) return;
+  const std::size_t row = static_cast<std::size_t>(frame.width) * 4;
+  std::memcpy(&frame_.rgba[changed.first * row], &frame.rgba[changed.first * row],
+              (changed.end - changed.first) * row);
+  frame_rows_ = frame_uploaded_ || frame_rows_.first >= frame_rows_.end
+                    ? changed
+                    : tarnix::FrameRows{std::min(frame_rows_.first, changed.first),
+                                        std::max(frame_rows_.end, changed.end)};
   frame_uploaded_ = false;
   dirty_ = true;
 }
@@ -59,7 +73,8 @@ void SdlPresenter::rebuild_device_objects() {
   dirty_ = true;
 }
 
-bool SdlPresenter::upload(SDL_Texture*& texture, const tarnix::Image& image, SDL_BlendMode blend) {
+bool SdlPresenter::upload(SDL_Texture*& texture, const tarnix::Image& image, SDL_BlendMode blend,
+                          tarnix::FrameRows rows) {
   int w = 0, h = 0;
   if (texture != nullptr && (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 ||
                              w != image.width || h != image.height)) {
@@ -74,17 +89,22 @@ bool SdlPresenter::upload(SDL_Texture*& texture, const tarnix::Image& image, SDL
       return false;
     }
     SDL_SetTextureBlendMode(texture, blend);
+    rows = {0, image.height};
   }
+  rows = {std::clamp(rows.first, 0, image.height), std::clamp(rows.end, 0, image.height)};
+  if (rows.first >= rows.end) return true;
+  const SDL_Rect band{0, rows.first, image.width, rows.end - rows.first};
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+  if (SDL_LockTexture(texture, &band, &pixels, &pitch) != 0) {
     tarnix::log(std::string("presenter: cannot lock a texture: ") + SDL_GetError());
     return false;
   }
   const std::size_t row = static_cast<std::size_t>(image.width) * 4;
-  for (int y = 0; y < image.height; ++y) {
-    std::memcpy(static_cast<std::uint8_t*>(pixels) + static_cast<std::size_t>(y) * pitch,
-                image.rgba.data() + static_cast<std::size_t>(y) * row, row);
+  for (int y = rows.first; y < rows.end; ++y) {
+    std::memcpy(
+        static_cast<std::uint8_t*>(pixels) + static_cast<std::size_t>(y - rows.first) * pitch,
+        image.rgba.data() + static_cast<std::size_t>(y) * row, row);
   }
   SDL_UnlockTexture(texture);
   return true;
@@ -96,9 +116,10 @@ bool SdlPresenter::flush() {
   const bool has_frame = frame_.width > 0 && frame_.height > 0;
   const bool has_overlay = overlay_.width > 0 && overlay_.height > 0;
   if (has_frame && !frame_uploaded_)
-    frame_uploaded_ = upload(frame_texture_, frame_, SDL_BLENDMODE_NONE);
+    frame_uploaded_ = upload(frame_texture_, frame_, SDL_BLENDMODE_NONE, frame_rows_);
   if (has_overlay && !overlay_uploaded_)
-    overlay_uploaded_ = upload(overlay_texture_, overlay_, SDL_BLENDMODE_BLEND);
+    overlay_uploaded_ =
+        upload(overlay_texture_, overlay_, SDL_BLENDMODE_BLEND, {0, overlay_.height});
   // The game frame is premultiplied: copied without blending onto black it shows as composed.
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);

@@ -22,8 +22,9 @@ class SdlPresenter : public tarnix::Presenter {
   SdlPresenter(const SdlPresenter&) = delete;
   SdlPresenter& operator=(const SdlPresenter&) = delete;
 
-  // A new game frame (premultiplied RGBA8, row 0 at the top); shown at the next flush().
-  void present(const tarnix::Image& frame) override;
+  // A new game frame (premultiplied RGBA8, row 0 at the top) of which only the rows `changed`
+  // differ from the last; shown at the next flush(), which uploads only the rows that changed.
+  void present(const tarnix::Image& frame, tarnix::FrameRows changed) override;
   // The host's overlay at window pixel size, straight-alpha RGBA8; an empty image removes it.
   void set_overlay(const tarnix::Image& overlay);
   // The render device was reset: every texture is made again from the kept pixels.
@@ -40,8 +41,10 @@ class SdlPresenter : public tarnix::Presenter {
 
  private:
   explicit SdlPresenter(SDL_Renderer* renderer) : renderer_(renderer) {}
-  // Makes `texture` match `image` in size and copies the pixels in; false on an SDL failure.
-  bool upload(SDL_Texture*& texture, const tarnix::Image& image, SDL_BlendMode blend);
+  // Makes `texture` match `image` in size and copies the rows `rows` in (every row of a texture
+  // made anew); false on an SDL failure.
+  bool upload(SDL_Texture*& texture, const tarnix::Image& image, SDL_BlendMode blend,
+              tarnix::FrameRows rows);
   void destroy_textures();
 
   SDL_Renderer* renderer_;
@@ -51,6 +54,8 @@ class SdlPresenter : public tarnix::Presenter {
   SDL_Texture* frame_texture_ = nullptr;
   SDL_Texture* overlay_texture_ = nullptr;
   bool frame_uploaded_ = false;
+  // The frame's rows not yet in its texture (meaningful while frame_uploaded_ is false).
+  tarnix::FrameRows frame_rows_;
   bool overlay_uploaded_ = false;
   bool dirty_ = true;
   std::uint64_t frames_shown_ = 0;

@@ -210,14 +210,7 @@ tarnix::Rect GameRunner::world_box(const tarnix::Node& node) {
 
 // The compositor keeps premultiplied pixels; pictures are written with straight alpha.
 void unpremultiply(std::span<std::uint8_t> rgba) {
-  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-    const unsigned alpha = rgba[i + 3];
-    if (alpha == 0 || alpha == 255) continue;
-    for (std::size_t c = 0; c < 3; ++c) {
-      rgba[i + c] =
-          static_cast<std::uint8_t>(std::min(255u, (rgba[i + c] * 255u + alpha / 2) / alpha));
-    }
-  }
+  tarnix::unpremultiply(rgba.data(), rgba.data(), rgba.size() / 4);
 }
 
 void unpremultiply(tarnix::Image& image) {

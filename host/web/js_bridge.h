@@ -8,7 +8,7 @@
 extern "C" {
 
 // A new game frame: straight-alpha RGBA8, row 0 at the top; rows [first, end) changed since the
-// last one.
+// last one, and only they are read (the rest of `rgba` may be stale: the page keeps those rows).
 void wardrova_js_present(const std::uint8_t* rgba, int width, int height, int first, int end);
 // The back key on the splash and the main menu: the page asks "Leave Wardrova?".
 void wardrova_js_ask_leave();

@@ -1,40 +1,32 @@
 // SPDX-License-Identifier: MIT
-// Only the rows that changed since the last frame are converted and handed over: a turning ring
-// or a thumbnail put on touches a band of the frame, and the canvas keeps the rest.
+// Only the rows the renderer redrew are handed over, and never copied more than once: a band of
+// opaque pixels (the screen's frame is opaque: it is drawn over black) is the same premultiplied
+// and straight, so the page's canvas reads it straight out of the renderer's frame; any other band
+// is converted in one pass into the straight copy, and the canvas reads that. Either source holds
+// the current pixels of the rows handed, which is all the canvas reads.
 #include "web_presenter.h"
 
-#include <cstring>
-#include <span>
-
-#include "host/driver/game_runner.h"
 #include "js_bridge.h"
 
 namespace wardrova::web {
 
-void WebPresenter::present(const tarnix::Image& frame) {
-  const std::size_t row = static_cast<std::size_t>(frame.width) * 4;
-  const bool same_size = straight_.width == frame.width && straight_.height == frame.height &&
-                         last_.rgba.size() == frame.rgba.size();
-  int first = 0, end = frame.height;
-  if (same_size) {
-    while (first < end && std::memcmp(&frame.rgba[first * row], &last_.rgba[first * row], row) == 0)
-      ++first;
-    while (end > first &&
-           std::memcmp(&frame.rgba[(end - 1) * row], &last_.rgba[(end - 1) * row], row) == 0)
-      --end;
-    if (first == end) return;  // drawn again, but the same picture
+void WebPresenter::present(const tarnix::Image& frame, tarnix::FrameRows changed) {
+  if (straight_.width != frame.width || straight_.height != frame.height) {
+    straight_.width = frame.width;
+    straight_.height = frame.height;
+    straight_.rgba.assign(frame.rgba.size(), 0);
+    changed = {0, frame.height};
   }
-  last_.width = straight_.width = frame.width;
-  last_.height = straight_.height = frame.height;
-  last_.rgba.resize(frame.rgba.size());
-  straight_.rgba.resize(frame.rgba.size());
-  const std::size_t from = first * row, size = (end - first) * row;
-  std::memcpy(&last_.rgba[from], &frame.rgba[from], size);
-  // The changed band alone, in straight alpha.
-  std::memcpy(&straight_.rgba[from], &frame.rgba[from], size);
-  driver::unpremultiply(std::span<std::uint8_t>(&straight_.rgba[from], size));
+  if (changed.first >= changed.end) return;
+  const std::size_t from = static_cast<std::size_t>(changed.first) * frame.width * 4;
+  const std::size_t pixels = static_cast<std::size_t>(changed.end - changed.first) * frame.width;
+  const std::uint8_t* source = frame.rgba.data();
+  if (!tarnix::all_opaque(&frame.rgba[from], pixels)) {
+    tarnix::unpremultiply(&straight_.rgba[from], &frame.rgba[from], pixels);
+    source = straight_.rgba.data();
+  }
   ++frames_presented_;
-  wardrova_js_present(straight_.rgba.data(), frame.width, frame.height, first, end);
+  wardrova_js_present(source, frame.width, frame.height, changed.first, changed.end);
 }
 
 }  // namespace wardrova::web

@@ -12,12 +12,12 @@ namespace wardrova::web {
 
 class WebPresenter : public tarnix::Presenter {
  public:
-  void present(const tarnix::Image& frame) override;
+  void present(const tarnix::Image& frame, tarnix::FrameRows changed) override;
   std::uint64_t frames_presented() const { return frames_presented_; }
 
  private:
-  tarnix::Image last_;      // the last frame as drawn (premultiplied), to find what changed
-  tarnix::Image straight_;  // the last frame as handed over
+  // Straight copies of the bands that were not opaque; its other rows are stale.
+  tarnix::Image straight_;
   std::uint64_t frames_presented_ = 0;
 };
 

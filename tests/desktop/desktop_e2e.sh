@@ -3,7 +3,8 @@
 # End to end: the real wardrova window under Xvfb, played with xdotool (play, start, first princess)
 # and captured; the capture must match the headless driver's picture of the same state, with the
 # camera badge over it. The key P and a click on the badge each save a photo: the game's picture
-# without the badge.
+# without the badge. Left alone on the splash and in the room, the process's CPU time is reported
+# (a figure, not a check: the host waits for input while the game rests).
 # usage: desktop_e2e.sh WARDROVA WARDROVA_HEADLESS RESOURCES OUTDIR
 # Exit 77 (skipped) when the X tools are missing or no X server can be started.
 set -u
@@ -38,6 +39,17 @@ done
 DISPLAY=":$(cat "$out/display")"
 export DISPLAY
 
+# idle WHAT: the share of one core wardrova used over 3 s without input (user + system time).
+idle() {
+  ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
+  before=$(ticks)
+  sleep 3
+  used=$(($(ticks) - before))
+  awk -v used="$used" -v hz="$(getconf CLK_TCK)" -v what="$1" \
+    'BEGIN { printf "desktop idle, %s: %.1f %% of a core over 3 s\n", what, used * 100 / (hz * 3) }' |
+    tee -a "$out/idle.txt"
+}
+
 # Design point (x, y up from the bottom) -> window pixel in the 768 x 1024 window.
 click() { xdotool mousemove --window "$window" "$1" $((1024 - $2)) click 1 || fail "xdotool click $1 $2"; }
 
@@ -51,12 +63,14 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Wardrova$' | he
 
 # Generous pauses: the transitions take 0.5 s, the rest is slack for a loaded (or sanitized) build.
 sleep 2
+idle "splash"
 click 398 236   # splash: play
 sleep 2
 click 110 195   # main menu: start
 sleep 2.5
 click 384 512   # carousel: princess 1
 sleep 3
+idle "still room"
 import -window "$window" "$out/desktop.png" || fail "cannot capture the window"
 kill -0 "$game_pid" 2>/dev/null || fail "wardrova ended during the test"
 

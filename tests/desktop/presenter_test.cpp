@@ -39,7 +39,7 @@ class PresenterTest : public testing::Test {
 
 TEST_F(PresenterTest, PresentsOnlyWhenSomethingNewArrived) {
   EXPECT_EQ(presenter_->output_size().x, 96);
-  presenter_->present(solid(96, 128, 200));
+  presenter_->present(solid(96, 128, 200), {0, 128});
   presenter_->set_overlay(solid(96, 128, 10));
   EXPECT_TRUE(presenter_->flush());
   EXPECT_FALSE(presenter_->flush());
@@ -49,12 +49,18 @@ TEST_F(PresenterTest, PresentsOnlyWhenSomethingNewArrived) {
     const char* what;
     std::function<void()> change;
   } kChanges[] = {
-      {"new frame", [&] { presenter_->present(solid(96, 128, 1)); }},
+      {"new frame",
+       [&] {
+         presenter_->present(solid(96, 128, 1), {0, 128});
+       }},
       {"new overlay", [&] { presenter_->set_overlay(solid(96, 128, 2)); }},
       {"overlay removed", [&] { presenter_->set_overlay({}); }},
       {"window exposed", [&] { presenter_->invalidate(); }},
       {"device reset", [&] { presenter_->rebuild_device_objects(); }},
-      {"frame of another size", [&] { presenter_->present(solid(48, 64, 3)); }},
+      {"frame of another size",
+       [&] {
+         presenter_->present(solid(48, 64, 3), {0, 10});
+       }},
   };
   for (const auto& c : kChanges) {
     SCOPED_TRACE(c.what);
@@ -65,6 +71,26 @@ TEST_F(PresenterTest, PresentsOnlyWhenSomethingNewArrived) {
   EXPECT_EQ(presenter_->frames_shown(), 1u + std::size(kChanges));
   EXPECT_TRUE(engine_.log().lines().empty() ||
               engine_.log().lines()[0].rfind("presenter: no accelerated renderer", 0) == 0);
+}
+
+// A frame handed with a band of changed rows: the window shows the new band over the old rows.
+TEST_F(PresenterTest, UploadsTheChangedRowsOverTheKeptOnes) {
+  presenter_->present(solid(96, 128, 200), {0, 128});
+  ASSERT_TRUE(presenter_->flush());
+  tarnix::Image next = solid(96, 128, 200);
+  for (int y = 40; y < 50; ++y)
+    for (int x = 0; x < 96; ++x) next.rgba[(y * 96 + x) * 4] = 7;
+  presenter_->present(next, {40, 50});
+  ASSERT_TRUE(presenter_->flush());
+  std::vector<std::uint8_t> shown(96 * 128 * 4);
+  SDL_Renderer* renderer = SDL_GetRenderer(window_);
+  ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shown.data(), 96 * 4),
+            0)
+      << SDL_GetError();
+  for (int y : {0, 39, 40, 49, 50, 127}) {
+    SCOPED_TRACE(y);
+    EXPECT_EQ(shown[(y * 96 + 10) * 4], y >= 40 && y < 50 ? 7 : 200);
+  }
 }
 
 }  // namespace

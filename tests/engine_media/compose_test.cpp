@@ -5,6 +5,7 @@
 // Tolerances are stated per check; flat colours are exact in every sampling path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "media_test_support.h"
@@ -413,11 +414,21 @@ TEST_F(TransitionComposeTest, UncoveredPixelsAreClearedAgain) {
   }
 }
 
+// Keeps its own copy of the frame as the page's presenter does: only the rows it is told changed
+// are copied, so the copy is right only if the renderer names every row that changed.
 class CountingPresenter : public tarnix::Presenter {
  public:
-  void present(const tarnix::Image& frame) override {
+  void present(const tarnix::Image& frame, tarnix::FrameRows changed) override {
     ++presented;
-    last = frame;
+    if (last.width != frame.width || last.height != frame.height) {
+      EXPECT_EQ(changed, (tarnix::FrameRows{0, frame.height})) << "a new size is handed whole";
+      last = frame;
+      return;
+    }
+    EXPECT_LT(changed.first, changed.end);
+    const std::size_t row = static_cast<std::size_t>(frame.width) * 4;
+    std::copy(frame.rgba.begin() + changed.first * row, frame.rgba.begin() + changed.end * row,
+              last.rgba.begin() + changed.first * row);
   }
   void rebuild_device_objects() override { ++rebuilt; }
   int presented = 0, rebuilt = 0;
@@ -444,6 +455,36 @@ TEST_F(TransitionComposeTest, RedrawsOnlyWhenSomethingChanged) {
   EXPECT_EQ(frames(5), after_action) << "nothing moves once the action is done";
   EXPECT_EQ(presenter.presented, static_cast<int>(eng().renderer().frames_drawn()));
   eng().renderer().set_presenter(nullptr);
+}
+
+// Moves, a transition, frames drawn while the presenter is detached and a new frame size: the
+// presenter's copy of the changed rows alone always equals the frame.
+TEST_F(TransitionComposeTest, ThePresenterIsHandedEveryRowThatChanged) {
+  CountingPresenter presenter;
+  tarnix::Renderer& r = eng().renderer();
+  r.set_presenter(&presenter);
+  tarnix::Scene* scene = solid_scene(kRed);
+  tarnix::Sprite* s = add_solid(scene, 3, 2, {0, 255, 0, 100}, {4, 4}, 1);
+  show(scene);
+  auto frame = [&](const char* what) {
+    eng().director().main_loop(1.0f / 60);
+    EXPECT_EQ(presenter.last.rgba, r.frame().rgba) << what;
+  };
+  s->run_action(tarnix::MoveTo::create(0.2f, {12, 11}));
+  for (int i = 0; i < 14; ++i) frame("moving");
+  r.set_presenter(nullptr);
+  s->set_position(3, 13);
+  eng().director().main_loop(1.0f / 60);
+  s->set_position(9, 2);
+  eng().director().main_loop(1.0f / 60);
+  r.set_presenter(&presenter);
+  s->set_position(9, 3);
+  frame("attached again");
+  eng().director().replace_scene(tarnix::TransitionMoveInR::create(0.1f, solid_scene(kBlue)));
+  for (int i = 0; i < 10; ++i) frame("transition");
+  eng().director().set_frame_size({24, 20});
+  frame("new size");
+  r.set_presenter(nullptr);
 }
 
 // After the drawing context is recreated, the next frame is drawn again and is identical.

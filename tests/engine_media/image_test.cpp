@@ -119,4 +119,21 @@ TEST_F(ImageTest, WritePngFileReportsFailure) {
 }
 
 }  // namespace
+// One pixel short of opaque anywhere (each side of the blocks the check works in) is found.
+TEST_F(ImageTest, AllOpaqueFindsAnyPixelThatIsNot) {
+  constexpr std::size_t kPixels = 1000;
+  std::vector<std::uint8_t> rgba(kPixels * 4, 255);
+  EXPECT_TRUE(tarnix::all_opaque(rgba.data(), kPixels));
+  EXPECT_TRUE(tarnix::all_opaque(rgba.data(), 0));
+  for (const std::size_t at : {std::size_t{0}, std::size_t{255}, std::size_t{256}, kPixels - 1}) {
+    SCOPED_TRACE(at);
+    rgba[at * 4 + 3] = 254;
+    EXPECT_FALSE(tarnix::all_opaque(rgba.data(), kPixels));
+    EXPECT_TRUE(tarnix::all_opaque(rgba.data(), at));  // the pixels before it
+    rgba[at * 4 + 3] = 255;
+    rgba[at * 4] = 0;  // colour does not matter
+    EXPECT_TRUE(tarnix::all_opaque(rgba.data(), kPixels));
+  }
+}
+
 }  // namespace media_test

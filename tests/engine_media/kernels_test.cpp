@@ -38,4 +38,8 @@ TEST(KernelAgreement, SamplesInsideTheTexture) {
   kernel_cases::compare_sampling(fail);
 }
 
+TEST(KernelAgreement, Unpremultiplying) {
+  kernel_cases::compare_unpremultiplying(fail);
+}
+
 }  // namespace

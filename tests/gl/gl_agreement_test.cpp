@@ -35,7 +35,7 @@ constexpr int kTransitionStride = 8;
 // Keeps the GPU frame the renderer last handed over.
 class GlFramePresenter : public tarnix::Presenter {
  public:
-  void present(const tarnix::Image&) override { ++pixel_frames; }
+  void present(const tarnix::Image&, tarnix::FrameRows) override { ++pixel_frames; }
   bool present_gl(const tarnix::GlFrame& frame) override {
     last = frame;
     ++gl_frames;

@@ -184,4 +184,46 @@ void compare_sampling(const Mismatch& mismatch) {
   }
 }
 
+void compare_unpremultiplying(const Mismatch& mismatch) {
+  // Pixel (c, a) holds c in red, 255 - c in green, c / 2 in blue and a in alpha.
+  std::vector<std::uint32_t> every;
+  for (std::uint32_t a = 0; a < 256; ++a) {
+    for (std::uint32_t c = 0; c < 256; ++c)
+      every.push_back(c | (255 - c) << 8 | (c / 2) << 16 | a << 24);
+  }
+  std::vector<std::uint32_t> want = every;
+  tarnix::detail::scalar_kernels().unpremultiply(bytes(want), bytes(want), want.size());
+  for (std::size_t i = 0; i < every.size(); ++i) {
+    const std::uint32_t a = every[i] >> 24;
+    std::uint32_t expected = every[i];
+    if (a != 0 && a != 255) {
+      expected = a << 24;
+      for (int shift : {0, 8, 16}) {
+        const std::uint32_t c = (every[i] >> shift) & 0xFF;
+        expected |= std::min(255u, (c * 255 + a / 2) / a) << shift;
+      }
+    }
+    if (want[i] != expected) {
+      mismatch(tarnix::detail::scalar_kernels(), "unpremultiply pixel " + std::to_string(i));
+      break;
+    }
+  }
+  expect_same(
+      every, [&](const Kernels& k, auto& d) { k.unpremultiply(bytes(d), bytes(d), d.size()); },
+      "unpremultiply every pair", mismatch);
+  std::mt19937 rng(20261);
+  for (Fill fill : kFills) {
+    for (int n : kLengths) {
+      auto src = pixels(n, fill, rng);
+      expect_same(
+          src, [&](const Kernels& k, auto& d) { k.unpremultiply(bytes(d), bytes(d), n); },
+          named("unpremultiply in place", n, fill), mismatch);
+      expect_same(
+          pixels(n, Fill::Random, rng),
+          [&](const Kernels& k, auto& d) { k.unpremultiply(bytes(d), bytes(src), n); },
+          named("unpremultiply", n, fill), mismatch);
+    }
+  }
+}
+
 }  // namespace kernel_cases

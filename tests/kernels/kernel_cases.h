@@ -23,5 +23,8 @@ void compare_row_blending(const Mismatch& mismatch);
 void compare_resampling(const Mismatch& mismatch);
 // Groups of up to eight bilinear samples inside a texture, at steps in every direction.
 void compare_sampling(const Mismatch& mismatch);
+// Premultiplied to straight alpha: every (channel, alpha) pair, even channels above alpha, against
+// the formula itself; then runs of every fill, in place and into another buffer.
+void compare_unpremultiplying(const Mismatch& mismatch);
 
 }  // namespace kernel_cases

@@ -10,7 +10,7 @@ import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import test from 'node:test';
-import { answerGate, dump, freshPage, hostState, startBrowser, tapDesign, waitStarted } from './support/browser.mjs';
+import { answerGate, dump, freshPage, holdElement, hostState, startBrowser, tapDesign, waitStarted } from './support/browser.mjs';
 
 const [siteDir] = process.argv.slice(2);
 const kToMenu = 'wait 1\ntap 398 236\nwait 1.5\n';
@@ -228,18 +228,6 @@ test('the room failure names the princess as her card does', () => {
   const page = JSON.parse(texts.match(/kPrincessTitles = (\[[^\]]*\])/)[1].replace(/'/g, '"'));
   assert.deepEqual(page, titles);
 });
-
-// A press held on an element for `ms` with a real touch.
-async function holdElement(game, selector, ms) {
-  const at = await game.page.$eval(selector, (el) => {
-    const box = el.getBoundingClientRect();
-    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
-  });
-  const point = { x: at.x, y: at.y, id: 1, radiusX: 4, radiusY: 4, force: 1 };
-  await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
-  await new Promise((r) => setTimeout(r, ms));
-  await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-}
 
 test('the grown-ups\' corner: held a second, behind the gate; sizes, the stored switch, delete everything', async () => {
   const game = await open();

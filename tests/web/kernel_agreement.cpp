@@ -16,6 +16,7 @@ int main() {
   kernel_cases::compare_row_blending(report);
   kernel_cases::compare_resampling(report);
   kernel_cases::compare_sampling(report);
+  kernel_cases::compare_unpremultiplying(report);
   for (const auto* k : tarnix::detail::every_kernels()) std::printf("kernels: %s\n", k->name);
   std::printf("kernels: %d mismatches\n", mismatches);
   return mismatches == 0 && tarnix::detail::every_kernels().size() > 1 ? 0 : 1;

@@ -71,8 +71,8 @@ test('cache lifetimes: hashed names for a year, the page, worker and site list c
   withServer(siteDir, async (server) => {
     const cases = [
       ['/', 'no-cache'], ['/index.html', 'no-cache'], ['/sw.js', 'no-cache'], ['/site.json', 'no-cache'],
-      ['/wardrova.js', 'no-cache'], ['/manifest.webmanifest', 'no-cache'],
-      [`/${index.wasm}`, kImmutable], ...index.packs.map((p) => [`/${p.file}`, kImmutable]),
+      ['/manifest.webmanifest', 'no-cache'], ['/style.css', 'no-cache'],
+      [`/${index.page}`, kImmutable], [`/${index.wasm}`, kImmutable], ...index.packs.map((p) => [`/${p.file}`, kImmutable]),
     ];
     for (const [path, expected] of cases) {
       const r = await get(server, path, { method: 'HEAD' });
@@ -148,7 +148,7 @@ const heapAfterGc = () => {
 test('memory stays flat over 30,000 requests (figures in the log)', { skip: !global.gc && 'run with --expose-gc' },
   () => withServer(siteDir, async (server) => {
     assert.equal(server.requests, null, 'nothing is recorded unless a test asks');
-    const paths = ['/', '/main.js', '/site.json', `/${index.wasm}`, '/icons/icon-192.png', '/missing', '/%zz'];
+    const paths = ['/', `/${index.page}`, '/site.json', `/${index.wasm}`, '/icons/icon-192.png', '/missing', '/%zz'];
     const zipped = { 'accept-encoding': 'gzip' };
     let sent = 0;
     const burst = async (count) => {

@@ -183,7 +183,17 @@ test('offline after one visit: a reload starts the game and every room opens', a
   await game.context.close();
 });
 
-test('a new build served over an old one: the page takes the new files and no old cache stays', async () => {
+// Waits for the page to run `version`, across the reload that takes it there.
+async function untilVersion(page, version, timeoutMs = 60000) {
+  for (const end = Date.now() + timeoutMs; Date.now() < end;) {
+    const now = await page.evaluate(() => (window.wardrova?.started ? window.wardrova.version : null)).catch(() => null);
+    if (now === version) return;
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+  assert.fail(`the page did not switch to version ${version}`);
+}
+
+test('a new build served over an old one: installed whole, the page switches on the main menu, no old cache stays', async () => {
   const work = mkdtempSync(join(tmpdir(), 'wardrova-builds-'));
   const oldSite = join(work, 'old');
   const newSite = join(work, 'new');
@@ -199,15 +209,21 @@ test('a new build served over an old one: the page takes the new files and no ol
     await visitFully(game);
     assert.equal(await game.page.evaluate(() => window.wardrova.version), index.version);
     env.server.root = newSite;
+    env.server.requests = [];
     await game.page.reload();
     await waitStarted(game.page);
-    assert.equal(await game.page.evaluate(() => window.wardrova.version), newVersion);
+    // The old version plays on whole until the main menu, where the page takes the new one.
+    await run(game.page, 'wait 1\ntap 398 236\nwait 1.5\n');
+    await untilVersion(game.page, newVersion);
     await game.page.waitForFunction((v) => caches.keys().then((keys) => {
-      const ours = keys.filter((k) => k.startsWith('wardrova-'));
-      return ours.length === 1 && ours[0] === `wardrova-${v}`;
+      const ours = keys.filter((k) => k.startsWith('wardrova'));
+      return ours.length === 2 && ours.includes(`wardrova:/:v${v}`) && ours.includes('wardrova:/:files');
     }), { timeout: 20000 }, newVersion);
     const css = await game.page.evaluate(() => fetch('style.css').then((r) => r.text()));
     assert.ok(css.includes('the next build'), 'the new files are what the page gets');
+    // Only what changed came again: the module and the packs kept their names and their copies.
+    const again = env.server.requests.filter((r) => /\.(wasm|bin)$/.test(r.path));
+    assert.deepEqual(again.map((r) => r.path), []);
     await game.context.close();
   } finally {
     env.server.root = siteDir;

@@ -57,7 +57,7 @@ for (const [label, setUp] of storageCases) {
 
 test('the front pack cut off midway: the loading view says so with Retry, and Retry starts the game', async () => {
   let cuts = 1;
-  env.server.fault = (path) => (path.includes('/packs/front-') && cuts-- > 0 ? 'cut' : null);
+  env.server.fault = (path) => (path.includes('/packs/front.') && cuts-- > 0 ? 'cut' : null);
   const game = await freshPage();
   await game.page.goto(env.url);
   await game.page.waitForFunction(() => !document.querySelector('#loading .retry').hidden, { timeout: 20000 });

@@ -2,6 +2,7 @@
 // Straight-alpha RGBA8 images and the PNG / JPEG codecs (chosen by content, never by extension).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -29,5 +30,13 @@ std::optional<std::vector<std::uint8_t>> encode_png(const Image& image);
 
 // Writes `image` as a PNG file; false (and a log line) when anything fails.
 bool write_png_file(const Image& image, const std::string& path);
+
+// `pixels` premultiplied RGBA8 pixels (the compositor's frames) to straight alpha in `dst`, which
+// may be `src`: each colour min(255, (c * 255 + a / 2) / a), clear and opaque pixels unchanged.
+// Uses the fastest instruction set of the build and CPU; the bytes are the same on every one.
+void unpremultiply(std::uint8_t* dst, const std::uint8_t* src, std::size_t pixels);
+// True when all `pixels` RGBA8 pixels have alpha 255 (premultiplied and straight are then the
+// same).
+bool all_opaque(const std::uint8_t* rgba, std::size_t pixels);
 
 }  // namespace tarnix

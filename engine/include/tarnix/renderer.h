@@ -21,6 +21,13 @@ class FrameBackend;
 class KeptFrame;
 }  // namespace detail
 
+// Rows [first, end) of a frame, top row 0.
+struct FrameRows {
+  int first = 0;
+  int end = 0;
+  bool operator==(const FrameRows&) const = default;
+};
+
 // A frame the GPU drew: a texture of the GL context current while the renderer draws, the frame's
 // top row in the texture's row 0, premultiplied.
 struct GlFrame {
@@ -32,7 +39,10 @@ struct GlFrame {
 class Presenter {
  public:
   virtual ~Presenter() = default;
-  virtual void present(const Image& frame) = 0;
+  // A new frame, which differs from the last one this presenter was handed only in the rows
+  // `changed` (all rows for its first frame and after a new size): the renderer knows its damage,
+  // so a presenter need not look for it.
+  virtual void present(const Image& frame, FrameRows changed) = 0;
   // A frame the GPU drew. A presenter that cannot show textures returns false and is handed the
   // same frame drawn in software through present() instead.
   virtual bool present_gl(const GlFrame& frame) {
@@ -91,7 +101,9 @@ class Renderer {
   void reload_default_shaders();
   void reinit_primitives();
   void reset_defaults();
-  void set_presenter(Presenter* presenter) { presenter_ = presenter; }
+  // A presenter's first frame is handed over whole; one detached and attached again (a frame drawn
+  // without showing it) is handed every row drawn meanwhile.
+  void set_presenter(Presenter* presenter);
   Presenter* presenter() const { return presenter_; }
 
  private:
@@ -121,6 +133,11 @@ class Renderer {
   std::uint64_t frames_drawn_ = 0;
   std::int64_t pixels_redrawn_ = 0;
   Presenter* presenter_ = nullptr;  // non-owning
+  // The rows drawn since the presenter was last handed a frame (a frame drawn without one counts
+  // too); whole when the presenter is new.
+  FrameRows unpresented_;
+  bool present_whole_ = true;
+  const Presenter* last_presented_to_ = nullptr;  // compared only
 };
 
 }  // namespace tarnix

@@ -31,8 +31,8 @@ void CpuBackend::end_frame(std::span<KeptFrame* const> frames) {
   if (bands_) bands_->end_frame();
 }
 
-bool CpuBackend::present(KeptFrame& screen, Presenter& presenter) {
-  presenter.present(screen.image());
+bool CpuBackend::present(KeptFrame& screen, Presenter& presenter, FrameRows changed) {
+  presenter.present(screen.image(), changed);
   return true;
 }
 

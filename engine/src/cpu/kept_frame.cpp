@@ -75,6 +75,8 @@ Damage KeptFrame::advance() {
   }
   std::swap(shown_, next_);
   valid_ = true;
+  last_damage_ = {};
+  for (const PixelBox& box : damage.boxes()) last_damage_ = last_damage_.unite(box);
   if (!damage.empty()) id_ = new_frame_id();
   return damage;
 }

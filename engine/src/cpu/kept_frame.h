@@ -50,6 +50,8 @@ class KeptFrame {
   // drawn in software, for exact captures).
   void draw_whole(DrawScratch& scratch);
   const DisplayList& shown() const { return *shown_; }
+  // The box around what the last update (or advance) redrew (empty when it drew nothing).
+  PixelBox last_damage() const { return last_damage_; }
   // Marks the cached resamplings of the quads the frame shows as still in use.
   void keep_cached(ResampleCache& cache);
 
@@ -66,6 +68,7 @@ class KeptFrame {
   std::unique_ptr<DisplayList> shown_, next_;
   bool valid_ = false;
   std::uint64_t id_ = 0;
+  PixelBox last_damage_;
 };
 
 }  // namespace tarnix::detail

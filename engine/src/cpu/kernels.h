@@ -46,6 +46,9 @@ struct Kernels {
   // most kMaxVectorSide texels a side), each the bits of sample_inside.
   void (*sample_inside)(const TexelSource& t, Fixed u, Fixed v, Fixed du, Fixed dv, int n,
                         std::uint32_t* out);
+  // n premultiplied pixels of src to straight alpha in dst (dst may be src): each colour channel
+  // min(255, (c * 255 + a / 2) / a); pixels of alpha 0 or 255 are copied as they are.
+  void (*unpremultiply)(std::uint8_t* dst, const std::uint8_t* src, std::size_t n);
 };
 
 // The vector kernels hold positions in 32-bit lanes and texel coordinates in 16-bit ones.

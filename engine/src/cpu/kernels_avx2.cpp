@@ -218,10 +218,47 @@ TARNIX_AVX2_FN bool cpu_has_avx2() {
   return __builtin_cpu_supports("avx2");
 }
 
+// (c * 255 + a / 2) / a for the four channels of each pixel in 32-bit lanes.
+TARNIX_AVX2_FN inline __m256i divide_by_alpha(__m256i c) {
+  const __m256i a = _mm256_shuffle_epi32(c, 0xFF);
+  const __m256i n =
+      _mm256_add_epi32(_mm256_sub_epi32(_mm256_slli_epi32(c, 8), c), _mm256_srli_epi32(a, 1));
+  return _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(n), _mm256_cvtepi32_ps(a)));
+}
+
+// The SSE2 form on eight pixels: the unpacks and packs stay within each 128-bit lane.
+TARNIX_AVX2_FN inline __m256i unpremultiply8(__m256i px) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i lo = _mm256_unpacklo_epi8(px, zero), hi = _mm256_unpackhi_epi8(px, zero);
+  const __m256i q =
+      _mm256_packus_epi16(_mm256_packs_epi32(divide_by_alpha(_mm256_unpacklo_epi16(lo, zero)),
+                                             divide_by_alpha(_mm256_unpackhi_epi16(lo, zero))),
+                          _mm256_packs_epi32(divide_by_alpha(_mm256_unpacklo_epi16(hi, zero)),
+                                             divide_by_alpha(_mm256_unpackhi_epi16(hi, zero))));
+  const __m256i alpha = _mm256_srli_epi32(px, 24);
+  const __m256i keep =
+      _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi32(alpha, zero),
+                                      _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255))),
+                      _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+  return _mm256_blendv_epi8(q, px, keep);
+}
+
+TARNIX_AVX2_FN void unpremultiply(std::uint8_t* dst, const std::uint8_t* src, std::size_t n) {
+  std::size_t i = 0;
+  const __m256i alpha_bytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  for (; i + 8 <= n; i += 8) {
+    const __m256i px = load8(src + i * 4);
+    // Opaque pixels (most of a frame) stay as they are.
+    const bool opaque = _mm256_testc_si256(px, alpha_bytes) != 0;
+    store8(dst + i * 4, opaque ? px : unpremultiply8(px));
+  }
+  sse2().unpremultiply(dst + i * 4, src + i * 4, n - i);
+}
+
 constexpr Kernels kAvx2 = {
-    Isa::Avx2,        "avx2",       blend_run,  walk_span<classify_sse2, blend_run>,
-    blend_span_faded, blend_colour, blend_rows, resample_row,
-    sample_inside_run};
+    Isa::Avx2,         "avx2",       blend_run,  walk_span<classify_sse2, blend_run>,
+    blend_span_faded,  blend_colour, blend_rows, resample_row,
+    sample_inside_run, unpremultiply};
 
 }  // namespace
 

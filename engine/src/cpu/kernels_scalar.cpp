@@ -42,10 +42,11 @@ void sample_inside_run(const TexelSource& t, Fixed u, Fixed v, Fixed du, Fixed d
   for (int k = 0; k < n; ++k) out[k] = sample_inside(t, u + k * du, v + k * dv);
 }
 
-constexpr Kernels kScalar = {
-    Isa::Scalar,      "scalar",     blend_run,  walk_span<classify_scalar, blend_run>,
-    blend_span_faded, blend_colour, blend_rows, resample_row,
-    sample_inside_run};
+constexpr Kernels kScalar = {Isa::Scalar,       "scalar",
+                             blend_run,         walk_span<classify_scalar, blend_run>,
+                             blend_span_faded,  blend_colour,
+                             blend_rows,        resample_row,
+                             sample_inside_run, unpremultiply_scalar};
 
 }  // namespace
 

@@ -132,10 +132,43 @@ void sample_inside_run(const TexelSource& t, Fixed u, Fixed v, Fixed du, Fixed d
   for (; k < n; ++k) out[k] = sample_inside(t, u + k * du, v + k * dv);
 }
 
+// Four pixels a register: each pixel's channels in 32-bit lanes, divided in floating point (exact:
+// a quotient of integers below 2^17 by one up to 255 never rounds across a whole number), packed
+// back with saturation, which is the scalar min(255).
+inline __m128i unpremultiply4(__m128i px) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i lo = _mm_unpacklo_epi8(px, zero), hi = _mm_unpackhi_epi8(px, zero);
+  auto divide = [](__m128i c) {
+    const __m128i a = _mm_shuffle_epi32(c, 0xFF);
+    const __m128i n = _mm_add_epi32(_mm_sub_epi32(_mm_slli_epi32(c, 8), c), _mm_srli_epi32(a, 1));
+    return _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(n), _mm_cvtepi32_ps(a)));
+  };
+  const __m128i q = _mm_packus_epi16(
+      _mm_packs_epi32(divide(_mm_unpacklo_epi16(lo, zero)), divide(_mm_unpackhi_epi16(lo, zero))),
+      _mm_packs_epi32(divide(_mm_unpacklo_epi16(hi, zero)), divide(_mm_unpackhi_epi16(hi, zero))));
+  const __m128i alpha = _mm_srli_epi32(px, 24);
+  const __m128i keep = _mm_or_si128(
+      _mm_or_si128(_mm_cmpeq_epi32(alpha, zero), _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))),
+      _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+  return _mm_or_si128(_mm_and_si128(keep, px), _mm_andnot_si128(keep, q));
+}
+
+void unpremultiply(std::uint8_t* dst, const std::uint8_t* src, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i px = load4(src + i * 4);
+    // Opaque pixels (most of a frame) stay as they are.
+    const __m128i opaque =
+        _mm_cmpeq_epi8(_mm_or_si128(px, _mm_set1_epi32(0x00FFFFFF)), _mm_set1_epi32(-1));
+    store4(dst + i * 4, _mm_movemask_epi8(opaque) == 0xFFFF ? px : unpremultiply4(px));
+  }
+  unpremultiply_scalar(dst + i * 4, src + i * 4, n - i);
+}
+
 constexpr Kernels kSse2 = {
-    Isa::Sse2,        "sse2",       blend_run,  walk_span<classify_sse2, blend_run>,
-    blend_span_faded, blend_colour, blend_rows, resample_row,
-    sample_inside_run};
+    Isa::Sse2,         "sse2",       blend_run,  walk_span<classify_sse2, blend_run>,
+    blend_span_faded,  blend_colour, blend_rows, resample_row,
+    sample_inside_run, unpremultiply};
 
 }  // namespace
 

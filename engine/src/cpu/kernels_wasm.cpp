@@ -179,10 +179,45 @@ void sample_inside_run(const TexelSource& t, Fixed u, Fixed v, Fixed du, Fixed d
   for (; k < n; ++k) out[k] = sample_inside(t, u + k * du, v + k * dv);
 }
 
+// Four pixels a register as in the SSE2 table: each pixel's channels in 32-bit lanes, divided in
+// floating point (exact for these integers), narrowed back with saturation (the scalar min(255)).
+inline v128_t unpremultiply4(v128_t px) {
+  const v128_t lo = wasm_u16x8_extend_low_u8x16(px), hi = wasm_u16x8_extend_high_u8x16(px);
+  auto divide = [](v128_t c) {
+    const v128_t a = wasm_i32x4_shuffle(c, c, 3, 3, 3, 3);
+    const v128_t n = wasm_i32x4_add(wasm_i32x4_sub(wasm_i32x4_shl(c, 8), c), wasm_u32x4_shr(a, 1));
+    return wasm_i32x4_trunc_sat_f32x4(
+        wasm_f32x4_div(wasm_f32x4_convert_i32x4(n), wasm_f32x4_convert_i32x4(a)));
+  };
+  const v128_t q =
+      wasm_u8x16_narrow_i16x8(wasm_i16x8_narrow_i32x4(divide(wasm_u32x4_extend_low_u16x8(lo)),
+                                                      divide(wasm_u32x4_extend_high_u16x8(lo))),
+                              wasm_i16x8_narrow_i32x4(divide(wasm_u32x4_extend_low_u16x8(hi)),
+                                                      divide(wasm_u32x4_extend_high_u16x8(hi))));
+  const v128_t alpha = wasm_u32x4_shr(px, 24);
+  const v128_t keep = wasm_v128_or(wasm_v128_or(wasm_i32x4_eq(alpha, wasm_i32x4_splat(0)),
+                                                wasm_i32x4_eq(alpha, wasm_i32x4_splat(255))),
+                                   wasm_i32x4_splat(static_cast<int>(0xFF000000u)));
+  return wasm_v128_bitselect(px, q, keep);
+}
+
+void unpremultiply(std::uint8_t* dst, const std::uint8_t* src, std::size_t n) {
+  std::size_t i = 0;
+  const v128_t alpha_bytes = wasm_i32x4_splat(static_cast<int>(0xFF000000u));
+  for (; i + 4 <= n; i += 4) {
+    const v128_t px = load16(src + i * 4);
+    // Opaque pixels (most of a frame) stay as they are.
+    const bool opaque =
+        wasm_i32x4_all_true(wasm_i32x4_eq(wasm_v128_and(px, alpha_bytes), alpha_bytes));
+    store16(dst + i * 4, opaque ? px : unpremultiply4(px));
+  }
+  unpremultiply_scalar(dst + i * 4, src + i * 4, n - i);
+}
+
 constexpr Kernels kWasm = {
-    Isa::Simd128,     "simd128",    blend_run,  walk_span<classify, blend_run>,
-    blend_span_faded, blend_colour, blend_rows, resample_row,
-    sample_inside_run};
+    Isa::Simd128,      "simd128",    blend_run,  walk_span<classify, blend_run>,
+    blend_span_faded,  blend_colour, blend_rows, resample_row,
+    sample_inside_run, unpremultiply};
 
 }  // namespace
 

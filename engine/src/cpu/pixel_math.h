@@ -4,7 +4,9 @@
 // the high byte (little-endian RGBA8, premultiplied).
 #pragma once
 
+#include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -52,6 +54,20 @@ inline std::uint32_t lerp(std::uint32_t p0, std::uint32_t p1, std::uint32_t f) {
   const std::uint32_t rb = (p0 & kLanes) * g + (p1 & kLanes) * f + 0x00800080u;
   const std::uint32_t ag = ((p0 >> 8) & kLanes) * g + ((p1 >> 8) & kLanes) * f + 0x00800080u;
   return ((rb >> 8) & kLanes) | (ag & ~kLanes);
+}
+
+// Premultiplied to straight alpha, n pixels (dst may be src): what every table's unpremultiply
+// gives, and their tails.
+inline void unpremultiply_scalar(std::uint8_t* dst, const std::uint8_t* src, std::size_t n) {
+  for (std::size_t i = 0; i < n * 4; i += 4) {
+    const std::uint32_t a = src[i + 3];
+    for (std::size_t c = 0; c < 4; ++c) {
+      const std::uint32_t v = src[i + c];
+      dst[i + c] = c == 3 || a == 0 || a == 255
+                       ? static_cast<std::uint8_t>(v)
+                       : static_cast<std::uint8_t>(std::min(255u, (v * 255 + a / 2) / a));
+    }
+  }
 }
 
 #if TARNIX_SSE2

@@ -176,7 +176,8 @@ void GlBackend::end_frame(std::span<KeptFrame* const> frames) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-bool GlBackend::present(KeptFrame& screen, Presenter& presenter) {
+// A texture is shown whole: the changed rows are of use to presenters of pixels only.
+bool GlBackend::present(KeptFrame& screen, Presenter& presenter, FrameRows) {
   const auto it = targets_.find(&screen);
   if (it == targets_.end()) return false;
   return presenter.present_gl({it->second.texture, it->second.width, it->second.height});

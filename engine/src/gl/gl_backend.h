@@ -27,7 +27,7 @@ class GlBackend final : public FrameBackend {
 
   std::int64_t update(KeptFrame& frame) override;
   void end_frame(std::span<KeptFrame* const> frames) override;
-  bool present(KeptFrame& screen, Presenter& presenter) override;
+  bool present(KeptFrame& screen, Presenter& presenter, FrameRows changed) override;
   void forget_textures() override;
   void reload_programs() override;
   void reinit_buffers() override;

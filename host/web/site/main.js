@@ -6,12 +6,16 @@ import { AudioPlayer } from './audio.js';
 import { GrownUpsCorner, storedGateChoice } from './corner.js';
 import { HostUi } from './host_ui.js';
 import { Input } from './input.js';
-import { fetchBytes, fetchSiteIndex, PackLoader } from './pack_loader.js';
+import { compileListed } from './module_loader.js';
+import { fetchSiteIndex, PackLoader } from './pack_loader.js';
 import { RoomWait } from './room_wait.js';
 import { ScreenLabel } from './screen_label.js';
 import { PictureSender, stampedName } from './share.js';
+import { cacheNames, fetchListed } from './site_files.js';
 import { SettingsStorage } from './storage.js';
 import { kTexts } from './texts.js';
+import { Updates } from './updates.js';
+import { OfflineMark } from './offline_mark.js';
 import { GameView } from './view.js';
 
 const kResourceDir = '/resources';
@@ -67,50 +71,65 @@ let input = null;
 let loader = null;
 let siteIndex = null;
 
-// Only this build's cache stays: a new build's files never mix with an old one's.
-async function dropOldCaches(version) {
-  if (typeof caches === 'undefined') return;
-  const keep = `wardrova-${version}`;
-  for (const key of await caches.keys().catch(() => [])) {
-    if (key.startsWith('wardrova-') && key !== keep) await caches.delete(key).catch(() => {});
-  }
-}
-
-// The module and the front pack are all the splash needs; the rooms follow behind the game.
+// The module and the front pack are all the splash needs; the rooms follow behind the game. Every
+// failure on the way to the first frame ends in the failure message, and its Retry starts over.
 let bootAttempt = 0;
 async function boot() {
   const attempt = ++bootAttempt;
   showProgress(0, kTexts.loading);
-  let module_bytes;
-  let front_bytes;
   try {
-    siteIndex = await fetchSiteIndex();
-    dropOldCaches(siteIndex.version);
-    const front = siteIndex.packs.find((p) => p.name === 'front');
-    const total = siteIndex.wasmSize + front.size;
-    const got = { wasm: 0, front: 0 };
-    const progress = () => {
-      if (attempt !== bootAttempt) return; // a failed attempt's other download still reporting
-      const f = (got.wasm * siteIndex.wasmSize + got.front * front.size) / total;
-      showProgress(f, kTexts.loadingPrincesses(Math.round(f * 100)));
-    };
-    const cacheName = `wardrova-${siteIndex.version}`;
-    [module_bytes, front_bytes] = await Promise.all([
-      fetchBytes(siteIndex.wasm, cacheName, siteIndex.wasmSize, (f) => { got.wasm = f; progress(); }),
-      fetchBytes(front.file, cacheName, front.size, (f) => { got.front = f; progress(); }),
-    ]);
+    await startGame(attempt);
   } catch (error) {
     if (attempt !== bootAttempt) return;
     bootAttempt += 1;
-    showLoadFailure(`${error.message} — ${kTexts.checkConnection}`, boot);
-    return;
+    module = null;
+    if (error.reload) showLoadFailure(error.message, () => location.reload());
+    else showLoadFailure(`${error.message} — ${kTexts.checkConnection}`, boot);
   }
+}
+
+// The module's instance from the compiled module; a failed instantiation rejects `failed`.
+function moduleOptions(compiled, failed) {
+  return {
+    host: hostObject(), print: console.log, printErr: console.warn,
+    instantiateWasm: (imports, done) => {
+      WebAssembly.instantiate(compiled, imports).then((instance) => done(instance, compiled), failed);
+      return {};
+    },
+  };
+}
+
+async function startGame(attempt) {
+  siteIndex = await fetchSiteIndex();
+  // This script and the file list must be of one version (a deploy may be under way): Retry then
+  // loads the page again, whole.
+  const ownName = decodeURIComponent(new URL(import.meta.url).pathname.split('/').pop());
+  if (siteIndex.files && !Object.hasOwn(siteIndex.files, ownName)) {
+    throw Object.assign(new Error('a new version of the game is arriving; Retry takes it'), { reload: true });
+  }
+  const front = siteIndex.packs.find((p) => p.name === 'front');
+  const total = siteIndex.wasmSize + front.size;
+  const got = { wasm: 0, front: 0 };
+  const progress = () => {
+    if (attempt !== bootAttempt) return; // a failed attempt's other download still reporting
+    const f = (got.wasm * siteIndex.wasmSize + got.front * front.size) / total;
+    showProgress(f, kTexts.loadingPrincesses(Math.round(f * 100)));
+  };
+  const cacheName = cacheNames(siteIndex.version).files;
+  const moduleEntry = { file: siteIndex.wasm, size: siteIndex.wasmSize, sha256: siteIndex.wasmSha256 };
+  const [compiled, frontBytes] = await Promise.all([
+    compileListed(moduleEntry, { cacheName, log, onProgress: (f) => { got.wasm = f; progress(); } }),
+    fetchListed(front, { cacheName, log, onProgress: (f) => { got.front = f; progress(); } }),
+  ]);
   const stored = storage.load();
-  module = await createWardrova({ host: hostObject(), wasmBinary: module_bytes, print: console.log,
-                                  printErr: console.warn });
+  let failed;
+  const instantiateFailed = new Promise((resolve, reject) => { failed = reject; });
+  const created = await Promise.race([createWardrova(moduleOptions(compiled, failed)), instantiateFailed]);
+  if (attempt !== bootAttempt) return;
+  module = created;
   for (const line of early.splice(0)) module.ccall('wardrova_log', null, ['string'], [line]);
-  loader = new PackLoader(siteIndex, module.FS, kResourceDir);
-  loader.install(siteIndex.packs.find((p) => p.name === 'front'), front_bytes);
+  loader = new PackLoader(siteIndex, module.FS, kResourceDir, log);
+  loader.install(front, frontBytes);
   module.FS.mkdirTree('/data');
   const settings = await stored;
   if (settings !== null) module.FS.writeFile(kSettingsPath, settings);
@@ -120,6 +139,9 @@ async function boot() {
     askFrame();
   };
   roomWait = new RoomWait(stage, loader, deliverHeld, log);
+  updates = new Updates(siteIndex.version, log, safeToSwitch);
+  offlineMark = new OfflineMark(stage, siteIndex, cacheName);
+  loader.onGone = () => updates.check();
   input = new Input(canvas, view, gameInput());
   const size = view.layout();
   module._wardrova_start(size.width, size.height);
@@ -134,16 +156,63 @@ async function boot() {
   started.resolve();
   fetchRoomsBehind();
   registerServiceWorker();
+  keepStorage();
 }
 
-// The room packs, the carousel's princess first (princess 1 until the carousel shows).
-function fetchRoomsBehind() {
-  loader.fetchRooms(() => `room${module._wardrova_carousel_princess() || 1}`, log);
+// A new version is taken on the main menu or the carousel only, never in a room or a transition.
+let updates = null;
+function safeToSwitch() {
+  const screenName = module.ccall('wardrova_screen', 'string', [], []);
+  return (screenName === 'HelloWorld' || screenName === 'levelselection') && !module._wardrova_in_transition()
+    && !roomWait.busy();
+}
+
+// The installed app asks the browser to keep its files and settings when space runs low.
+function keepStorage() {
+  const installed = ['standalone', 'fullscreen'].some((m) => matchMedia(`(display-mode: ${m})`).matches);
+  if (!installed || !navigator.storage?.persist) return;
+  navigator.storage.persist().then((kept) => {
+    if (!kept) log('storage: the browser may clear the game\'s files when its space runs low');
+  }, () => {});
+}
+
+// The room packs, the carousel's princess first (princess 1 until the carousel shows). Packs that
+// could not come are asked for again whenever the browser is back online, and after a wait that
+// doubles from half a minute to ten minutes while the server does not answer.
+const kRoomRetryMs = [30000, 600000];
+let roomRetry = null;
+let roomRetryMs = kRoomRetryMs[0];
+async function fetchRoomsBehind() {
+  await loader.fetchRooms(() => `room${module._wardrova_carousel_princess() || 1}`, log);
+  const missing = siteIndex.packs.some((p) => !loader.has(p.name));
+  if (!missing) return;
+  if (roomRetry !== null || !navigator.onLine) return; // offline: the 'online' event asks again
+  roomRetry = setTimeout(() => {
+    roomRetry = null;
+    fetchRoomsBehind();
+  }, roomRetryMs);
+  roomRetryMs = Math.min(roomRetryMs * 2, kRoomRetryMs[1]);
+}
+window.addEventListener('online', () => {
+  if (loader) fetchRoomsBehind();
+});
+
+// The offline mark on the main menu, after every frame; the caches are looked at every 2 s at most.
+let offlineMark = null;
+let markCheckedAt = -Infinity;
+function placeOfflineMark(screenName) {
+  const onMenu = screenName === 'HelloWorld';
+  if (onMenu && !offlineMark.ready && performance.now() - markCheckedAt > 2000
+      && siteIndex.packs.every((p) => loader.has(p.name))) {
+    markCheckedAt = performance.now();
+    offlineMark.check().then(() => askFrame());
+  }
+  offlineMark.show(onMenu);
 }
 
 function registerServiceWorker() {
   if (!('serviceWorker' in navigator)) return;
-  navigator.serviceWorker.register('sw.js').catch((error) => {
+  navigator.serviceWorker.register('sw.js').then((registration) => updates.watch(registration), (error) => {
     log(`offline: the service worker could not be registered (${error.message}); the game needs the network`);
   });
 }
@@ -279,9 +348,11 @@ function loop() {
   idle.frames += 1;
   const wait = module._wardrova_frame();
   placeCamera();
-  const shown = module.ccall('wardrova_screen', 'string', [], []);
-  screenLabel.update(shown);
-  corner.setBadge(shown === 'HelloWorld');
+  const screenName = module.ccall('wardrova_screen', 'string', [], []);
+  screenLabel.update(screenName);
+  placeOfflineMark(screenName);
+  corner.setBadge(screenName === 'HelloWorld');
+  updates.tick();
   if (wait <= 0) {
     askFrame();
   } else if (Number.isFinite(wait)) {
@@ -323,6 +394,7 @@ function setBackground(hidden) {
 
 function lifecycle() {
   setBackground(document.hidden);
+  if (!document.hidden) updates.check();
 }
 
 // [scripting] --------------------------------------------------------------------------------------
@@ -376,5 +448,16 @@ window.wardrova = {
     return module;
   },
 };
+
+// Every call before the game has started throws one clear error (the module is not there yet);
+// `ready` resolves once it has, and `started`, `version` answer at any time.
+for (const [name, property] of Object.entries(Object.getOwnPropertyDescriptors(window.wardrova))) {
+  if (typeof property.value !== 'function') continue;
+  const call = property.value;
+  window.wardrova[name] = function guarded(...args) {
+    if (!window.wardrova.started) throw new Error('wardrova: the game has not started yet');
+    return call.apply(this, args);
+  };
+}
 
 boot();

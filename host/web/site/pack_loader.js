@@ -1,41 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The site's index (site.json) and its resource packs: fetched with progress, kept in the build's
-// versioned cache for offline play, and written into the module's file system. One fetch per pack
-// at a time; a failed fetch rejects with a message a parent can act on and may be tried again.
+// The site's index (site.json) and its resource packs: each fetched and checked by site_files.js,
+// kept for offline play, and written into the module's file system. One fetch per pack at a time;
+// a failed fetch rejects with a message a parent can act on, and trying again fetches again.
+import { cacheNames, fetchListed } from './site_files.js';
+
 export async function fetchSiteIndex() {
   const response = await fetch('site.json', { cache: 'no-cache' });
   if (!response.ok) throw new Error(`the game's file list could not be loaded (HTTP ${response.status})`);
   return response.json();
 }
 
-// Bytes of `url` with progress, from the build's cache when it has them; what came from the
-// network is put in the cache.
-export async function fetchBytes(url, cacheName, size, onProgress = () => {}) {
-  const cache = typeof caches !== 'undefined' ? await caches.open(cacheName).catch(() => null) : null;
-  let response = cache ? await cache.match(url).catch(() => undefined) : undefined;
-  const cached = Boolean(response);
-  if (!response) response = await fetch(url);
-  if (!response.ok || !response.body) throw new Error(`HTTP ${response.status}`);
-  const bytes = new Uint8Array(size);
-  const reader = response.body.getReader();
-  let received = 0;
-  for (;;) {
-    const { done, value } = await reader.read();
-    if (done) break;
-    if (received + value.length > size) throw new Error('more bytes than the file list says');
-    bytes.set(value, received);
-    received += value.length;
-    onProgress(received / size);
-  }
-  if (received !== size) throw new Error('the download stopped before its end');
-  if (cache && !cached) await cache.put(url, new Response(bytes)).catch(() => {});
-  return bytes;
-}
-
 export class PackLoader {
-  constructor(index, FS, dir) {
+  constructor(index, FS, dir, log = () => {}) {
     this.index = index;
-    this.cacheName = `wardrova-${index.version}`;
+    this.log = log;
+    this.cacheName = cacheNames(index.version).files;
     this.FS = FS;
     this.dir = dir;
     this.installed = new Set();
@@ -43,6 +22,7 @@ export class PackLoader {
     this.progress = new Map(); // name -> 0..1
     this.listeners = new Set();
     this.bytesFetched = 0;
+    this.onGone = () => {};
   }
 
   pack(name) {
@@ -68,12 +48,19 @@ export class PackLoader {
     if (!this.inFlight.has(name)) {
       const pack = this.pack(name);
       this.progress.set(name, 0);
-      const promise = fetchBytes(pack.file, this.cacheName, pack.size, (f) => {
-        this.progress.set(name, f);
-        this.changed(name);
+      const promise = fetchListed(pack, {
+        cacheName: this.cacheName,
+        log: this.log,
+        onProgress: (f) => {
+          this.progress.set(name, f);
+          this.changed(name);
+        },
       }).then((bytes) => {
         this.install(pack, bytes);
         this.bytesFetched += pack.size;
+      }, (error) => {
+        if (error.status === 404) this.onGone(); // a newer version took this one's place
+        throw error;
       }).finally(() => {
         this.inFlight.delete(name);
         this.changed(name);

@@ -45,6 +45,11 @@ export class RoomWait {
     });
   }
 
+  // A room is being waited for: the page must not switch versions under it.
+  busy() {
+    return Boolean(this.held);
+  }
+
   showPercent() {
     if (!this.held) return;
     const fraction = this.loader.progress.get(`room${this.held.room}`) || 0;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The stored settings file in the browser's persistent storage (IndexedDB): one record, replaced
 // whole in one transaction, so a page closed mid-write keeps the old file or the new one. Without
-// storage (private mode, over quota) the game goes on with its values in memory: one log line.
+// storage (private mode, over quota, or an open that has not answered within 3 s) the game goes on
+// with its values in memory: one log line.
 const kDatabase = 'wardrova';
 const kStore = 'files';
 const kKey = 'settings.json';
+const kOpenTimeoutMs = 3000;
 
 function byteSize(value) {
   if (typeof value === 'string') return new TextEncoder().encode(value).length;
@@ -24,15 +26,25 @@ export class SettingsStorage {
   async load() {
     try {
       this.db = await new Promise((resolve, reject) => {
+        let late = false;
+        const timer = setTimeout(() => {
+          late = true;
+          reject(new Error(`it did not answer within ${kOpenTimeoutMs / 1000} s`));
+        }, kOpenTimeoutMs);
         const request = indexedDB.open(kDatabase, 1);
         request.onupgradeneeded = () => request.result.createObjectStore(kStore);
-        request.onsuccess = () => resolve(request.result);
-        request.onerror = () => reject(request.error);
-        request.onblocked = () => reject(new Error('the storage is in use by another page'));
+        request.onsuccess = () => {
+          clearTimeout(timer);
+          if (late) request.result.close(); // the game went on with its settings in memory
+          else resolve(request.result);
+        };
+        request.onerror = () => { clearTimeout(timer); reject(request.error); };
+        request.onblocked = () => { clearTimeout(timer); reject(new Error('the storage is in use by another page')); };
       });
-      const text = await this.request((store) => store.get(kKey), 'readonly');
+      const text = await this.withTimeout(this.request((store) => store.get(kKey), 'readonly'));
       return typeof text === 'string' ? text : null;
     } catch (error) {
+      this.db = null;
       this.fail(error);
       return null;
     }
@@ -70,6 +82,14 @@ export class SettingsStorage {
     this.shut = true;
     if (!this.db) return;
     await this.request((store) => store.clear(), 'readwrite');
+  }
+
+  withTimeout(promise) {
+    let timer;
+    const late = new Promise((resolve, reject) => {
+      timer = setTimeout(() => reject(new Error(`it did not answer within ${kOpenTimeoutMs / 1000} s`)), kOpenTimeoutMs);
+    });
+    return Promise.race([promise, late]).finally(() => clearTimeout(timer));
   }
 
   request(operation, mode) {

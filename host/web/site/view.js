@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The canvas fills the viewport in portrait 3 : 4, letterboxed and centred, and is sized in device
 // pixels (CSS size x devicePixelRatio, at most 1536 x 2048), so the game draws every pixel a phone
-// shows. Frames arrive in straight alpha, with the band of rows that changed.
+// shows. Frames arrive in straight alpha, with the band of rows that changed; the canvas reads them
+// straight out of the module's memory (no copy on this side).
 const kMaxWidth = 1536;
 
 export class GameView {
@@ -27,17 +28,20 @@ export class GameView {
     return { width: this.width, height: this.height };
   }
 
-  // Rows [first, end) of the frame changed; the canvas keeps the others.
+  // Rows [first, end) of the frame changed; the canvas keeps the others. `rgba` views the whole
+  // frame in the module's memory, which stays put until the module's memory grows or the frame's
+  // size changes: only then is the image data made again.
   present(rgba, width, height, first, end) {
-    if (this.canvas.width !== width || this.canvas.height !== height || !this.image) {
+    if (this.canvas.width !== width || this.canvas.height !== height) {
       this.canvas.width = width;
       this.canvas.height = height;
-      this.image = this.context.createImageData(width, height);
-      first = 0;
-      end = height;
     }
-    const row = width * 4;
-    this.image.data.set(rgba.subarray(first * row, end * row), first * row);
+    const image = this.image;
+    if (!image || image.width !== width || image.height !== height ||
+        image.data.buffer !== rgba.buffer || image.data.byteOffset !== rgba.byteOffset) {
+      const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
+      this.image = new ImageData(pixels, width, height);
+    }
     this.context.putImageData(this.image, 0, 0, 0, first, width, end - first);
   }
 

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Gives an assembled site its version: a hash of every file in it. The wasm module is renamed
-// after its own hash, site.json tells the page the version, the module's file and the packs, and
-// the service worker is written with the version in its cache name and the list of the app's own
-// files, so a new build's worker replaces the old files and nothing stale stays.
+// Gives an assembled site its version and its file list. The module and the packs are renamed
+// after their content, site.json lists every file with its size and SHA-256, and the service
+// worker is written with the version and that list, so a file is only ever used as listed.
+//
+// Hashed names: `<name>.<16 lowercase hex>.<ext>` (the first 16 hex digits of the file's SHA-256,
+// e.g. `wardrova.0123456789abcdef.wasm`, `packs/room1.0123456789abcdef.bin`). Any file name
+// matching /\.[0-9a-f]{16}\.[a-z0-9]+$/ never changes its bytes: a server may let browsers keep it
+// for good (immutable). A file whose bytes did not change keeps its name from build to build.
 // usage: node stamp_site.mjs SITE_DIR SERVICE_WORKER_TEMPLATE
 import { createHash } from 'node:crypto';
 import { existsSync, readdirSync, readFileSync, renameSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -14,6 +18,8 @@ if (!site || !template) {
   process.exit(2);
 }
 
+export const kHashedName = /\.[0-9a-f]{16}\.[a-z0-9]+$/;
+
 function filesBelow(dir) {
   return readdirSync(dir).flatMap((name) => {
     const path = join(dir, name);
@@ -21,33 +27,52 @@ function filesBelow(dir) {
   }).sort();
 }
 
-const hashOf = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 12);
+const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
-// A site stamped before (a copy changed by hand, say) is stamped again from what it holds: its
-// module and its list of packs.
-const earlier = readdirSync(site).find((name) => /^wardrova-[0-9a-f]{12}\.wasm$/.test(name));
-if (!existsSync(join(site, 'wardrova.wasm')) && earlier) renameSync(join(site, earlier), join(site, 'wardrova.wasm'));
-if (earlier && existsSync(join(site, earlier))) rmSync(join(site, earlier));
-const wasm = `wardrova-${hashOf(readFileSync(join(site, 'wardrova.wasm')))}.wasm`;
-renameSync(join(site, 'wardrova.wasm'), join(site, wasm));
+// `dir/name.ext` renamed `dir/name.<hash>.ext` after its bytes; a name hashed before is renamed
+// again from its base, so a stamped site can be stamped once more (a copy changed by hand, say).
+function renameHashed(file) {
+  const bytes = readFileSync(join(site, file));
+  const bare = file.replace(kHashedName, (m) => m.slice(17)).replace(/-[0-9a-f]{12}(\.[a-z0-9]+)$/, '$1');
+  const dot = bare.lastIndexOf('.');
+  const named = `${bare.slice(0, dot)}.${sha256(bytes).slice(0, 16)}${bare.slice(dot)}`;
+  if (named !== file) renameSync(join(site, file), join(site, named));
+  return named;
+}
+
+const earlier = existsSync(join(site, 'site.json')) ? JSON.parse(readFileSync(join(site, 'site.json'), 'utf8')) : null;
+const wasm = renameHashed(existsSync(join(site, 'wardrova.wasm')) ? 'wardrova.wasm' : earlier.wasm);
+
+// The page's script in one file (bundle_page.mjs), named after its content like the module; the
+// page refers to it by that name.
+const pageScript = existsSync(join(site, 'main.js')) ? 'main.js' : earlier?.page;
+const page = pageScript ? renameHashed(pageScript) : null;
+if (page) {
+  const html = readFileSync(join(site, 'index.html'), 'utf8');
+  writeFileSync(join(site, 'index.html'), html.replace(/src="main(\.[0-9a-f]{16})?\.js"/, `src="${page}"`));
+}
 
 const listFile = existsSync(join(site, 'packs.json')) ? 'packs.json' : 'site.json';
 const { packs } = JSON.parse(readFileSync(join(site, listFile), 'utf8'));
 rmSync(join(site, listFile));
+for (const pack of packs) pack.file = renameHashed(pack.file);
+
 const stamped = new Set(['site.json', 'sw.js']);
+const files = {};
 const all = createHash('sha256');
 for (const file of filesBelow(site).filter((f) => !stamped.has(f))) {
-  all.update(file).update('\0').update(readFileSync(join(site, file)));
+  const bytes = readFileSync(join(site, file));
+  files[file] = { size: bytes.length, sha256: sha256(bytes) };
+  all.update(file).update('\0').update(bytes);
 }
+for (const pack of packs) Object.assign(pack, files[pack.file]); // its size and SHA-256 as they are
 const version = all.digest('hex').slice(0, 16);
-const wasmSize = statSync(join(site, wasm)).size;
-writeFileSync(join(site, 'site.json'), JSON.stringify({ version, wasm, wasmSize, packs }));
+const module = files[wasm];
+writeFileSync(join(site, 'site.json'), JSON.stringify({
+  version, page, wasm, wasmSize: module.size, wasmSha256: module.sha256, packs, files,
+}));
 
-// The app's own files, fetched again on every visit while online; packs and the module carry
-// their hash in their names and are kept as they are.
-const shell = ['./', 'site.json', ...filesBelow(site).filter((f) => !f.startsWith('packs/')
-                                                    && !f.endsWith('.wasm') && !stamped.has(f))];
 writeFileSync(join(site, 'sw.js'), readFileSync(template, 'utf8')
   .replace('__VERSION__', version)
-  .replace('[/* __SHELL__ */]', JSON.stringify(shell)));
-console.log(`stamp_site: version ${version}, module ${wasm}, ${shell.length} app files`);
+  .replace('{/* __FILES__ */}', JSON.stringify(files)));
+console.log(`stamp_site: version ${version}, module ${wasm}, ${Object.keys(files).length} files`);

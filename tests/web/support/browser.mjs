@@ -84,6 +84,18 @@ export async function touchAt(cdp, at) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
+// A press held on a page element for `ms` with a real touch (the corner's badge wants a second).
+export async function holdElement(game, selector, ms) {
+  const at = await game.page.$eval(selector, (el) => {
+    const box = el.getBoundingClientRect();
+    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+  });
+  const point = { x: at.x, y: at.y, id: 1, radiusX: 4, radiusY: 4, force: 1 };
+  await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+  await sleep(ms);
+  await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
 // Touches the centre of a page element (the host's own buttons).
 export async function touchElement(game, selector) {
   const at = await game.page.$eval(selector, (el) => {

@@ -30,6 +30,53 @@ async function composeFigures(browser, benchDir) {
   return figures;
 }
 
+// The page left alone on a phone (390 x 844 at device pixel ratio 3: a 1170 x 1560 canvas): the
+// main thread's busy share (Chromium's own task time against the wall clock) and the game frames
+// run, over a few seconds of each screen with no input, at full speed and with the CPU throttled
+// 4x as on a phone's core.
+const kIdleSeconds = 5;
+const kIdleScreens = [
+  ['splash (waiting for a tap)', ''],
+  ['main menu (rings turning)', 'wait 1\ntap 398 236\nwait 1.5\n'],
+  ['carousel', 'tap 110 195\nwait 2\n'],
+  ['still room (princess 2)', 'tap 650 150\nwait 1\ntap 384 512\nwait 2\n'],
+  ['room 2, a panel open', 'tap 660 880\nwait 1.2\n'],
+];
+
+async function idleFigures(browser, url) {
+  const page = await browser.newPage();
+  await page.emulate({ viewport: { ...kPhone, deviceScaleFactor: 3 },
+                       userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
+  await page.goto(url);
+  await waitStarted(page);
+  await page.evaluate(() => window.wardrova.loadAllPacks());
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  const taskSeconds = async () => (await cdp.send('Performance.getMetrics')).metrics
+    .find((m) => m.name === 'TaskDuration').value;
+  const rows = [];
+  for (const [screen, script] of kIdleScreens) {
+    if (script) await page.evaluate((s) => window.wardrova.run(s), script);
+    await new Promise((resolve) => setTimeout(resolve, 1000)); // the screen settles
+    const row = { screen, canvas: await page.evaluate(() => window.wardrova.host().canvas) };
+    for (const rate of [1, 4]) {
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+      const before = { task: await taskSeconds(), wall: Date.now(),
+                       frames: await page.evaluate(() => window.wardrova.host().frames.frames) };
+      await new Promise((resolve) => setTimeout(resolve, kIdleSeconds * 1000));
+      const task = await taskSeconds();
+      const frames = await page.evaluate(() => window.wardrova.host().frames.frames);
+      const wall = (Date.now() - before.wall) / 1000;
+      row[rate] = { busy: (task - before.task) / wall, fps: (frames - before.frames) / wall };
+    }
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    row.dumpScreen = await page.evaluate(() => window.wardrova.dump().screen);
+    rows.push(row);
+  }
+  await page.close();
+  return rows;
+}
+
 export async function measureFigures(browser, url, benchDir) {
   const page = await browser.newPage();
   await page.emulate({ viewport: kPhone, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
@@ -93,7 +140,8 @@ export async function measureFigures(browser, url, benchDir) {
   });
   await page.close();
   const compose = await composeFigures(browser, benchDir);
-  return { startup, frames, compose };
+  const idle = await idleFigures(browser, url);
+  return { startup, frames, compose, idle };
 }
 
 function siteSize(dir) {
@@ -127,6 +175,19 @@ export function writeReport(figures, reportFile, siteDir) {
     `| still | ${figures.compose.still?.toFixed(3) ?? '–'} ms |`,
     `| moving (every sprite resampled) | ${figures.compose.moving?.toFixed(3) ?? '–'} ms |`,
     `| moving, damage only | ${figures.compose.damaged?.toFixed(3) ?? '–'} ms |`,
+    '',
+    '| compose benchmark\'s scene at 1170 × 1560, one thread | drawn | drawn and put on the canvas | ratio |',
+    '|---|---:|---:|---:|',
+    ...[['moving (every sprite resampled)', 'phone_moving'], ['moving, damage only', 'phone_damaged']].map(
+      ([name, key]) => {
+        const drawn = figures.compose[key], put = figures.compose[`${key}_put`];
+        const ratio = drawn && put ? (put / drawn).toFixed(2) : '–';
+        return `| ${name} | ${drawn?.toFixed(3) ?? '–'} ms | ${put?.toFixed(3) ?? '–'} ms | ${ratio} |`;
+      }),
+    '',
+    `| left alone for ${kIdleSeconds} s (canvas ${figures.idle[0]?.canvas.width ?? '–'} × ${figures.idle[0]?.canvas.height ?? '–'}) | main thread busy | game frames a second | busy, CPU throttled 4× | frames a second, 4× |`,
+    '|---|---:|---:|---:|---:|',
+    ...figures.idle.map((r) => `| ${r.screen} (${r.dumpScreen}) | ${(r[1].busy * 100).toFixed(1)} % | ${r[1].fps.toFixed(1)} | ${(r[4].busy * 100).toFixed(1)} % | ${r[4].fps.toFixed(1)} |`),
     '',
     'Steady frames: the median of batches of ten; transitions: the mean of their frames (every other',
     'frame drawn only, the others put on the canvas). The page\'s clock ticks in 0.1 ms.',
