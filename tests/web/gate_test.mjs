@@ -224,7 +224,7 @@ test('the room failure names the princess as her card does', () => {
   const here = dirname(fileURLToPath(import.meta.url));
   const palette = readFileSync(join(here, '../../tools/assetgen/palette.cpp'), 'utf8');
   const titles = [...palette.matchAll(/Theme\{[^}]*"([^"]+)"\}/g)].map((m) => m[1]).slice(1);
-  const texts = readFileSync(join(siteDir, 'texts.js'), 'utf8');
+  const texts = readFileSync(join(here, '../../host/web/site/texts.js'), 'utf8');
   const page = JSON.parse(texts.match(/kPrincessTitles = (\[[^\]]*\])/)[1].replace(/'/g, '"'));
   assert.deepEqual(page, titles);
 });
