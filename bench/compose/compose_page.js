@@ -19,5 +19,9 @@ var Module = {
       }
       context.putImageData(image, 0, 0, 0, first, width, end - first);
     },
+    // The page's bars would take these; here they are kept where a reader of the page finds them.
+    edges(top, bottom, left, right) {
+      window.edges = { top, bottom, left, right };
+    },
   },
 };

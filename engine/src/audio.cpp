@@ -76,9 +76,14 @@ std::optional<std::string> AudioEngine::sound_path(std::string_view file) const 
     return std::nullopt;
   }
   std::string path = files_.resource_path(file);
+  // Only a regular file reaches the backend: opening a FIFO or a device would block or never end.
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::stat(path.c_str(), &st) != 0) {
     log("audio: cannot play \"" + std::string(file) + "\": no such sound file");
+    return std::nullopt;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    log("audio: cannot play \"" + std::string(file) + "\": not a regular file");
     return std::nullopt;
   }
   return path;

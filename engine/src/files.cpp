@@ -93,13 +93,19 @@ bool fsync_directory(const std::string& dir) {
 
 namespace detail {
 
-ReadResult read_file(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+ReadResult read_file(const std::string& path, std::optional<std::size_t> max_bytes) {
+  // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes; on a regular file the
+  // flag changes nothing.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return {std::nullopt, std::strerror(errno), errno};
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return {std::nullopt, "not a regular file"};
+  }
+  if (max_bytes && static_cast<std::uint64_t>(st.st_size) > *max_bytes) {
+    ::close(fd);
+    return {std::nullopt, "larger than " + std::to_string(*max_bytes) + " bytes", 0, true};
   }
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
   std::size_t done = 0;

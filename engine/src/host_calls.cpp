@@ -83,7 +83,11 @@ void HostCalls::message_box(std::string_view title, std::string_view text) {
     message_box_(title, text);
     return;
   }
-  log("message box: " + std::string(title) + ": " + std::string(text));
+  log(message_box_line(title, text));
+}
+
+std::string HostCalls::message_box_line(std::string_view title, std::string_view text) {
+  return "message box: " + std::string(title) + ": " + std::string(text);
 }
 
 }  // namespace tarnix

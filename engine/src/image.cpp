@@ -35,11 +35,14 @@ bool is_jpeg(std::span<const std::uint8_t> bytes) {
 std::string size_error(std::uint32_t w, std::uint32_t h) {
   if (w == 0 || h == 0) return "empty image";
   return "too large (" + std::to_string(w) + " x " + std::to_string(h) + ", limit " +
-         std::to_string(kMaxImageSide) + " a side)";
+         std::to_string(kMaxDecodedSide) + " a side and " + std::to_string(kMaxDecodedPixels) +
+         " pixels)";
 }
 
+// Every codec asks this of the size its header gives, before it allocates or decodes anything.
 bool size_ok(std::uint32_t w, std::uint32_t h) {
-  return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide;
+  return w > 0 && h > 0 && w <= kMaxDecodedSide && h <= kMaxDecodedSide &&
+         static_cast<std::int64_t>(w) * h <= kMaxDecodedPixels;
 }
 
 // --- PNG ---

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "files_internal.h"
@@ -65,6 +67,18 @@ T get(const Values& values, std::string_view key, T fallback) {
   return v ? *v : fallback;
 }
 
+// The damaged file goes aside under its own name, so the store's next flush cannot overwrite it.
+void keep_aside(const std::string& path, const std::string& why) {
+  const std::string aside = path + std::string(Settings::kDamagedSuffix);
+  if (::rename(path.c_str(), aside.c_str()) == 0) {
+    log("settings: ignoring \"" + path + "\": " + why + "; kept aside as \"" + aside +
+        "\"; starting empty");
+  } else {
+    log("settings: ignoring \"" + path + "\": " + why +
+        " (cannot keep it aside: " + std::strerror(errno) + "); starting empty");
+  }
+}
+
 }  // namespace
 
 void Settings::open(std::string path) {
@@ -72,7 +86,11 @@ void Settings::open(std::string path) {
   values_.clear();
   // A flush killed before its rename leaves its temporary file; the file itself is whole.
   remove_stale_temporaries(path_);
-  detail::ReadResult file = detail::read_file(path_);
+  detail::ReadResult file = detail::read_file(path_, kMaxFileBytes);
+  if (file.too_large) {
+    keep_aside(path_, "larger than " + std::to_string(kMaxFileBytes) + " bytes");
+    return;
+  }
   if (!file.bytes) {
     // No file yet is the normal first start; anything else is worth a line.
     if (file.error_code != ENOENT) {
@@ -83,7 +101,12 @@ void Settings::open(std::string path) {
   std::string error;
   std::optional<Values> values = parse(*file.bytes, error);
   if (!values) {
-    log("settings: ignoring \"" + path_ + "\": " + error + "; starting empty");
+    // An empty file holds nothing to keep (and must not replace a damaged file kept before).
+    if (file.bytes->empty()) {
+      log("settings: ignoring \"" + path_ + "\": " + error + "; starting empty");
+    } else {
+      keep_aside(path_, error);
+    }
     return;
   }
   values_ = std::move(*values);

@@ -2,7 +2,8 @@
 // Textures by image name, each retained once by the cache. A name is read from disk once while it
 // stays cached; a failed load leaves no entry, so the next request tries the disk again, but each
 // name's failure is logged only the first time (a damaged picture asked for by every screen built
-// would otherwise flood the log).
+// would otherwise flood the log). The cache's decoded bytes stay within its budget wherever the
+// scene allows: past it, every texture that only the cache holds is let go.
 #include "tarnix/texture_cache.h"
 
 #include <algorithm>
@@ -124,22 +125,38 @@ Texture* TextureCache::add_image(std::string_view name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
   Decoded job{std::string(name)};
   decode_one(files_, job);
-  return adopt(job, textures_, reads_, reported_);
+  Texture* texture = adopt(job, textures_, reads_, reported_);
+  if (texture != nullptr) {
+    bytes_ += texture->pixels().size();
+    keep_within_budget({job.name});
+  }
+  return texture;
+}
+
+void TextureCache::release(Texture* texture) {
+  bytes_ -= texture->pixels().size();
+  if (release_listener_) release_listener_(texture->id());
+  texture->release();
 }
 
 void TextureCache::remove_all_textures() {
-  for (auto& [name, texture] : textures_) {
-    if (release_listener_) release_listener_(texture->id());
-    texture->release();
-  }
+  for (auto& [name, texture] : textures_) release(texture);
   textures_.clear();
 }
 
 void TextureCache::remove_unused_textures() {
-  std::erase_if(textures_, [this](const auto& entry) {
+  let_go_unused({});
+}
+
+void TextureCache::keep_within_budget(const std::vector<std::string>& keep) {
+  if (bytes_ > budget_) let_go_unused(keep);
+}
+
+void TextureCache::let_go_unused(const std::vector<std::string>& keep) {
+  std::erase_if(textures_, [&](const auto& entry) {
     if (entry.second->reference_count() > 1) return false;
-    if (release_listener_) release_listener_(entry.second->id());
-    entry.second->release();
+    if (std::find(keep.begin(), keep.end(), entry.first) != keep.end()) return false;
+    release(entry.second);
     return true;
   });
 }
@@ -165,7 +182,12 @@ std::size_t TextureCache::read_count(std::string_view name) const {
 void TextureCache::preload(const std::vector<std::string>& names) {
   std::vector<Decoded> jobs = jobs_for(names, textures_);
   decode_all(files_, jobs);
-  for (Decoded& job : jobs) adopt(job, textures_, reads_, reported_);
+  for (Decoded& job : jobs) {
+    if (Texture* texture = adopt(job, textures_, reads_, reported_)) {
+      bytes_ += texture->pixels().size();
+    }
+  }
+  keep_within_budget(names);
 }
 
 // What could not be loaded is forgotten without a trace, as if never asked for.
@@ -173,8 +195,9 @@ void TextureCache::prefetch(const std::vector<std::string>& names) {
   std::vector<Decoded> jobs = jobs_for(names, textures_);
   decode_all(files_, jobs);
   for (Decoded& job : jobs) {
-    if (job.texture) adopt(job, textures_, reads_, reported_);
+    if (job.texture) bytes_ += adopt(job, textures_, reads_, reported_)->pixels().size();
   }
+  keep_within_budget(names);
 }
 
 }  // namespace tarnix

@@ -107,13 +107,17 @@ json audio_of(GameRunner& runner) {
   return out;
 }
 
+// The store's keys are unique and sorted already, so they are appended as they come: the ordered
+// object's own insertion searches its members for the key each time, quadratic in their number.
 json settings_of(const tarnix::Settings& settings) {
   json out = json::object();
+  auto& members = static_cast<json::object_t::Container&>(out.get_ref<json::object_t&>());
+  members.reserve(settings.values().size());
   for (const auto& [key, value] : settings.values()) {
     if (const bool* b = std::get_if<bool>(&value)) {
-      out[key] = *b;
+      members.emplace_back(key, *b);
     } else {
-      out[key] = std::get<float>(value);
+      members.emplace_back(key, std::get<float>(value));
     }
   }
   return out;

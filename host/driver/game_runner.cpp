@@ -64,9 +64,7 @@ GameRunner::GameRunner(RunnerOptions options) : options_(std::move(options)) {
   e.files().set_writable_dir(data_dir_.empty() ? "." : data_dir_);
   e.settings().open(e.files().writable_path() + kSettingsFile);
 
-  auto audio = std::make_unique<tarnix::NullAudioBackend>();
-  null_audio_ = audio.get();
-  e.audio().set_backend(std::move(audio));
+  e.audio().set_backend(std::make_unique<tarnix::NullAudioBackend>());
 
   tarnix::HostRegistry* registry = e.host_calls().registry();
   assert(registry != nullptr && "a fresh engine uses the in-process host registry");
@@ -84,8 +82,9 @@ void GameRunner::launch() {
   wardrova_surface_init(options_.frame_width, options_.frame_height);
 }
 
+// Any backend that records as the null one does (the web's records what it plays) counts.
 tarnix::NullAudioBackend* GameRunner::null_audio() const {
-  return &engine_->audio().backend() == null_audio_ ? null_audio_ : nullptr;
+  return dynamic_cast<tarnix::NullAudioBackend*>(&engine_->audio().backend());
 }
 
 // [input and time] ------------------------------------------------------------------------------

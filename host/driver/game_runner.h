@@ -66,7 +66,8 @@ class GameRunner {
   const RunnerOptions& options() const { return options_; }
   const std::string& data_dir() const { return data_dir_; }
   RecordingHost& host() { return host_; }
-  // The null backend installed at construction; null once a host replaced it.
+  // The audio backend when it records what the game asked for as the null backend does (the one
+  // installed at construction, the web's); null once a host put another in its place.
   tarnix::NullAudioBackend* null_audio() const;
 
   // --- Input and time (each input event is followed by one frame) -------------------------------
@@ -117,7 +118,6 @@ class GameRunner {
   std::unique_ptr<TempDir> temp_data_dir_;  // declared first: removed after the engine is gone
   std::string data_dir_;
   std::unique_ptr<tarnix::Engine> engine_;
-  tarnix::NullAudioBackend* null_audio_ = nullptr;  // owned by the audio engine
   RecordingHost host_;
 };
 

@@ -26,6 +26,13 @@ struct CommandInfo {
   Shape shape;
 };
 
+// How each shape's arguments are written, for the driver's --help.
+constexpr std::array<std::string_view, 7> kShapeUsage{
+    "", " X Y", " SECONDS", " FRAMES", " WIDTH HEIGHT", " [TEXT]", " FILE"};
+
+// An unknown command is echoed back this long at most, so a line of junk stays one readable line.
+constexpr std::size_t kMaxEchoedName = 40;
+
 // "host NAME" commands are looked up with their two words.
 constexpr std::array<CommandInfo, 16> kCommands{{
     {"tap", CommandKind::Tap, Shape::Point},
@@ -183,6 +190,21 @@ std::optional<std::string> parse_arguments(Shape shape, std::string_view rest, C
   return "unknown argument shape";
 }
 
+// A name as it is echoed in an error: at most kMaxEchoedName bytes, cut between UTF-8 characters
+// and marked "...", control characters shown as '?' (a terminal must not act on them).
+std::string echoed(std::string_view name) {
+  std::size_t end = name.size();
+  if (end > kMaxEchoedName) {
+    end = kMaxEchoedName;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+  }
+  std::string out(name.substr(0, end));
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return end < name.size() ? out + "..." : out;
+}
+
 const CommandInfo* find_command(std::string_view first, std::string_view second) {
   for (const CommandInfo& info : kCommands) {
     if (info.name == first) return &info;
@@ -195,8 +217,8 @@ const CommandInfo* find_command(std::string_view first, std::string_view second)
 
 }  // namespace
 
-ParsedScript parse_script(std::string_view text) {
-  ParsedScript parsed;
+std::optional<ScriptError> for_each_command(std::string_view text,
+                                            const std::function<bool(Command&&)>& each) {
   int line_number = 0;
   while (!text.empty()) {
     ++line_number;
@@ -216,20 +238,38 @@ ParsedScript parse_script(std::string_view text) {
     const CommandInfo* info = find_command(first, second);
     if (info == nullptr) {
       const std::string name = first == "host" ? "host " + std::string(second) : std::string(first);
-      parsed.error = ScriptError{line_number, "unknown command \"" + name + "\""};
-      return parsed;
+      return ScriptError{line_number, "unknown command \"" + echoed(name) + "\""};
     }
     if (first == "host") rest = after_first;
     Command command;
     command.kind = info->kind;
     command.line = line_number;
     if (auto reason = parse_arguments(info->shape, rest, command)) {
-      parsed.error = ScriptError{line_number, std::string(info->name) + ": " + *reason};
-      return parsed;
+      return ScriptError{line_number, std::string(info->name) + ": " + *reason};
     }
-    parsed.commands.push_back(std::move(command));
+    if (!each(std::move(command))) break;
   }
+  return std::nullopt;
+}
+
+ParsedScript parse_script(std::string_view text) {
+  ParsedScript parsed;
+  parsed.error = for_each_command(text, [&](Command&& command) {
+    parsed.commands.push_back(std::move(command));
+    return true;
+  });
   return parsed;
+}
+
+std::string script_usage() {
+  std::string out;
+  for (const CommandInfo& info : kCommands) {
+    out += "  " + std::string(info.name) +
+           std::string(kShapeUsage[static_cast<std::size_t>(info.shape)]);
+    if (info.kind == CommandKind::Dump) out += "|-";
+    out += "\n";
+  }
+  return out;
 }
 
 // [running] -------------------------------------------------------------------------------------
@@ -249,7 +289,7 @@ bool write_dump(GameRunner& runner, const std::string& path, std::ostream& out) 
 }
 
 // Runs one command; false when it could not write its file.
-bool run_command(GameRunner& runner, const Command& c, std::ostream& out) {
+bool run_one(GameRunner& runner, const Command& c, std::ostream& out) {
   switch (c.kind) {
     case CommandKind::Tap:
       runner.tap(c.point);
@@ -303,13 +343,16 @@ bool run_command(GameRunner& runner, const Command& c, std::ostream& out) {
 
 }  // namespace
 
+int run_command(GameRunner& runner, const Command& command, std::ostream& out, std::ostream& err) {
+  if (run_one(runner, command, out)) return 0;
+  err << "line " << command.line << ": cannot write \"" << command.text << "\"\n";
+  return 1;
+}
+
 int run_script(GameRunner& runner, const std::vector<Command>& commands, std::ostream& out,
                std::ostream& err) {
   for (const Command& c : commands) {
-    if (!run_command(runner, c, out)) {
-      err << "line " << c.line << ": cannot write \"" << c.text << "\"\n";
-      return 1;
-    }
+    if (run_command(runner, c, out, err) != 0) return 1;
   }
   return 0;
 }

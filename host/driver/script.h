@@ -3,6 +3,7 @@
 // whole before anything runs; the first bad line is reported with its number and the reason.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -57,9 +58,20 @@ struct ParsedScript {
 
 ParsedScript parse_script(std::string_view text);
 
+// The same check, handing each command to `each` as soon as its line is read instead of keeping
+// them (a script of millions of lines costs no memory); stops at the first bad line, or when
+// `each` returns false. Returns the bad line's error, if any.
+std::optional<ScriptError> for_each_command(std::string_view text,
+                                            const std::function<bool(Command&&)>& each);
+
+// Every command with the shape of its arguments, one per line ("  tap X Y"), for --help.
+std::string script_usage();
+
 // Runs checked commands; dumps to "-" go to `out`, failures to write a file are told on `err`.
 // Returns 0, or 1 after the first command that could not write its file.
 int run_script(GameRunner& runner, const std::vector<Command>& commands, std::ostream& out,
                std::ostream& err);
+// One checked command, as run_script runs it: 0, or 1 when it could not write its file.
+int run_command(GameRunner& runner, const Command& command, std::ostream& out, std::ostream& err);
 
 }  // namespace driver

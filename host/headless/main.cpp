@@ -19,7 +19,21 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: wardrova-headless [--frame WxH] [--resources DIR] [--data-dir DIR]\n"
-    "                         [--missing-host-method NAME]... [--script FILE|-]\n";
+    "                         [--missing-host-method NAME]... [--script FILE|-]\n"
+    "       wardrova-headless --help\n";
+
+constexpr const char* kOptionHelp =
+    "Plays Wardrova without a display, by script, as a phone's host would.\n"
+    "\n"
+    "options:\n"
+    "  --frame WxH                 the frame in pixels (default 768x1024)\n"
+    "  --resources DIR             the resource pack (default: the build's)\n"
+    "  --data-dir DIR              where the settings are kept (default: a fresh temporary one)\n"
+    "  --missing-host-method NAME  the host lacks this method (repeatable)\n"
+    "  --script FILE|-             the script to play (default -, standard input)\n"
+    "  --help                      this text\n"
+    "\n"
+    "script commands (one a line, '#' starts a comment, points in the 768x1024 design space):\n";
 
 constexpr std::string_view kOptions[] = {"--frame", "--resources", "--data-dir",
                                          "--missing-host-method", "--script"};
@@ -27,6 +41,7 @@ constexpr std::string_view kOptions[] = {"--frame", "--resources", "--data-dir",
 struct CommandLine {
   driver::RunnerOptions runner;
   std::string script = "-";
+  bool help = false;
 };
 
 // A side of --frame: 1 to 16384, digits only.
@@ -53,6 +68,10 @@ bool parse_frame(std::string_view text, int& width, int& height) {
 std::optional<std::string> parse_command_line(int argc, char** argv, CommandLine& out) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (arg == "--help") {
+      out.help = true;
+      continue;
+    }
     if (std::find(std::begin(kOptions), std::end(kOptions), arg) == std::end(kOptions)) {
       return "unknown option " + std::string(arg);
     }
@@ -94,6 +113,10 @@ int main(int argc, char** argv) {
   if (const auto reason = parse_command_line(argc, argv, command_line)) {
     std::cerr << "wardrova-headless: " << *reason << "\n" << kUsage;
     return 2;
+  }
+  if (command_line.help) {
+    std::cout << kUsage << "\n" << kOptionHelp << driver::script_usage();
+    return 0;
   }
   const std::optional<std::string> text = read_script(command_line.script);
   if (!text) {

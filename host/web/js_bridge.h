@@ -10,6 +10,9 @@ extern "C" {
 // A new game frame: straight-alpha RGBA8, row 0 at the top; rows [first, end) changed since the
 // last one, and only they are read (the rest of `rgba` may be stale: the page keeps those rows).
 void wardrova_js_present(const std::uint8_t* rgba, int width, int height, int first, int end);
+// The frame's edge colours changed (0xRRGGBB each): the page's bars beside the game take them.
+void wardrova_js_edges(std::uint32_t top, std::uint32_t bottom, std::uint32_t left,
+                       std::uint32_t right);
 // The back key on the splash and the main menu: the page asks "Leave Wardrova?".
 void wardrova_js_ask_leave();
 void wardrova_js_more_games(int shown);
@@ -18,6 +21,8 @@ void wardrova_js_house_ad();
 void wardrova_js_message(const char* title, const char* text);
 // The picture to share (PNG bytes); the page answers with wardrova_share_done().
 void wardrova_js_share(const std::uint8_t* png, int size);
+// The page's ?missing-host-method= names, one a line, in memory from malloc (the caller frees it).
+char* wardrova_js_missing_host_methods();
 // The settings file changed: the page keeps this text in the browser's storage.
 void wardrova_js_store_settings(const char* text);
 

@@ -5,6 +5,9 @@ mergeInto(LibraryManager.library, {
   wardrova_js_present: function (rgba, width, height, first, end) {
     Module.host.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, first, end);
   },
+  wardrova_js_edges: function (top, bottom, left, right) {
+    Module.host.edges(top >>> 0, bottom >>> 0, left >>> 0, right >>> 0);
+  },
   wardrova_js_ask_leave: function () {
     Module.host.askLeave();
   },
@@ -22,6 +25,11 @@ mergeInto(LibraryManager.library, {
   },
   wardrova_js_share: function (png, size) {
     Module.host.share(HEAPU8.slice(png, png + size));
+  },
+  wardrova_js_missing_host_methods__deps: ['$stringToNewUTF8'],
+  wardrova_js_missing_host_methods: function () {
+    const names = new URLSearchParams(location.search).getAll('missing-host-method');
+    return stringToNewUTF8(names.join('\n'));
   },
   wardrova_js_store_settings: function (text) {
     Module.host.storeSettings(UTF8ToString(text));

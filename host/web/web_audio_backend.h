@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Sound in the browser: the engine's audio calls go to the page's Web Audio player. What plays is
-// kept here as well, so the engine's questions ("is music playing?") are answered at once, even
+// Sound in the browser: the engine's audio calls go to the page's Web Audio player, and are
+// recorded as the null backend records them (music, loop, position, effects), so that the page's
+// dump says what the headless driver's says. Whether music plays is answered here at once, even
 // while the page is still decoding or the browser has not yet allowed sound.
 #pragma once
 
@@ -11,7 +12,7 @@
 
 namespace wardrova::web {
 
-class WebAudioBackend : public tarnix::AudioBackend {
+class WebAudioBackend : public tarnix::NullAudioBackend {
  public:
   void play_music(const std::string& path, bool loop) override;
   void stop_music() override;
@@ -27,8 +28,6 @@ class WebAudioBackend : public tarnix::AudioBackend {
 
  private:
   bool music_playing_ = false;
-  float music_volume_ = 1.0f;
-  float effects_volume_ = 1.0f;
 };
 
 }  // namespace wardrova::web

@@ -5,12 +5,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string_view>
+#include <vector>
 
+#include "app/host_classes.h"
+#include "host/driver/recording_host.h"
 #include "js_bridge.h"
 #include "tarnix/director.h"
 #include "tarnix/engine.h"
+#include "tarnix/host_calls.h"
+#include "tarnix/log.h"
 #include "tarnix/renderer.h"
 #include "tarnix/settings.h"
 
@@ -27,21 +34,65 @@ std::string read_file(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+// The page's ?missing-host-method=NAME (repeatable), one a line, as the headless driver's
+// --missing-host-method takes them.
+std::vector<std::string> asked_missing_host_methods() {
+  char* names = wardrova_js_missing_host_methods();
+  std::vector<std::string> out;
+  std::string_view rest = names != nullptr ? names : "";
+  while (!rest.empty()) {
+    const std::size_t newline = rest.find('\n');
+    out.emplace_back(rest.substr(0, newline));
+    rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
+  }
+  std::free(names);
+  return out;
+}
+
+// A name the game has no host method of is logged (cut short) and left aside; the page still
+// starts.
+std::vector<std::string> known_host_methods(const std::vector<std::string>& asked) {
+  constexpr std::size_t kEchoed = 40;
+  std::vector<std::string> out;
+  for (const std::string& name : asked) {
+    if (driver::is_host_method(name)) {
+      out.push_back(name);
+    } else {
+      tarnix::log("web: ignoring ?missing-host-method=" + name.substr(0, kEchoed) +
+                  (name.size() > kEchoed ? "..." : "") +
+                  ": the game has no host method of that name");
+    }
+  }
+  return out;
+}
+
+// The page's own handlers answer every host method; the ones the page is told to lack go again.
+void leave_out_missing_host_methods(tarnix::HostCalls& calls,
+                                    const std::vector<std::string>& missing) {
+  for (const host_classes::HostMethod& m : host_classes::kHostMethods) {
+    if (std::find(missing.begin(), missing.end(), m.method) == missing.end()) continue;
+    calls.registry()->unregister_method(m.class_path, m.method, m.signature);
+  }
+}
+
 }  // namespace
 
 WebHost::WebHost(int width, int height) {
   driver::RunnerOptions options;
   options.frame_width = width;
   options.frame_height = height;
+  const std::vector<std::string> asked = asked_missing_host_methods();
   options.resource_dir = kResourceDir;
   options.data_dir = kDataDir;
   options.log_to_stderr = true;  // the browser's console
   runner_ = std::make_unique<driver::GameRunner>(options);
   tarnix::Engine& engine = runner_->engine();
+  const std::vector<std::string> missing = known_host_methods(asked);  // logs once the log exists
   auto audio = std::make_unique<WebAudioBackend>();
   audio_ = audio.get();
   engine.audio().set_backend(std::move(audio));
   services_.install(engine.host_calls());
+  leave_out_missing_host_methods(engine.host_calls(), missing);
   engine.renderer().set_presenter(&presenter_);
   // What the page restored from storage is what is stored: no write at start.
   stored_settings_ = read_file(engine.settings().path());

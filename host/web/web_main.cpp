@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "host/driver/carousel_swipe.h"
 #include "host/driver/dump.h"
@@ -31,6 +32,9 @@ std::unique_ptr<driver::CarouselSwipe> swipe;
 constexpr float kSwipeShare = 0.08f;
 // The last text handed to the page: valid until the next call that returns text.
 std::string reply;
+
+// What a script's dumps to "-" may print in one run.
+constexpr std::size_t kMaxRunOutputBytes = std::size_t{64} << 20;
 
 const char* answer(const nlohmann::ordered_json& value) {
   reply = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -166,17 +170,33 @@ EMSCRIPTEN_KEEPALIVE int wardrova_in_transition() {
 
 // The headless driver's script, checked whole first: {"error", "line"} when it is refused, else
 // {"status", "output", "errors"} with what its dumps to "-" printed and the files it could not
-// write.
-EMSCRIPTEN_KEEPALIVE const char* wardrova_run(const char* text) {
-  const driver::ParsedScript script = driver::parse_script(text);
-  if (script.error) {
-    return answer(
-        {{"error", "line " + std::to_string(script.error->line) + ": " + script.error->reason},
-         {"line", script.error->line}});
+// write. The text is `length` bytes of UTF-8 on the heap (a NUL in it is read as the driver reads
+// one, not as its end); it is read in place twice (checked, then played line by line), so a script
+// of any length costs no memory of its own; what its dumps print is bounded, past which the run
+// stops with an error instead of exhausting the module's memory.
+EMSCRIPTEN_KEEPALIVE const char* wardrova_run(const char* text, std::size_t length) {
+  const std::string_view script(text, length);
+  if (const auto error = driver::for_each_command(script, [](driver::Command&&) { return true; })) {
+    return answer({{"error", "line " + std::to_string(error->line) + ": " + error->reason},
+                   {"line", error->line}});
   }
   if (!host) return answer({{"error", "the game has not started yet"}, {"line", 0}});
   std::ostringstream out, err;
-  const int status = driver::run_script(host->runner(), script.commands, out, err);
+  int status = 0;
+  int stopped_at = 0;
+  driver::for_each_command(script, [&](driver::Command&& command) {
+    status = driver::run_command(host->runner(), command, out, err);
+    if (status == 0 && static_cast<std::size_t>(out.tellp()) > kMaxRunOutputBytes) {
+      stopped_at = command.line;
+    }
+    return status == 0 && stopped_at == 0;
+  });
+  if (stopped_at != 0) {
+    return answer(
+        {{"error", "line " + std::to_string(stopped_at) + ": the script's output is over " +
+                       std::to_string(kMaxRunOutputBytes >> 20) + " MB; stopped there"},
+         {"line", stopped_at}});
+  }
   return answer({{"status", status}, {"output", out.str()}, {"errors", err.str()}});
 }
 

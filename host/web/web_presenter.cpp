@@ -3,7 +3,8 @@
 // opaque pixels (the screen's frame is opaque: it is drawn over black) is the same premultiplied
 // and straight, so the page's canvas reads it straight out of the renderer's frame; any other band
 // is converted in one pass into the straight copy, and the canvas reads that. Either source holds
-// the current pixels of the rows handed, which is all the canvas reads.
+// the current pixels of the rows handed, which is all the canvas reads. The edge colours follow
+// from the same rows, and reach the page only when one changed.
 #include "web_presenter.h"
 
 #include "js_bridge.h"
@@ -27,6 +28,10 @@ void WebPresenter::present(const tarnix::Image& frame, tarnix::FrameRows changed
   }
   ++frames_presented_;
   wardrova_js_present(source, frame.width, frame.height, changed.first, changed.end);
+  if (edges_.update(frame, changed)) {
+    const driver::EdgeColours& c = edges_.colours();
+    wardrova_js_edges(c.top, c.bottom, c.left, c.right);
+  }
 }
 
 }  // namespace wardrova::web

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "host/driver/edge_colours.h"
 #include "tarnix/image.h"
 #include "tarnix/renderer.h"
 
@@ -18,6 +19,8 @@ class WebPresenter : public tarnix::Presenter {
  private:
   // Straight copies of the bands that were not opaque; its other rows are stale.
   tarnix::Image straight_;
+  // The frame's edge colours, which the page's bars beside the game continue.
+  driver::EdgeTracker edges_;
   std::uint64_t frames_presented_ = 0;
 };
 

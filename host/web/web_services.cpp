@@ -40,7 +40,9 @@ void WebServices::install(tarnix::HostCalls& calls) {
   tarnix::HostRegistry* registry = calls.registry();
   assert(registry != nullptr && "the web host answers through the in-process registry");
   driver::install_host_handlers(*registry, handlers);
+  // Shown by the page and logged as the headless driver logs it, so that both dumps agree.
   calls.set_message_box([](std::string_view title, std::string_view text) {
+    tarnix::log(tarnix::HostCalls::message_box_line(title, text));
     wardrova_js_message(std::string(title).c_str(), std::string(text).c_str());
   });
 }

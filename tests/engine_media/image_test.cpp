@@ -89,8 +89,10 @@ TEST_F(ImageTest, RejectsBrokenData) {
       {"half.jpg", cut(jpeg, jpeg.size() / 2)},
       {"early end.jpg", early_end(jpeg)},
       {"bad frame.jpg", bad_frame(jpeg)},
-      {"oversized.png", png_bytes(solid_image(tarnix::kMaxImageSide + 1, 1, {1, 2, 3, 255}))},
-      {"oversized.jpg", jpeg_bytes(solid_image(8, tarnix::kMaxImageSide + 1, {1, 2, 3, 255}))},
+      {"oversized.png", png_bytes(solid_image(tarnix::kMaxDecodedSide + 1, 1, {1, 2, 3, 255}))},
+      {"oversized.jpg", jpeg_bytes(solid_image(8, tarnix::kMaxDecodedSide + 1, {1, 2, 3, 255}))},
+      {"too many pixels.png", png_bytes(solid_image(2049, 2048, {1, 2, 3, 255}))},
+      {"too many pixels.jpg", jpeg_bytes(solid_image(2048, 2049, {1, 2, 3, 255}))},
   };
   for (const auto& c : cases) {
     take_log();
@@ -102,11 +104,20 @@ TEST_F(ImageTest, RejectsBrokenData) {
   }
 }
 
-TEST_F(ImageTest, AcceptsTheLargestAllowedSide) {
-  const tarnix::Image wide = solid_image(tarnix::kMaxImageSide, 1, {9, 8, 7, 255});
-  const std::optional<tarnix::Image> decoded = tarnix::decode_image(png_bytes(wide), "wide.png");
-  ASSERT_TRUE(decoded);
-  EXPECT_EQ(decoded->width, tarnix::kMaxImageSide);
+TEST_F(ImageTest, AcceptsTheLargestAllowedSizes) {
+  const struct {
+    int width, height;
+  } sizes[] = {
+      {tarnix::kMaxDecodedSide, 1}, {1, tarnix::kMaxDecodedSide}, {2048, 2048}, {4096, 1024}};
+  for (const auto& s : sizes) {
+    const tarnix::Image image = solid_image(s.width, s.height, {9, 8, 7, 255});
+    for (const auto& bytes : {png_bytes(image), jpeg_bytes(image)}) {
+      const std::optional<tarnix::Image> decoded = tarnix::decode_image(bytes, "large");
+      ASSERT_TRUE(decoded) << s.width << " x " << s.height;
+      EXPECT_EQ(decoded->width, s.width);
+      EXPECT_EQ(decoded->height, s.height);
+    }
+  }
 }
 
 TEST_F(ImageTest, WritePngFileReportsFailure) {

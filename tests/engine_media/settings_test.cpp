@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "media_test_support.h"
@@ -62,12 +63,43 @@ TEST_F(SettingsTest, BadFileStartsEmpty) {
     settings.open(path());
     EXPECT_TRUE(settings.values().empty()) << text;
     EXPECT_EQ(take_log().size(), 1u) << text;
+    // Kept aside byte for byte, where the next flush cannot reach it.
+    if (*text != '\0') {
+      std::ifstream aside(path() + ".damaged", std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), text);
+    }
     // The store works from there on and replaces the bad file.
     settings.set_bool("Ad_Gravity_Bottom", true);
     ASSERT_TRUE(settings.flush());
     tarnix::Settings reloaded;
     reloaded.open(path());
     EXPECT_TRUE(reloaded.get_bool("Ad_Gravity_Bottom")) << text;
+  }
+}
+
+// A file of up to 1 MB is read; one byte more and it is kept aside unread, the store empty.
+TEST_F(SettingsTest, AFileOverOneMegabyteIsKeptAsideUnread) {
+  const std::string head = "{\"Ad_Gravity_Bottom\": true";
+  for (const std::size_t size :
+       {tarnix::Settings::kMaxFileBytes, tarnix::Settings::kMaxFileBytes + 1}) {
+    std::filesystem::remove(path() + ".damaged");
+    write_file(head + std::string(size - head.size() - 1, ' ') + "}");
+    take_log();
+    tarnix::Settings settings;
+    settings.open(path());
+    const std::vector<std::string> lines = take_log();
+    if (size <= tarnix::Settings::kMaxFileBytes) {
+      EXPECT_TRUE(settings.get_bool("Ad_Gravity_Bottom"));
+      EXPECT_TRUE(lines.empty());
+      continue;
+    }
+    EXPECT_TRUE(settings.values().empty());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "settings: ignoring \"" + path() +
+                            "\": larger than 1048576 bytes; kept aside as \"" + path() +
+                            ".damaged\"; starting empty");
+    EXPECT_EQ(std::filesystem::file_size(path() + ".damaged"), size);
+    EXPECT_FALSE(std::filesystem::exists(path()));
   }
 }
 

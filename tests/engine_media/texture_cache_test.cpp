@@ -80,6 +80,28 @@ TEST_F(TextureCacheTest, RemoveUnusedKeepsOnlyHeldTextures) {
   EXPECT_EQ(cache().read_count("a.png"), 1u);
 }
 
+// Past the budget, what nothing else holds goes, except what the caller has just asked for; a
+// batch asked for together stays whole.
+TEST_F(TextureCacheTest, PastItsBudgetKeepsOnlyHeldAndJustLoadedTextures) {
+  using Names = std::vector<std::string>;
+  cache().set_budget_bytes(50);
+  const tarnix::RefPtr<tarnix::Texture> held(cache().add_image("a.png"));  // 24 bytes
+  cache().add_image("b with space.png");                                   // 16: within budget
+  EXPECT_EQ(cache().names(), (Names{"a.png", "b with space.png"}));
+  EXPECT_EQ(cache().bytes(), 40u);
+  cache().add_image("photo.png");  // 256: over, so b goes
+  EXPECT_EQ(cache().names(), (Names{"a.png", "photo.png"}));
+  EXPECT_EQ(cache().bytes(), 280u);
+  cache().add_image("b with space.png");  // over again: photo goes, b is read once more
+  EXPECT_EQ(cache().names(), (Names{"a.png", "b with space.png"}));
+  EXPECT_EQ(cache().read_count("b with space.png"), 2u);
+  cache().preload({"photo.png", "b with space.png"});
+  EXPECT_EQ(cache().names(), (Names{"a.png", "b with space.png", "photo.png"}));
+  cache().remove_all_textures();
+  EXPECT_EQ(cache().bytes(), 0u);
+  EXPECT_EQ(held->reference_count(), 1u);
+}
+
 TEST_F(TextureCacheTest, PreloadCachesWhatDecodesAndLogsTheRest) {
   cache().add_image("a.png");
   take_log();

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The headless driver's own parts: the script check, where resources are looked up, and the dump.
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <variant>
 
 #include "front_fixture.h"
 #include "host/driver/dump.h"
@@ -39,6 +42,20 @@ TEST(ScriptTest, RefusesTheFirstBadLine) {
       {"tap 1e 2\n", 1, "tap: coordinates must be numbers"},
       {"tap 1.2.3 2\n", 1, "tap: coordinates must be numbers"},
       {"tap - 2\n", 1, "tap: coordinates must be numbers"},
+      // An unknown name is echoed readable: cut at 40 bytes between characters, controls as '?'.
+      {"0123456789012345678901234567890123456789X 1\n", 1,
+       "unknown command \"0123456789012345678901234567890123456789...\""},
+      {"\x1b[31mred\n", 1, "unknown command \"?[31mred\""},
+      {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+       "\xc3\xa9"
+       "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9Z\xc3\xa9\n",
+       1,
+       "unknown command "
+       "\"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+       "\xc3\xa9"
+       "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9Z...\""},
+      {"host TeleportTeleportTeleportTeleportTeleportTeleport\n", 1,
+       "unknown command \"host TeleportTeleportTeleportTeleportTel...\""},
   };
   for (const BadScript& c : cases) {
     SCOPED_TRACE(c.text);
@@ -99,6 +116,20 @@ TEST(ScriptTest, ReadsEveryCommand) {
   EXPECT_EQ(c[16].line, 17);
 }
 
+// --help lists every command the parser reads, each with its arguments.
+TEST(ScriptTest, UsageNamesEveryCommand) {
+  const std::string usage = driver::script_usage();
+  for (const char* line :
+       {"  tap X Y\n", "  down X Y\n", "  move X Y\n", "  up X Y\n", "  back\n", "  wait SECONDS\n",
+        "  frames FRAMES\n", "  background\n", "  foreground\n", "  surface-init WIDTH HEIGHT\n",
+        "  host ScaleMyView [TEXT]\n", "  host isAdColonyAdAvailable\n",
+        "  host AdColonyVideoShown\n", "  host saveShareCallback\n", "  screenshot FILE\n",
+        "  dump FILE|-\n"}) {
+    EXPECT_NE(usage.find(line), std::string::npos) << line;
+  }
+  EXPECT_EQ(std::count(usage.begin(), usage.end(), '\n'), 16);
+}
+
 // --resources wins over $WARDROVA_RESOURCES, which wins over the build's pack.
 TEST(RunnerTest, ResourceDirectoryPrecedence) {
   const char* saved = std::getenv("WARDROVA_RESOURCES");
@@ -157,6 +188,28 @@ TEST_F(DumpTest, NodesAndTransitionAsTheDriverReportsThem) {
   EXPECT_EQ(dump["log_dropped"], lines);
   EXPECT_EQ(dump["host_calls"].size(), tarnix::HostCalls::kCapacity);
   EXPECT_EQ(dump["host_calls_dropped"], calls);
+}
+
+// 300,000 keys (a quadratic dump took 70 s): every one is there, in the store's order, once.
+TEST_F(DumpTest, SettingsOfManyKeysAreDumpedInOrder) {
+  driver::GameRunner& r = to_menu();
+  tarnix::Settings& settings = r.engine().settings();
+  constexpr int kKeys = 300000;
+  for (int i = 0; i < kKeys; ++i) settings.set_bool("k" + std::to_string(i), i % 2 == 0);
+  const nlohmann::ordered_json dumped = driver::dump_state(r)["settings"];
+  ASSERT_EQ(dumped.size(), settings.values().size());
+  auto expected = settings.values().begin();
+  for (const auto& [key, value] : dumped.items()) {
+    ASSERT_EQ(key, expected->first);
+    if (const bool* b = std::get_if<bool>(&expected->second)) {
+      EXPECT_EQ(value, *b) << key;
+    } else {
+      EXPECT_EQ(value, std::get<float>(expected->second)) << key;
+    }
+    ++expected;
+  }
+  EXPECT_EQ(dumped["k299999"], false);
+  EXPECT_EQ(dumped["Scale_Ratio"], 1.0);
 }
 
 }  // namespace

@@ -62,8 +62,9 @@ int texture_decode(const std::uint8_t* data, std::size_t size) {
             "the log line does not name the picture");
   } else {
     require(texture->width() >= 1 && texture->height() >= 1 &&
-                texture->width() <= tarnix::kMaxImageSide &&
-                texture->height() <= tarnix::kMaxImageSide,
+                texture->width() <= tarnix::kMaxDecodedSide &&
+                texture->height() <= tarnix::kMaxDecodedSide &&
+                std::int64_t{texture->width()} * texture->height() <= tarnix::kMaxDecodedPixels,
             "a loaded picture has an impossible size");
     require(texture->pixels().size() ==
                 static_cast<std::size_t>(texture->width()) * texture->height() * 4,

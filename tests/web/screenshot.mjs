@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The README's picture of the web build: the page in a phone-sized viewport, princess 3's room.
+// The README's picture of the web build: the page in a phone-sized viewport, princess 3's room,
+// with the bars above and below the game continuing it.
 // usage: node screenshot.mjs SITE_DIR OUT.png
 import { openGame, startBrowser, Steps, sleep } from './support/browser.mjs';
 
@@ -8,6 +9,8 @@ const env = await startBrowser(siteDir);
 try {
   const game = await openGame(env.browser, env.url);
   const steps = new Steps(game);
+  // Her room's pictures first: a card touched before they are in waits for them.
+  await game.page.evaluate(() => window.wardrova.loadAllPacks());
   await steps.wait(1);
   await steps.tap(398, 236);
   await steps.wait(1.5);

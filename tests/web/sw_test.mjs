@@ -74,7 +74,7 @@ function network(folder, answers = {}) {
 }
 
 // The worker's script run with its globals played by the test; `events` are its handlers.
-function worker({ folder = '/', caches = memoryCaches(), answers } = {}) {
+function worker({ folder = '/', caches = memoryCaches(), answers, fetch } = {}) {
   caches.base = `${kOrigin}${folder}`;
   const net = network(folder, answers);
   const events = {};
@@ -85,7 +85,7 @@ function worker({ folder = '/', caches = memoryCaches(), answers } = {}) {
     skipWaiting: () => Promise.resolve(),
     clients: { claim: () => Promise.resolve() },
   };
-  new Function('self', 'caches', 'fetch', source)(self, caches, net.fetch); // eslint-disable-line no-new-func
+  new Function('self', 'caches', 'fetch', source)(self, caches, fetch || net.fetch); // eslint-disable-line no-new-func
   return { events, caches, net };
 }
 
@@ -188,4 +188,25 @@ test('an install takes every listed file or fails, and an activation leaves othe
   assert.deepEqual(names, ['wardrova:/:files', `wardrova:/:v${index.version}`, 'wardrova:/other/:files',
                            'wardrova:/other/:v1111'].sort());
   assert.ok(!cachedKeys(w).some((k) => k.includes('room9')), 'a pack no longer listed goes');
+});
+
+test('bytes from the network reach the page as they arrive, and the copy is kept once they are all in', async () => {
+  const bytes = readFileSync(join(siteDir, smallest));
+  let feed;
+  const body = new ReadableStream({ start(c) { feed = c; } }); // the network's answer, fed by hand
+  const w = worker({ fetch: async () => new Response(body) });
+  let answer;
+  const waits = [];
+  w.events.fetch({ request: new Request(`${kOrigin}/${smallest}`), respondWith: (p) => { answer = p; },
+                   waitUntil: (p) => waits.push(p) });
+  const half = bytes.length >> 1;
+  feed.enqueue(bytes.subarray(0, half));
+  const reader = (await answer).body.getReader();
+  assert.equal((await reader.read()).value.length, half, 'the first half reaches the page before the rest is sent');
+  assert.deepEqual(cachedKeys(w), [], 'nothing kept before the whole file is in');
+  feed.enqueue(bytes.subarray(half));
+  feed.close();
+  while (!(await reader.read()).done) { /* the rest */ }
+  await Promise.all(waits);
+  assert.deepEqual(cachedKeys(w), [`${kOrigin}/${smallest}`]);
 });

@@ -348,7 +348,7 @@ for (const [label, change, fileOf] of missing) {
   });
 }
 
-test('the page\'s Content-Security-Policy: no violation from the loading view to a room', async () => {
+test('the page\'s Content-Security-Policy: no violation from the loading view to a room; one script file', async () => {
   const game = await freshPage(() => {
     window.cspViolations = [];
     document.addEventListener('securitypolicyviolation', (e) => window.cspViolations.push(`${e.violatedDirective} ${e.blockedURI}`));
@@ -360,6 +360,10 @@ test('the page\'s Content-Security-Policy: no violation from the loading view to
   await game.page.evaluate(() => window.wardrova.loadAllPacks());
   await run(game.page, `${kToCarousel}tap 384 512\nwait 2\n`);
   assert.equal((await dump(game.page)).screen, 'level1');
+  // The page's scripts are one file: no chain of imports before the first frame.
+  const scripts = await game.page.evaluate(() => performance.getEntriesByType('resource')
+    .filter((e) => /\.m?js$/.test(new URL(e.name).pathname)).map((e) => new URL(e.name).pathname));
+  assert.deepEqual(scripts, [`/${index.page}`]);
   const violations = await game.page.evaluate(() => window.cspViolations);
   figures.push(`Content-Security-Policy violations from the loading view to room 1: ${violations.length}`);
   assert.deepEqual(violations, []);
@@ -385,5 +389,40 @@ test('wardrova.* before the game has started throws a clear error, and wardrova.
   release();
   await game.page.evaluate(() => window.wardrova.ready);
   assert.equal((await dump(game.page)).screen, 'SplashActivity');
+  await game.context.close();
+});
+
+test('the offline mark: on the main menu once every pack is cached, not before, and not elsewhere', async () => {
+  const hold = new Promise(() => {}); // room 6 never comes on the first visit
+  env.server.fault = (path) => (path === `/${index.packs.find((p) => p.name === 'room6').file}` ? hold : null);
+  const game = await freshPage();
+  await game.page.goto(env.url);
+  await waitStarted(game.page);
+  await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+  await run(game.page, 'wait 1\ntap 398 236\nwait 1.5\n');
+  await sleep(2500);
+  assert.equal(await game.page.$eval('#offline-ready', (el) => el.hidden), true, 'a pack is still missing');
+  env.server.fault = null;
+  await game.page.reload();
+  await waitStarted(game.page);
+  await untilRoom(game.page, 6);
+  await run(game.page, 'wait 1\ntap 398 236\nwait 1.5\n');
+  await game.page.waitForFunction(() => !document.getElementById('offline-ready').hidden, { timeout: 20000 });
+  await run(game.page, 'tap 110 195\nwait 2\n');
+  await game.page.waitForFunction(() => document.getElementById('offline-ready').hidden, { timeout: 5000 });
+  await game.context.close();
+});
+
+test('a room pack that could not come is fetched again when the browser is back online', async () => {
+  let drops = 1;
+  const room = index.packs.find((p) => p.name === 'room2');
+  env.server.fault = (path) => (path === `/${room.file}` && drops-- > 0 ? 'fail' : null);
+  const game = await freshPage();
+  await game.page.goto(env.url);
+  await waitStarted(game.page);
+  for (let i = 0; i < 300 && linesLike(game, /^packs: room2 could not be loaded/).length === 0; i += 1) await sleep(100);
+  assert.equal(linesLike(game, /^packs: room2 could not be loaded/).length, 1, game.consoleLines.join('\n'));
+  await game.page.evaluate(() => window.dispatchEvent(new Event('online')));
+  await untilRoom(game.page, 2);
   await game.context.close();
 });

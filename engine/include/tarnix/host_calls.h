@@ -77,6 +77,8 @@ class HostCalls {
   using MessageBox = std::function<void(std::string_view title, std::string_view text)>;
   void set_message_box(MessageBox box) { message_box_ = std::move(box); }
   void message_box(std::string_view title, std::string_view text);
+  // The default's log line, for a host that shows the box and logs it as well.
+  static std::string message_box_line(std::string_view title, std::string_view text);
 
  private:
   std::unique_ptr<HostCallBackend> backend_;

@@ -18,10 +18,18 @@ struct Image {
   std::vector<std::uint8_t> rgba;  // width * height * 4, straight alpha, row 0 at the top
 };
 
-// Largest side accepted by the decoders.
+// Largest side of an image made in memory (render targets, frames to encode).
 inline constexpr int kMaxImageSide = 8192;
 
-// Decodes PNG or JPEG bytes. On failure returns nothing and logs one line naming `name`
+// What the decoders accept, read from a picture's header before a pixel is decoded: a side of at
+// most 4096 and at most 2048 x 2048 pixels (16 MB decoded). The largest picture the game ships is
+// 662 x 1626 (about 1.08 M pixels), so the bound leaves it nearly four times the room while a
+// small file claiming a huge size (a decompression bomb) costs nothing.
+inline constexpr int kMaxDecodedSide = 4096;
+inline constexpr std::int64_t kMaxDecodedPixels = 2048 * 2048;
+
+// Decodes PNG or JPEG bytes; a header beyond the bounds above is refused. On failure returns
+// nothing and logs one line naming `name`
 // ("image: cannot decode \"x.png\": truncated").
 std::optional<Image> decode_image(std::span<const std::uint8_t> bytes, std::string_view name);
 

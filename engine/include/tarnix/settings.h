@@ -16,8 +16,15 @@ namespace tarnix {
 class Settings {
  public:
   using Value = std::variant<bool, float>;
-  // Loads `path` if it exists; an unreadable, corrupt or wrongly typed file is logged once and the
-  // store starts empty. Temporary files of flushes killed mid-write are removed.
+  // A settings file is a few hundred bytes; one over this is damaged and is never read.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+  // What a damaged file is renamed to (beside it): kept for a parent or a bug report, never read.
+  static constexpr std::string_view kDamagedSuffix = ".damaged";
+
+  // Loads `path` if it exists; an unreadable, corrupt, wrongly typed or oversized file is logged
+  // once and the store starts empty. A corrupt (not empty), wrongly typed or oversized file is
+  // first renamed aside (`path` + kDamagedSuffix, replacing an older one), so the next flush loses
+  // nothing of it. Temporary files of flushes killed mid-write are removed.
   void open(std::string path);
   const std::string& path() const { return path_; }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Textures by image name. A name is read from disk once while it stays cached; a failed load is not
-// cached (the next request reads the disk again) and is logged the first time only.
+// cached (the next request reads the disk again) and is logged the first time only. Past a budget
+// of decoded bytes, the pictures nothing else holds (none of them drawn in the current scene) are
+// let go.
 #pragma once
 
 #include <cstddef>
@@ -21,13 +23,17 @@ class FileSystem;
 
 class TextureCache {
  public:
+  // The decoded bytes the cache holds before it lets go of the textures nothing else holds.
+  static constexpr std::size_t kDefaultBudgetBytes = std::size_t{256} << 20;
+
   explicit TextureCache(const FileSystem& files);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
   // The cached texture, or the image loaded now; null when it cannot be loaded, with one log line
-  // the first time this name fails in the cache's life.
+  // the first time this name fails in the cache's life. Past the budget, the next load may let go
+  // of a texture nothing has retained, so a caller retains what it gets at once (a sprite does).
   Texture* add_image(std::string_view name);
   // Forgets every texture; textures still held elsewhere stay alive there.
   void remove_all_textures();
@@ -37,6 +43,9 @@ class TextureCache {
   std::vector<std::string> names() const;
   // How often a name was read from disk (tests check it is once).
   std::size_t read_count(std::string_view name) const;
+  // The decoded pixel bytes of every cached texture.
+  std::size_t bytes() const { return bytes_; }
+  void set_budget_bytes(std::size_t budget) { budget_ = budget; }
   // Decodes several names on all cores and caches them (construction of a room loads many).
   void preload(const std::vector<std::string>& names);
   // Told the id of every texture the cache lets go (a GPU frees what it uploaded from it).
@@ -48,7 +57,17 @@ class TextureCache {
   void prefetch(const std::vector<std::string>& names);
 
  private:
+  // Over budget, the textures nothing else holds are let go, except those named in `keep` (the
+  // ones just loaded for a caller that has not taken them yet).
+  void keep_within_budget(const std::vector<std::string>& keep);
+  // Lets go of every texture only the cache holds, except those named in `keep`.
+  void let_go_unused(const std::vector<std::string>& keep);
+  // The one place a cached texture is let go.
+  void release(Texture* texture);
+
   const FileSystem& files_;
+  std::size_t bytes_ = 0;
+  std::size_t budget_ = kDefaultBudgetBytes;
   std::map<std::string, Texture*, std::less<>> textures_;  // retained
   std::map<std::string, std::size_t, std::less<>> reads_;
   // Names whose failure has been logged; kept through remove_all_textures, so once per run.

@@ -136,18 +136,25 @@ export class HostUi {
     this.toastTimer = setTimeout(() => { this.toastBox.hidden = true; }, kToastMs);
   }
 
-  // The camera badge at [x, y, width, height] of the canvas's pixels, or hidden (null). It is held
-  // by its bottom left corner, so a badge grown to a finger's size grows away from the edges.
-  setCamera(badge, canvasWidth, canvasHeight) {
-    const key = badge ? badge.join(',') : '';
+  // The camera badge at [x, y, width, height] of the canvas's pixels, or hidden (null). Where a bar
+  // beside the game is large (bars: GameView.bars()), the badge moves out of the game into it,
+  // level with the corner the room keeps for it. In the game it is held by its bottom left corner, so
+  // a badge grown to a finger's size grows away from the edges.
+  setCamera(badge, canvasWidth, canvasHeight, bars) {
+    const place = bars?.tall ? 'tall' : bars?.wide ? 'wide' : 'game';
+    const key = badge ? `${badge.join(',')} ${place}` : '';
     if (key === this.cameraKey) return;
     this.cameraKey = key;
     this.camera.hidden = !badge;
     if (!badge) return;
     const [x, y, w, h] = badge;
+    const left = (x / canvasWidth) * 100, top = (y / canvasHeight) * 100;
+    const width = (w / canvasWidth) * 100, height = (h / canvasHeight) * 100;
     Object.assign(this.camera.style, {
-      left: `${(x / canvasWidth) * 100}%`, bottom: `${((canvasHeight - y - h) / canvasHeight) * 100}%`,
-      width: `${(w / canvasWidth) * 100}%`, height: `${(h / canvasHeight) * 100}%`,
+      left: place === 'wide' ? `calc((var(--bar-left) + ${width}%) / -2)` : `${left}%`,
+      top: place === 'tall' ? `calc(100% + (var(--bar-bottom) - ${height}%) / 2)`
+        : `calc(${top + height}% - max(${height}%, 48px))`,
+      width: `${width}%`, height: `${height}%`,
     });
   }
 

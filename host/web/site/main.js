@@ -226,6 +226,7 @@ function hostObject() {
       view.present(rgba, width, height, first, end);
       if (firstFrameMs === null) firstFrameMs = performance.now();
     },
+    edges: (top, bottom, left, right) => view.setEdges(top, bottom, left, right),
     askLeave: () => ui.askLeave(),
     moreGames: (shown) => ui.setMoreGames(shown),
     homePopup: (on) => { ui.homePopup = on; },
@@ -329,7 +330,7 @@ async function takePhoto() {
 // The camera badge shows in dressing rooms only, where the game keeps a corner clear of buttons.
 function placeCamera() {
   const badge = JSON.parse(module.ccall('wardrova_photo_badge', 'string', [], []));
-  ui.setCamera(badge, canvas.width, canvas.height);
+  ui.setCamera(badge, canvas.width, canvas.height, view.bars());
 }
 
 // [game loop] --------------------------------------------------------------------------------------
@@ -399,6 +400,36 @@ function lifecycle() {
 
 // [scripting] --------------------------------------------------------------------------------------
 
+// The longest script wardrova.run takes, in bytes of UTF-8.
+const kMaxScriptBytes = 64 * 1024 * 1024;
+
+// The script goes to the module on its heap (the stack holds a few megabytes at most, and a script
+// written past it broke the module for good), with its length, and the heap is given back whatever
+// happens. Returns the module's answer; a refused script throws its error with its line.
+function runScript(script) {
+  const tooLong = () => new Error(`wardrova: the script is too long (at most ${kMaxScriptBytes} bytes of UTF-8)`);
+  if (script.length > kMaxScriptBytes) throw tooLong();
+  const bytes = module.lengthBytesUTF8(script);
+  if (bytes > kMaxScriptBytes) throw tooLong();
+  const at = module._malloc(bytes + 1);
+  if (!at) throw new Error(`wardrova: no memory for a script of ${bytes} bytes`);
+  let answer;
+  try {
+    module.stringToUTF8(script, at, bytes + 1);
+    answer = module.UTF8ToString(module._wardrova_run(at, bytes));
+    askFrame();
+  } finally {
+    module._free(at);
+  }
+  const result = JSON.parse(answer);
+  if (result.error !== undefined) {
+    const error = new Error(result.error);
+    error.line = result.line;
+    throw error;
+  }
+  return result;
+}
+
 function deferred() {
   let resolve;
   const promise = new Promise((r) => { resolve = r; });
@@ -424,14 +455,7 @@ window.wardrova = {
     for (const pack of siteIndex.packs) await loader.load(pack.name);
   },
   run(text) {
-    const result = JSON.parse(module.ccall('wardrova_run', 'string', ['string'], [String(text)]));
-    askFrame();
-    if (result.error !== undefined) {
-      const error = new Error(result.error);
-      error.line = result.line;
-      throw error;
-    }
-    return result;
+    return runScript(String(text));
   },
   dump() {
     return JSON.parse(module.ccall('wardrova_dump', 'string', [], []));
@@ -441,7 +465,7 @@ window.wardrova = {
     return { ui: ui.state(), corner: corner.state(), audio: audio ? audio.state() : null, sent: [...sender.sent],
              roomWait: roomWait ? roomWait.state() : null,
              canvas: { width: canvas.width, height: canvas.height }, firstFrameMs,
-             frames: { ...idle } };
+             frames: { ...idle }, bars: view.bars() };
   },
   // The module itself, for the browser test's figures.
   get module() {
