@@ -27,8 +27,11 @@ play: build
 	else printf 'tap 398 236\nwait 1\nscreenshot build/default/play.png\ndump -\n' | build/default/host/wardrova-headless --script -; fi
 
 # The browser build: build/web/site is a static folder to copy to any web host. It carries the
-# native build's resource pack, and its codecs are built once from Debian's sources.
-web: build
+# native build's resource pack (only the art generator and the resources are built natively), and
+# its codecs are built once from Debian's sources.
+web: deps
+	cmake --preset default
+	cmake --build --preset default -j$(JOBS) --target resources
 	@scripts/build-wasm-codecs
 	@. scripts/web-env && cmake --preset web && cmake --build --preset web -j$(JOBS)
 
@@ -43,6 +46,7 @@ serve: web
 # The wasm driver against the native one, and the site in Debian's chromium (puppeteer-core from
 # tests/web/package-lock.json; it downloads no browser).
 web-test: web
+	cmake --build --preset default -j$(JOBS) --target wardrova-headless pack_pixels_check
 	@cd tests/web && { [ -d node_modules/puppeteer-core ] && [ node_modules/.package-lock.json -nt package-lock.json ]; } || \
 	  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
 	@. scripts/web-env && ctest --preset web --output-on-failure --no-tests=error

@@ -274,7 +274,29 @@ void DressupRoom::make_thumbnails(Category c) {
       std::find(w.far_thumbnails.begin(), w.far_thumbnails.end(), c) != w.far_thumbnails.end();
   std::vector<tarnix::Sprite*>& group = nodes_.thumbnails[index_of(c)];
   for (const char* image : entry(c).thumbnails) {
-    group.push_back(add_sprite(image, far ? w.far_park : kPark, w.thumbnail_z));
+    tarnix::Sprite* sprite = tarnix::Sprite::create_with_texture(
+        tarnix::engine().texture_cache().add_image_if_present(image));
+    sprite->set_position(place(far ? w.far_park : kPark));
+    sprite->set_scale(scaleX, scaleY);
+    add_child(sprite, w.thumbnail_z);
+    group.push_back(sprite);
+  }
+}
+
+void DressupRoom::fill_arrived_thumbnails() {
+  for (const CategoryCatalogue& cat : wardrobe_->categories) fill_thumbnails(cat.category);
+}
+
+// Thumbnails whose pictures came after the room opened get them (a picture that never comes was
+// reported, once, as the room opened).
+void DressupRoom::fill_thumbnails(Category c) {
+  const CategoryCatalogue* cat = wardrobe_->find(c);
+  if (cat == nullptr) return;
+  const std::vector<tarnix::Sprite*>& group = nodes_.thumbnails[index_of(c)];
+  tarnix::TextureCache& cache = tarnix::engine().texture_cache();
+  for (std::size_t i = 0; i < group.size() && i < cat->thumbnails.size(); ++i) {
+    if (group[i]->image_name().empty())
+      group[i]->set_texture(cache.add_image_if_present(cat->thumbnails[i]));
   }
 }
 
@@ -284,6 +306,7 @@ void DressupRoom::make_thumbnails(Category c) {
 // panel then keeps the skirt off a long top; once a skirt replaced the long top by a short one
 // (top choice 0) no long top stands, so the panel must not hide the chosen skirt.
 void DressupRoom::open_category(Category c) {
+  fill_thumbnails(c);
   if (!open_panel(panels::room_panels(level()), nodes_, c, window_size())) return;
   const layout::TopSkirtCoupling* tc = coupling_of(c);
   if (c != Category::Top || tc == nullptr || !tc->top_panel_moves_skirt) return;

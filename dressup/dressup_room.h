@@ -43,6 +43,9 @@ class DressupRoom : public Screen {
   // The sprite that shows category c in view v: its layer sprite, the character sprite for skin
   // colour, the background sprite for the background; null where the room has none.
   tarnix::Sprite* layer_sprite(Category c, layout::View v) const;
+  // Puts on every thumbnail picture that has come since the room opened without it (the web's
+  // packs bring a room's panels behind the room); a panel also does so as it opens.
+  void fill_arrived_thumbnails();
 
   // --- Construction ----------------------------------------------------------------------------
   bool init() override;
@@ -134,6 +137,9 @@ class DressupRoom : public Screen {
   void park_leaving_view(const layout::ViewEntry& e, layout::View leaving);
   void park_thumbnails(const layout::ThumbnailPark& park);
   int thumbnail_hit(const CategoryCatalogue& cat) const;
+  // A room may open before its thumbnails' pictures are there (the web's packs): a thumbnail is an
+  // empty sprite until its picture comes or its panel opens.
+  void fill_thumbnails(Category c);
   // The top/skirt coupling of level2 and level4 (layout::TopSkirtCoupling).
   const layout::TopSkirtCoupling* coupling_of(Category c) const;
   void choose_top(const layout::TopSkirtCoupling& tc, int k);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// PNG (libpng) and JPEG (libjpeg) decoding into straight RGBA8, PNG encoding with alpha. Every
-// failure is an error result, never a partial image: libjpeg's warnings (corrupt or truncated data)
-// count as errors too.
+// PNG (libpng), JPEG (libjpeg) and WebP (libwebp) decoding into straight RGBA8, PNG encoding with
+// alpha. Every failure is an error result, never a partial image: libjpeg's warnings (corrupt or
+// truncated data) count as errors too.
 #include "tarnix/image.h"
 
 #include <jpeglib.h>
 #include <png.h>
+#include <webp/decode.h>
 
 #include <algorithm>
 #include <cassert>
@@ -43,6 +44,11 @@ std::string size_error(std::uint32_t w, std::uint32_t h) {
 bool size_ok(std::uint32_t w, std::uint32_t h) {
   return w > 0 && h > 0 && w <= kMaxDecodedSide && h <= kMaxDecodedSide &&
          static_cast<std::int64_t>(w) * h <= kMaxDecodedPixels;
+}
+
+bool is_webp(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+         std::memcmp(bytes.data() + 8, "WEBP", 4) == 0;
 }
 
 // --- PNG ---
@@ -127,6 +133,28 @@ detail::DecodeResult decode_jpeg(std::span<const std::uint8_t> bytes) {
   return {std::move(image), {}};
 }
 
+// --- WebP ---
+
+// Lossless WebP may stand under any picture's name ("x.png"); the header is read first so an
+// oversized picture is refused before any pixel is decoded.
+detail::DecodeResult decode_webp(std::span<const std::uint8_t> bytes) {
+  int w = 0;
+  int h = 0;
+  if (!WebPGetInfo(bytes.data(), bytes.size(), &w, &h))
+    return {std::nullopt, "not a valid WebP image"};
+  if (!size_ok(static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h))) {
+    return {std::nullopt, size_error(static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h))};
+  }
+  Image image{w, h, {}};
+  image.rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  const int stride = w * 4;
+  if (!WebPDecodeRGBAInto(bytes.data(), bytes.size(), image.rgba.data(), image.rgba.size(),
+                          stride)) {
+    return {std::nullopt, "truncated or damaged WebP data"};
+  }
+  return {std::move(image), {}};
+}
+
 }  // namespace
 
 namespace detail {
@@ -135,7 +163,8 @@ DecodeResult decode_image_quiet(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return {std::nullopt, "empty file"};
   if (has_prefix(bytes, kPngSignature)) return decode_png(bytes);
   if (is_jpeg(bytes)) return decode_jpeg(bytes);
-  return {std::nullopt, "not a PNG or JPEG image"};
+  if (is_webp(bytes)) return decode_webp(bytes);
+  return {std::nullopt, "not a PNG, JPEG or WebP image"};
 }
 
 }  // namespace detail

@@ -17,7 +17,7 @@ struct DecodeResult {
   std::string error;  // set when image is empty, e.g. "truncated"
 };
 
-// PNG or JPEG by content; never a partial image.
+// PNG, JPEG or WebP by content; never a partial image.
 DecodeResult decode_image_quiet(std::span<const std::uint8_t> bytes);
 
 }  // namespace tarnix::detail

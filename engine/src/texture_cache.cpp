@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <thread>
@@ -137,6 +138,14 @@ void TextureCache::release(Texture* texture) {
   bytes_ -= texture->pixels().size();
   if (release_listener_) release_listener_(texture->id());
   texture->release();
+}
+
+Texture* TextureCache::add_image_if_present(std::string_view name) {
+  std::error_code error;
+  if (pictures_come_later_ && !textures_.contains(name) && FileSystem::is_valid_name(name) &&
+      !std::filesystem::exists(files_.resource_path(name), error))
+    return nullptr;
+  return add_image(name);
 }
 
 void TextureCache::remove_all_textures() {

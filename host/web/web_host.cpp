@@ -94,6 +94,8 @@ WebHost::WebHost(int width, int height) {
   services_.install(engine.host_calls());
   leave_out_missing_host_methods(engine.host_calls(), missing);
   engine.renderer().set_presenter(&presenter_);
+  // A room's thumbnails come in a pack behind the room (pack_loader.js).
+  engine.texture_cache().pictures_come_later(true);
   // What the page restored from storage is what is stored: no write at start.
   stored_settings_ = read_file(engine.settings().path());
   runner_->launch();

@@ -3,6 +3,8 @@
 // WebHost through wardrova_start; every other call is ignored until then.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <memory>
@@ -13,6 +15,7 @@
 #include <string_view>
 
 #include "host/driver/carousel_swipe.h"
+#include "dressup/dressup_room.h"
 #include "host/driver/dump.h"
 #include "host/driver/photo.h"
 #include "host/driver/script.h"
@@ -112,6 +115,36 @@ EMSCRIPTEN_KEEPALIVE void wardrova_log(const char* line) {
 // opens her room, so the page first makes sure her room's pictures are in.
 EMSCRIPTEN_KEEPALIVE int wardrova_room_at(float x, float y) {
   return host ? driver::carousel_card_at(host->runner(), {x, y}) : 0;
+}
+
+// The category button of a dressing room under the canvas point (x, y): [room, "Category", x, y,
+// width, height] with its box in canvas pixels, else null. Its panel shows thumbnails that may
+// still be on their way, so the page holds the touch until they are in.
+EMSCRIPTEN_KEEPALIVE const char* wardrova_category_at(float x, float y) {
+  const auto* room = host ? dynamic_cast<dressup::DressupRoom*>(host->runner().screen()) : nullptr;
+  if (room == nullptr) return answer(nullptr);
+  const tarnix::Vec2 design = host->runner().view_to_design({x, y});
+  for (std::size_t i = 0; i < room->nodes().category_buttons.size(); ++i) {
+    const tarnix::Node* button = room->nodes().category_buttons[i];
+    bool shown = button != nullptr;
+    for (const tarnix::Node* n = button; shown && n != nullptr; n = n->parent())
+      shown = n->visible();
+    if (!shown) continue;
+    const tarnix::Rect box = driver::GameRunner::world_box(*button);
+    if (!box.contains(design)) continue;
+    const tarnix::Vec2 a = host->runner().design_to_view({box.min_x(), box.min_y()});
+    const tarnix::Vec2 b = host->runner().design_to_view({box.max_x(), box.max_y()});
+    const auto category = static_cast<dressup::Category>(i);
+    return answer({room->level(), std::string(dressup::category_name(category)), std::min(a.x, b.x),
+                   std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+  }
+  return answer(nullptr);
+}
+
+// A pack came in: the dressing room on show puts on the thumbnails it opened without.
+EMSCRIPTEN_KEEPALIVE void wardrova_pictures_arrived() {
+  if (auto* room = host ? dynamic_cast<dressup::DressupRoom*>(host->runner().screen()) : nullptr)
+    room->fill_arrived_thumbnails();
 }
 
 // The carousel's current princess, else 0.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Decoding by content (PNG with and without alpha, JPEG), encoding with alpha, and clean failures
-// with one log line naming the file for empty, truncated, corrupt and oversized data.
+// Decoding by content (PNG with and without alpha, JPEG, lossless WebP under a ".png" name),
+// encoding with alpha, and clean failures with one log line naming the file for empty, truncated,
+// corrupt and oversized data.
 #include "tarnix/image.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,16 @@ tarnix::Image pattern(int w, int h, bool alpha) {
 TEST_F(ImageTest, PngRoundTripsExactlyWithAlpha) {
   const tarnix::Image original = pattern(13, 7, true);
   const std::optional<tarnix::Image> decoded = tarnix::decode_image(png_bytes(original), "p.png");
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->width, 13);
+  EXPECT_EQ(decoded->height, 7);
+  EXPECT_EQ(decoded->rgba, original.rgba);
+}
+
+// The web packs' pictures: lossless WebP bytes under the PNG's name give the PNG's pixels.
+TEST_F(ImageTest, LosslessWebpUnderAPngNameDecodesExactly) {
+  const tarnix::Image original = pattern(13, 7, true);
+  const std::optional<tarnix::Image> decoded = tarnix::decode_image(webp_bytes(original), "p.png");
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->width, 13);
   EXPECT_EQ(decoded->height, 7);
@@ -54,6 +65,7 @@ TEST_F(ImageTest, JpegDecodesToOpaqueRgba) {
 TEST_F(ImageTest, RejectsBrokenData) {
   const std::vector<std::uint8_t> png = png_bytes(pattern(64, 64, true));
   const std::vector<std::uint8_t> jpeg = jpeg_bytes(pattern(64, 64, false));
+  const std::vector<std::uint8_t> webp = webp_bytes(pattern(64, 64, true));
   auto cut = [](std::vector<std::uint8_t> v, std::size_t n) {
     v.resize(n);
     return v;
@@ -89,6 +101,12 @@ TEST_F(ImageTest, RejectsBrokenData) {
       {"half.jpg", cut(jpeg, jpeg.size() / 2)},
       {"early end.jpg", early_end(jpeg)},
       {"bad frame.jpg", bad_frame(jpeg)},
+      {"header only.webp", cut(webp, 12)},
+      {"half.webp", cut(webp, webp.size() / 2)},
+      {"no end.webp", cut(webp, webp.size() - 4)},
+      {"damaged.webp", damage(webp, webp.size() / 2)},
+      {"oversized.webp", webp_bytes(solid_image(tarnix::kMaxDecodedSide + 1, 1, {1, 2, 3, 255}))},
+      {"too many pixels.webp", webp_bytes(solid_image(2049, 2048, {1, 2, 3, 255}))},
       {"oversized.png", png_bytes(solid_image(tarnix::kMaxDecodedSide + 1, 1, {1, 2, 3, 255}))},
       {"oversized.jpg", jpeg_bytes(solid_image(8, tarnix::kMaxDecodedSide + 1, {1, 2, 3, 255}))},
       {"too many pixels.png", png_bytes(solid_image(2049, 2048, {1, 2, 3, 255}))},

@@ -4,6 +4,7 @@
 #include "media_test_support.h"
 
 #include <jpeglib.h>
+#include <webp/encode.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -66,6 +67,28 @@ std::vector<std::uint8_t> jpeg_bytes(const tarnix::Image& image, int quality) {
   std::vector<std::uint8_t> bytes(out, out + size);
   jpeg_destroy_compress(&info);
   std::free(out);
+  return bytes;
+}
+
+std::vector<std::uint8_t> webp_bytes(const tarnix::Image& image) {
+  WebPConfig config;
+  WebPConfigInit(&config);
+  config.lossless = 1;
+  config.exact = 1;
+  WebPPicture picture;
+  WebPPictureInit(&picture);
+  picture.use_argb = 1;
+  picture.width = image.width;
+  picture.height = image.height;
+  WebPMemoryWriter writer;
+  WebPMemoryWriterInit(&writer);
+  picture.writer = WebPMemoryWrite;
+  picture.custom_ptr = &writer;
+  const bool ok = WebPPictureImportRGBA(&picture, image.rgba.data(), image.width * 4) &&
+                  WebPEncode(&config, &picture);
+  WebPPictureFree(&picture);
+  std::vector<std::uint8_t> bytes(writer.mem, writer.mem + (ok ? writer.size : 0));
+  WebPMemoryWriterClear(&writer);
   return bytes;
 }
 

@@ -31,6 +31,8 @@ Rgba pixel_at(const tarnix::Image& image, int x, int y);
 
 std::vector<std::uint8_t> png_bytes(const tarnix::Image& image);
 std::vector<std::uint8_t> jpeg_bytes(const tarnix::Image& image, int quality = 95);
+// Lossless WebP that keeps even the colour of fully transparent pixels.
+std::vector<std::uint8_t> webp_bytes(const tarnix::Image& image);
 
 // A fresh engine whose resource directory and writable directory live in a temporary directory.
 class EngineTest : public ::testing::Test {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The texture cache reads a name from disk once while it stays cached, never caches a failure (and
-// logs it once), forgets everything or only what nothing else holds, and premultiplies what it
-// decodes.
+// logs it once), stays quiet about pictures that come later, forgets everything or only what
+// nothing else holds, and premultiplies what it decodes.
 #include "tarnix/texture_cache.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +56,33 @@ TEST_F(TextureCacheTest, FailuresAreNotCachedAndLoggedOncePerName) {
   EXPECT_EQ(cache().read_count("../a.png"), 0u);
   write_resource("missing.png", png_bytes(solid_image(1, 1, {1, 2, 3, 255})));
   EXPECT_NE(cache().add_image("missing.png"), nullptr);
+}
+
+// Pictures that come later (the web's packs): quiet while missing only once the host says so; a
+// picture that is there, or a damaged one, is loaded or reported as add_image does.
+TEST_F(TextureCacheTest, PicturesThatComeLaterAreQuietUntilThere) {
+  write_resource("broken.png", {0x89, 'P', 'N', 'G'});
+  take_log();
+  EXPECT_EQ(cache().add_image_if_present("late.png"), nullptr);
+  EXPECT_EQ(take_log().size(), 1u) << "no host said pictures come later: reported";
+
+  cache().pictures_come_later(true);
+  const struct {
+    const char* name;
+    bool loaded;
+    std::size_t log_lines;
+  } cases[] = {{"later.png", false, 0}, {"a.png", true, 0}, {"broken.png", false, 1}};
+  for (const auto& c : cases) {
+    take_log();
+    EXPECT_EQ(cache().add_image_if_present(c.name) != nullptr, c.loaded) << c.name;
+    EXPECT_EQ(take_log().size(), c.log_lines) << c.name;
+  }
+  EXPECT_EQ(cache().read_count("later.png"), 0u);
+  write_resource("later.png", png_bytes(solid_image(2, 1, {1, 2, 3, 255})));
+  tarnix::Texture* later = cache().add_image_if_present("later.png");
+  ASSERT_NE(later, nullptr);
+  EXPECT_EQ(later->width(), 2);
+  EXPECT_TRUE(take_log().empty());
 }
 
 TEST_F(TextureCacheTest, RemoveAllKeepsHeldTexturesAlive) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Fuzz target: any bytes as an image file, loaded by name through the texture cache (PNG or JPEG
-// by content). A picture that loads has a sane size and draws; one that does not leaves no cache
-// entry and exactly one log line naming it.
+// Fuzz target: any bytes as an image file, loaded by name through the texture cache (PNG, JPEG or
+// WebP by content). A picture that loads has a sane size and draws; one that does not leaves no
+// cache entry and exactly one log line naming it.
 #include <algorithm>
 #include <cstdint>
 #include <span>

@@ -26,8 +26,10 @@ std::map<std::string, std::string> packs_by_name() {
 }
 
 bool is_pack(const std::string& pack) {
-  if (pack == "front") return true;
-  return pack.size() == 5 && pack.starts_with("room") && pack[4] >= '1' && pack[4] <= '6';
+  if (pack == "splash" || pack == "front") return true;
+  const bool room =
+      pack.size() >= 5 && pack.starts_with("room") && pack[4] >= '1' && pack[4] <= '6';
+  return room && (pack.size() == 5 || pack.substr(5) == "-rest");
 }
 
 }  // namespace resources_test

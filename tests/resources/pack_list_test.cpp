@@ -47,9 +47,11 @@ struct Membership {
 };
 
 constexpr Membership kMemberships[] = {
-    // The front screens' own pictures and every sound.
-    {"splash_orvelle_portarit.png", "front"},
-    {"play_portrait.png", "front"},
+    // What the splash draws in a portrait window, alone before the first frame.
+    {"splash_orvelle_portarit.png", "splash"},
+    {"play_portrait.png", "splash"},
+    // The front screens' other pictures and every sound.
+    {"splash_orvelle_landscape.png", "front"},
     {"mainscreenbg.png", "front"},
     {"princess.png", "front"},
     {"BG.mp3", "front"},
@@ -63,14 +65,19 @@ constexpr Membership kMemberships[] = {
     {"demo_baground.png", "front"},
     {"png.png", "front"},
     {"no images.png", "front"},
-    // A thumbnail, a layer texture and a frame piece that one room alone shows.
-    {"citrus_hued_fashion_sideview_lips3.png", "room2"},
-    {"citrus_hued_fashion_lips3.png", "room2"},
+    // A frame piece that one room alone shows opens with it; its panels' thumbnails and the
+    // outfits they put on come behind.
     {"l2_top.png", "room2"},
-    {"keep_it_simple_sideview_shoues2.png", "room5"},
-    {"keep_it_simple_fullshoues2.png", "room5"},
+    {"citrus_hued_fashion_sideview_lips3.png", "room2-rest"},
+    {"citrus_hued_fashion_lips3.png", "room2-rest"},
     {"l5_beslet.png", "room5"},
+    {"keep_it_simple_sideview_shoues2.png", "room5-rest"},
+    {"keep_it_simple_fullshoues2.png", "room5-rest"},
+    // The princess as she starts.
+    {"cello_performer_halfcharacter1.png", "room1"},
+    // The background a room opens on, and one it can change to.
     {"l1_bg1.jpg", "room1"},
+    {"l1_bg2.jpg", "room1-rest"},
 };
 
 TEST(ResourcePacks, FilesAreInThePackOfEveryoneWhoLoadsThem) {

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The web packs hold what the game really loads: the real game, played in-process on the real
-// resources, reads only front files on the front screens, and only front and room N files while
-// princess N is dressed with every panel opened and every thumbnail on it touched.
+// resources, reads only the splash's files on the splash, only splash and front files on the front
+// screens, adds only room N's opening pack as her room opens, and only its rest while princess N
+// is dressed with every panel opened and every thumbnail on it touched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,6 +19,7 @@
 #include "pack_list.h"
 #include "pack_names.h"
 #include "tools/assetgen/frame_table.h"
+#include "tools/assetgen/pack_membership.h"
 
 namespace resources_test {
 namespace {
@@ -33,11 +37,39 @@ class PackLoadsTest : public ::testing::Test {
     ScalePixels = 100.0f;
     packs_ = packs_by_name();
     ASSERT_FALSE(packs_.empty()) << WARDROVA_PACK_LIST;
+  }
+
+  void TearDown() override {
+    runner_.reset();
+    if (!partial_dir_.empty()) std::filesystem::remove_all(partial_dir_);
+  }
+
+  void launch(const std::string& resource_dir) {
     driver::RunnerOptions options;
-    options.resource_dir = pack_dir();
+    options.resource_dir = resource_dir;
     runner_ = std::make_unique<GameRunner>(std::move(options));
     runner_->launch();
     runner_->step();
+  }
+
+  // A resource directory holding only the files of `packs`, as the page's holds while the others
+  // are on their way; add_packs brings more.
+  void launch_with_packs(const std::set<std::string>& packs) {
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '-');
+    partial_dir_ =
+        (std::filesystem::path(::testing::TempDir()) / ("wardrova-packs-" + test)).string();
+    std::filesystem::remove_all(partial_dir_);
+    std::filesystem::create_directories(partial_dir_);
+    add_packs(packs);
+    launch(partial_dir_);
+    runner_->engine().texture_cache().pictures_come_later(true);  // as the web host says
+  }
+
+  void add_packs(const std::set<std::string>& packs) const {
+    for (const auto& [name, pack] : packs_)
+      if (packs.contains(pack))
+        std::filesystem::create_symlink(pack_path(name), partial_dir_ + "/" + name);
   }
 
   // Splash, main menu, carousel.
@@ -97,6 +129,9 @@ class PackLoadsTest : public ::testing::Test {
   static std::string full_view_button(int level) {
     return "l" + std::to_string(level) + "_next.png";
   }
+  static std::string half_view_button(int level) {
+    return "l" + std::to_string(level) + "_back.png";
+  }
 
   // Each listed file read from disk so far, by pack.
   std::map<std::string, std::vector<std::string>> reads_by_pack() const {
@@ -114,38 +149,61 @@ class PackLoadsTest : public ::testing::Test {
     return out;
   }
 
+  // Fails for each file read so far that is in none of `allowed`.
+  void expect_reads_only(const std::set<std::string>& allowed) const {
+    for (const auto& [pack, names] : reads_by_pack())
+      if (!allowed.contains(pack))
+        for (const std::string& name : names)
+          ADD_FAILURE() << "read \"" << name << "\" of " << pack;
+  }
+
   std::map<std::string, std::string> packs_;
   std::unique_ptr<GameRunner> runner_;
+  std::string partial_dir_;
 };
 
-TEST_F(PackLoadsTest, FrontScreensReadOnlyFrontFiles) {
+TEST_F(PackLoadsTest, SplashReadsOnlyItsOwnPack) {
+  launch(pack_dir());
+  runner_->wait(kTransition);
+  EXPECT_EQ(reads_by_pack()["splash"].size(), std::size(assetgen::kSplashPictures));
+  expect_reads_only({"splash"});
+  EXPECT_EQ(failed_reads(), std::vector<std::string>{});
+}
+
+TEST_F(PackLoadsTest, FrontScreensReadOnlySplashAndFrontFiles) {
+  launch(pack_dir());
   to_carousel();
   for (int card = 2; card <= 6; ++card) runner_->tap(kNextCard);
   std::map<std::string, std::vector<std::string>> reads = reads_by_pack();
   EXPECT_GE(reads["front"].size(), 15u);
-  for (const auto& [pack, names] : reads)
-    if (pack != "front")
-      for (const std::string& name : names) ADD_FAILURE() << "read \"" << name << "\" of " << pack;
+  expect_reads_only({"splash", "front"});
   EXPECT_EQ(failed_reads(), std::vector<std::string>{});
 }
 
 // Princess GetParam()'s room.
 class RoomPackLoadsTest : public PackLoadsTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(RoomPackLoadsTest, RoomReadsOnlyFrontAndItsOwnPack) {
+// The room opens with only the splash, front and its opening pack in, both views show without a
+// missing picture; its rest then comes, and every panel shows its thumbnails and dresses her.
+TEST_P(RoomPackLoadsTest, RoomOpensOnItsOpeningPackAndDressesFromItsRest) {
   const int level = GetParam();
+  const std::string own = "room" + std::to_string(level);
+  launch_with_packs({"splash", "front", own});
   ASSERT_NO_FATAL_FAILURE(to_room(level));
+  EXPECT_GE(reads_by_pack()[own].size(), 20u);
+  ASSERT_TRUE(tap_shown(full_view_button(level)));
+  ASSERT_TRUE(tap_shown(half_view_button(level)));
+  expect_reads_only({"splash", "front", own});
+  EXPECT_EQ(failed_reads(), std::vector<std::string>{});
+
+  add_packs({own + "-rest"});
   std::set<dressup::Category> opened = open_every_panel(level);
   ASSERT_TRUE(tap_shown(full_view_button(level)));
   opened.merge(open_every_panel(level));
   EXPECT_EQ(opened.size(), dressup::catalogue(level).categories.size());
 
-  const std::string own = "room" + std::to_string(level);
-  std::map<std::string, std::vector<std::string>> reads = reads_by_pack();
-  EXPECT_GE(reads[own].size(), 150u);
-  for (const auto& [pack, names] : reads)
-    if (pack != "front" && pack != own)
-      for (const std::string& name : names) ADD_FAILURE() << "read \"" << name << "\" of " << pack;
+  EXPECT_GE(reads_by_pack()[own + "-rest"].size(), 60u);
+  expect_reads_only({"splash", "front", own, own + "-rest"});
   EXPECT_EQ(failed_reads(), std::vector<std::string>{});
 }
 

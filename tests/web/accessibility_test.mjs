@@ -14,8 +14,9 @@ import { answerGate, freshPage, holdElement, sleep, startBrowser, tapDesign, tou
 
 const [siteDir] = process.argv.slice(2);
 const index = JSON.parse(readFileSync(join(siteDir, 'site.json'), 'utf8'));
-const isRoomPack = (path) => index.packs.some((p) => `/${p.file}` === path && p.name !== 'front');
-const isFrontPack = (path) => index.packs.some((p) => `/${p.file}` === path && p.name === 'front');
+const isRoomPack = (path) => index.packs.some((p) => `/${p.file}` === path && p.name.startsWith('room'));
+// The pack the first frame waits for, with the module.
+const isFrontPack = (path) => index.packs.some((p) => `/${p.file}` === path && p.name === 'splash');
 
 let env;
 test.before(async () => {

@@ -85,7 +85,7 @@ test('text, wasm and packs gzipped when asked for, the same bytes once unzipped;
   withServer(siteDir, async (server) => {
     const cases = [['index.html', true], ['site.json', true], ['sw.js', true], [index.wasm, true],
                    ['style.css', true], ['manifest.webmanifest', true], ['icons/icon-192.png', false],
-                   ['loading.jpg', false], [index.packs[0].file, true]];
+                   ['loading.jpg', false], [index.packs.find((p) => p.name === 'front').file, true]];
     for (const [file, zipped] of cases) {
       const raw = readFileSync(join(siteDir, file));
       for (let round = 0; round < 2; round += 1) { // the second answer comes from the gzip cache

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The site as an installable web app: the first frame after the front pack alone, the room packs
-// behind the game (the carousel's princess first), a card touched before its pack is in, a pack
-// that fails, offline play after one visit, a new build over an old one, and the manifest. Each
-// case starts in a fresh browser profile. Ends with a report of the loading figures.
+// The site as an installable web app: the first frame after the splash pack alone, the other packs
+// behind the game in the order it needs them (the carousel's princess first), the play button, a
+// card and a category button touched before their packs are in, a pack that fails, offline play
+// after one visit, a new build over an old one, and the manifest. Each case starts in a fresh
+// browser profile. Ends with a report of the loading figures on throttled connections.
 // usage: node web_app_test.mjs SITE_DIR NATIVE_DRIVER RESOURCES_DIR [REPORT_FILE]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -12,15 +13,17 @@ import { join } from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  dump, freshPage as freshPageOf, hostState, nativeDump, startBrowser, tapDesign, touchAt, waitStarted,
+  dump, freshPage as freshPageOf, hostState, nativeDump, packsIn, startBrowser, tapDesign, touchAt, waitStarted,
 } from './support/browser.mjs';
+import { loadingFigures } from './support/loading_figures.mjs';
 
 const [siteDir, nativeDriver, resources, reportFile] = process.argv.slice(2);
 const stamp = fileURLToPath(new URL('../../host/web/tools/stamp_site.mjs', import.meta.url));
 const swTemplate = fileURLToPath(new URL('../../host/web/sw.template.js', import.meta.url));
 const index = JSON.parse(readFileSync(join(siteDir, 'site.json'), 'utf8'));
 const packFile = (name) => `/${index.packs.find((p) => p.name === name).file}`;
-const roomOf = (path) => index.packs.find((p) => `/${p.file}` === path && p.name !== 'front')?.name;
+const packOf = (path) => index.packs.find((p) => `/${p.file}` === path)?.name;
+const roomOf = (path) => (packOf(path)?.startsWith('room') ? packOf(path) : undefined);
 
 let env;
 test.before(async () => {
@@ -50,14 +53,14 @@ async function run(page, script) {
 const kToCarousel = 'wait 1\ntap 398 236\nwait 1.5\ntap 110 195\nwait 2\n';
 const missingPictures = (lines) => lines.filter((l) => /cannot (open|decode|read)|missing/.test(l));
 
-test('first visit: the loading view at once, the splash after the front pack alone, then the rooms behind it, princess 1 first', async () => {
+test('first visit: the loading view at once, the splash after its own pack alone, then every other pack behind it in the order the game needs them', async () => {
   env.server.requests = [];
-  const hold = deferred();
-  const holdFront = deferred();
-  env.server.fault = (path) => (roomOf(path) ? hold.promise : path === packFile('front') ? holdFront.promise : null);
+  const holdSplash = deferred();
+  const holdOthers = deferred();
+  env.server.fault = (path) => (packOf(path) === 'splash' ? holdSplash.promise : packOf(path) ? holdOthers.promise : null);
   const game = await freshPage();
   await game.page.goto(env.url, { waitUntil: 'domcontentloaded' });
-  // While the front pack is on its way, the page's own loading view shows with its bar.
+  // While the splash pack is on its way, the page's own loading view shows with its bar.
   await game.page.waitForFunction(() => document.querySelector('#loading .detail').textContent.includes('%'),
                                   { timeout: 10000 });
   const loading = await game.page.$eval('#loading', (el) => ({
@@ -65,20 +68,37 @@ test('first visit: the loading view at once, the splash after the front pack alo
     picture: el.querySelector('img.splash')?.complete === true,
   }));
   assert.deepEqual(loading, { shown: true, bar: true, picture: true });
-  holdFront.resolve();
+  holdSplash.resolve();
+  // The splash shows while every other pack is still held back.
   await waitStarted(game.page);
-  const d = await dump(game.page);
-  assert.equal(d.screen, 'SplashActivity');
-  const before = env.server.requests.filter((r) => !roomOf(r.path));
-  assert.ok(before.some((r) => r.path === packFile('front')), 'the front pack came');
-  const firstRoom = env.server.requests.find((r) => roomOf(r.path));
+  assert.equal((await dump(game.page)).screen, 'SplashActivity');
+  assert.deepEqual(await game.page.evaluate(() => window.wardrova.packs().installed), ['splash']);
+  assert.deepEqual(missingPictures(game.consoleLines), []);
+  holdOthers.resolve();
+  await game.page.waitForFunction((n) => window.wardrova.packs().installed.length === n, { timeout: 60000 },
+                                  index.packs.length);
+  const order = env.server.requests.map((r) => packOf(r.path)).filter(Boolean);
+  const rooms = [1, 2, 3, 4, 5, 6].flatMap((n) => [`room${n}`, `room${n}-rest`]);
+  assert.deepEqual(order, ['splash', 'front', ...rooms]);
+  env.server.fault = null;
+  await game.context.close();
+});
+
+test('the play button touched before the main menu\'s pack is in: a ring, then the main menu', async () => {
+  const hold = deferred();
+  env.server.fault = (path) => (packOf(path) === 'front' ? hold.promise : null);
+  const game = await freshPage();
+  await game.page.goto(env.url);
+  await waitStarted(game.page);
+  await tapDesign(game, 398, 236);
+  await game.page.waitForFunction(() => window.wardrova.host().roomWait.pack === 'front', { timeout: 5000 });
+  assert.match((await hostState(game.page)).roomWait.percent, /^\d+ %$/);
+  assert.equal((await dump(game.page)).screen, 'SplashActivity');
   hold.resolve();
-  // The carousel's first princess is fetched first; the rest follow.
-  await game.page.waitForFunction(() => window.wardrova.packs().installed.length === 7, { timeout: 60000 });
-  const order = env.server.requests.map((r) => roomOf(r.path)).filter(Boolean);
-  assert.equal(order[0], 'room1');
-  assert.equal(firstRoom === undefined || roomOf(firstRoom.path) === 'room1', true);
-  assert.deepEqual([...order].sort(), ['room1', 'room2', 'room3', 'room4', 'room5', 'room6']);
+  await game.page.waitForFunction(() => window.wardrova.host().roomWait.pack === null, { timeout: 30000 });
+  await run(game.page, 'wait 1\n');
+  assert.equal((await dump(game.page)).screen, 'HelloWorld');
+  assert.deepEqual(missingPictures(game.consoleLines), []);
   env.server.fault = null;
   await game.context.close();
 });
@@ -90,6 +110,7 @@ test('the carousel\'s princess is fetched next: moved to princess 3 while room 1
   const game = await freshPage();
   await game.page.goto(env.url);
   await waitStarted(game.page);
+  await packsIn(game.page);
   await run(game.page, `${kToCarousel}tap 650 150\nwait 1\ntap 650 150\nwait 1\n`);
   hold.resolve();
   await game.page.waitForFunction(() => window.wardrova.packs().installed.includes('room3'), { timeout: 30000 });
@@ -99,29 +120,56 @@ test('the carousel\'s princess is fetched next: moved to princess 3 while room 1
   await game.context.close();
 });
 
-test('a card touched before its room is in: a ring with the percent, then the room opens complete', async () => {
-  const hold = deferred();
-  env.server.fault = (path) => (roomOf(path) ? hold.promise : null);
+test('a card touched before its room is in: a ring, then the room opens on its opening pack; a category button touched before its panel is in: a ring on the button, then the panel', async () => {
+  const holdOpening = deferred();
+  const holdRest = deferred();
+  env.server.fault = (path) => (packOf(path) === 'room2-rest' ? holdRest.promise : roomOf(path) ? holdOpening.promise : null);
   const game = await freshPage();
   await game.page.goto(env.url);
   await waitStarted(game.page);
+  await packsIn(game.page);
   await run(game.page, `${kToCarousel}tap 650 150\nwait 1\n`);
   await game.page.evaluate(() => { document.querySelector('#house-card').hidden = true; });
   await tapDesign(game, 384, 512);
   await game.page.waitForFunction(() => window.wardrova.host().roomWait.waiting === 2, { timeout: 5000 });
   const waiting = await hostState(game.page);
   assert.match(waiting.roomWait.percent, /^\d+ %$/);
+  assert.equal(waiting.roomWait.pack, 'room2');
   assert.equal((await dump(game.page)).screen, 'levelselection', 'nothing opens before the pictures are in');
-  hold.resolve();
+  holdOpening.resolve();
   await game.page.waitForFunction(() => window.wardrova.host().roomWait.waiting === null, { timeout: 30000 });
   await run(game.page, 'wait 2\n');
+  assert.equal((await dump(game.page)).screen, 'level2');
+  assert.equal(await game.page.evaluate(() => window.wardrova.packs().installed.includes('room2-rest')), false);
+
+  // The lipstick button's panel waits for the room's rest, its ring on the button.
+  const lipstick = (await dump(game.page)).nodes.find((n) => n.image === 'l2_lipstick.png');
+  const [x0, y0, x1, y1] = lipstick.box;
+  await tapDesign(game, (x0 + x1) / 2, (y0 + y1) / 2);
+  await game.page.waitForFunction(() => window.wardrova.host().roomWait.pack === 'room2-rest', { timeout: 5000 });
+  const ring = await game.page.$eval('#room-wait', (el) => {
+    const box = el.getBoundingClientRect();
+    return { onButton: el.classList.contains('on-button'), x: box.left + box.width / 2, y: box.top + box.height / 2 };
+  });
+  const button = await game.page.evaluate((bx0, by0, bx1, by1) => {
+    const box = document.getElementById('game').getBoundingClientRect();
+    const x = (dx) => box.left + (dx / 768) * box.width;
+    const y = (dy) => box.top + ((1024 - dy) / 1024) * box.height;
+    return { left: x(bx0), right: x(bx1), top: y(by1), bottom: y(by0) };
+  }, x0, y0, x1, y1);
+  assert.ok(ring.onButton && ring.x >= button.left && ring.x <= button.right && ring.y >= button.top
+            && ring.y <= button.bottom, `the ring on the button: ${JSON.stringify({ ring, button })}`);
+  await run(game.page, 'wait 1\n');
+  holdRest.resolve();
+  await game.page.waitForFunction(() => window.wardrova.host().roomWait.pack === null, { timeout: 30000 });
+  await run(game.page, 'wait 2\n');
   const d = await dump(game.page);
-  assert.equal(d.screen, 'level2');
   assert.deepEqual(missingPictures(game.consoleLines), []);
-  const native = nativeDump(nativeDriver, resources, `${kToCarousel}tap 650 150\nwait 1\ntap 384 512\nwait 2\n`,
+  const native = nativeDump(nativeDriver, resources,
+                            `${kToCarousel}tap 650 150\nwait 1\ntap 384 512\nwait 4\ntap ${(x0 + x1) / 2} ${(y0 + y1) / 2}\nwait 2\n`,
                             d.frame[0], d.frame[1]);
   const shape = (nodes) => nodes.map(({ kind, name, image, x, y, z, visible }) => ({ kind, name, image, x, y, z, visible }));
-  assert.deepEqual(shape(d.nodes), shape(native.nodes), 'every node of the room as natively');
+  assert.deepEqual(shape(d.nodes), shape(native.nodes), 'every node of the room, its panel open, as natively');
   env.server.fault = null;
   await game.context.close();
 });
@@ -132,6 +180,7 @@ test('a room pack that fails says so, the game stays on the carousel, and Retry 
   const game = await freshPage();
   await game.page.goto(env.url);
   await waitStarted(game.page);
+  await packsIn(game.page);
   await run(game.page, `${kToCarousel}tap 650 150\nwait 1\ntap 650 150\nwait 1\n`);
   await game.page.evaluate(() => { document.querySelector('#house-card').hidden = true; });
   await tapDesign(game, 384, 512);
@@ -247,39 +296,29 @@ test('the manifest: portrait, full screen or standalone, and its icons at their 
   }
 });
 
-test('figures: bytes before the first frame, the packs, and a slow mobile connection (a report, not a check)', async () => {
+test('figures: what comes before the first frame, the packs, and a child\'s first minute on slow mobile and 4G (a report; only the first check is one)', async () => {
+  env.server.requests = [];
+  const game = await freshPage();
+  await game.page.goto(env.url);
+  await waitStarted(game.page);
+  // The module and the splash pack come first and alone: no other pack is asked for before both
+  // are in (the main menu's then comes while the module compiles).
+  const timing = await game.page.evaluate(() => performance.getEntriesByType('resource').map(
+    (e) => ({ path: e.name.replace(location.origin, ''), start: e.startTime, end: e.responseEnd })));
+  const first = timing.filter((e) => e.path === packFile('splash') || e.path === `/${index.wasm}`);
+  assert.equal(first.length, 2, JSON.stringify(timing));
+  const ready = Math.max(...first.map((e) => e.end));
+  const early = timing.filter((e) => e.path.includes('/packs/') && e.path !== packFile('splash') && e.start < ready);
+  assert.deepEqual(early, [], 'no other pack before the module and the splash pack are in');
+  await game.context.close();
+
   const lines = ['## Loading (the web app test\'s report)', ''];
-  for (const throttled of [false, true]) {
-    const game = await freshPage();
-    if (throttled) {
-      await game.cdp.send('Network.enable');
-      await game.cdp.send('Network.emulateNetworkConditions', {
-        offline: false, latency: 150, downloadThroughput: (1.6e6 / 8), uploadThroughput: (750e3 / 8),
-      });
-    }
-    env.server.requests = [];
-    await game.page.goto(env.url);
-    await waitStarted(game.page, 120000);
-    const figures = await game.page.evaluate(() => {
-      const first = window.wardrova.host().firstFrameMs;
-      const entries = [performance.getEntriesByType('navigation')[0], ...performance.getEntriesByType('resource')];
-      const before = entries.filter((e) => e.responseEnd <= first);
-      return {
-        first,
-        paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? null,
-        bytes: before.reduce((sum, e) => sum + (e.encodedBodySize || 0), 0),
-        names: before.map((e) => e.name.replace(location.origin, '')),
-      };
-    });
-    const label = throttled ? 'throttled (1.6 Mbit/s, 150 ms)' : 'localhost';
-    lines.push(`- ${label}: loading view ${figures.paint?.toFixed(0)} ms, first frame ${figures.first.toFixed(0)} ms, `
-               + `${(figures.bytes / 1048576).toFixed(2)} MB fetched before it`);
-    if (!throttled) {
-      assert.ok(!figures.names.some((n) => n.includes('/packs/room')), 'no room pack before the first frame');
-    }
-    await game.context.close();
+  lines.push(...await loadingFigures(env.browser, env.url, 3), '');
+  lines.push('| pack | files | bytes | as generated | smaller by |', '|---|---:|---:|---:|---:|');
+  for (const p of index.packs) {
+    lines.push(`| ${p.name} | ${p.files.length} | ${(p.size / 1048576).toFixed(2)} MB | ${(p.originalSize / 1048576).toFixed(2)} MB `
+               + `| ${Math.round((1 - p.size / p.originalSize) * 100)} % |`);
   }
-  for (const p of index.packs) lines.push(`- pack ${p.name}: ${p.files.length} files, ${(p.size / 1048576).toFixed(2)} MB`);
   const text = `${lines.join('\n')}\n`;
   console.log(text);
   if (reportFile) writeFileSync(reportFile, text);

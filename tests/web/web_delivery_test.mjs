@@ -154,9 +154,9 @@ const badBeforeStart = [
     bytes[300] ^= 0xff;
     writeFileSync(path, bytes);
   }],
-  ['a portal\'s HTML page in place of the front pack', (dir) => {
-    const front = index.packs.find((p) => p.name === 'front');
-    writeFileSync(join(dir, front.file), '<!doctype html><title>Sign in to the Wi-Fi</title><p>Welcome</p>');
+  ['a portal\'s HTML page in place of the splash pack', (dir) => {
+    const splash = index.packs.find((p) => p.name === 'splash');
+    writeFileSync(join(dir, splash.file), '<!doctype html><title>Sign in to the Wi-Fi</title><p>Welcome</p>');
   }],
 ];
 for (const [label, damage] of badBeforeStart) {
@@ -373,7 +373,7 @@ test('the page\'s Content-Security-Policy: no violation from the loading view to
 test('wardrova.* before the game has started throws a clear error, and wardrova.ready resolves once it has', async () => {
   let release;
   const held = new Promise((resolve) => { release = resolve; });
-  env.server.fault = (path) => (path.includes('/packs/front.') ? held : null);
+  env.server.fault = (path) => (path.includes('/packs/splash.') ? held : null);
   const game = await freshPage();
   await game.page.goto(env.url, { waitUntil: 'domcontentloaded' });
   await game.page.waitForFunction(() => typeof window.wardrova === 'object');

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The web host when the browser lets it down: no storage (private mode) or a full one, the front
-// pack cut off midway and then coming, sound blocked until a touch or no sound device at all, and
-// the page hidden in the middle of a transition. Each time the game goes on, with one clear line
+// The web host when the browser lets it down: no storage (private mode) or a full one, the splash
+// pack cut off midway and then coming, the main menu's pack cut off behind the splash, sound
+// blocked until a touch or no sound device at all, and the page hidden in the middle of a
+// transition. Each time the game goes on, with one clear line
 // or message, and nothing is lost. Each case starts in a fresh browser profile.
 // usage: node web_faults_test.mjs SITE_DIR
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import {
-  dump, freshPage as freshPageOf, hostState, setHidden, sleep, startBrowser, tapDesign, touchAt, waitStarted,
+  dump, freshPage as freshPageOf, hostState, packsIn, setHidden, sleep, startBrowser, tapDesign, touchAt,
+  touchElement, waitStarted,
 } from './support/browser.mjs';
 
 const [siteDir] = process.argv.slice(2);
@@ -55,9 +57,9 @@ for (const [label, setUp] of storageCases) {
   });
 }
 
-test('the front pack cut off midway: the loading view says so with Retry, and Retry starts the game', async () => {
+test('the splash pack cut off midway: the loading view says so with Retry, and Retry starts the game', async () => {
   let cuts = 1;
-  env.server.fault = (path) => (path.includes('/packs/front.') && cuts-- > 0 ? 'cut' : null);
+  env.server.fault = (path) => (path.includes('/packs/splash.') && cuts-- > 0 ? 'cut' : null);
   const game = await freshPage();
   await game.page.goto(env.url);
   await game.page.waitForFunction(() => !document.querySelector('#loading .retry').hidden, { timeout: 20000 });
@@ -70,6 +72,26 @@ test('the front pack cut off midway: the loading view says so with Retry, and Re
   await touchAt(game.cdp, retry);
   await waitStarted(game.page);
   assert.equal((await dump(game.page)).screen, 'SplashActivity');
+  await game.context.close();
+});
+
+test('the main menu\'s pack cut off behind the splash: the play button says so with Retry, and Retry opens the main menu', async () => {
+  let failing = true;
+  env.server.fault = (path) => (path.includes('/packs/front.') && failing ? 'cut' : null);
+  const game = await freshPage();
+  await game.page.goto(env.url);
+  await waitStarted(game.page);
+  await tapDesign(game, 398, 236);
+  await game.page.waitForFunction(() => window.wardrova.host().roomWait.failure !== null, { timeout: 20000 });
+  assert.equal((await hostState(game.page)).roomWait.failure, 'The main menu could not be loaded — check the connection');
+  assert.equal((await dump(game.page)).screen, 'SplashActivity');
+  failing = false;
+  await touchElement(game, '#room-failure .retry');
+  await game.page.waitForFunction(() => window.wardrova.host().roomWait.pack === null
+    && window.wardrova.host().roomWait.failure === null, { timeout: 20000 });
+  await run(game.page, 'wait 1\n');
+  assert.equal((await dump(game.page)).screen, 'HelloWorld');
+  env.server.fault = null;
   await game.context.close();
 });
 
@@ -87,6 +109,7 @@ test('sound the browser holds back at the first touch starts at the next one', a
   });
   await game.page.goto(env.url);
   await waitStarted(game.page);
+  await packsIn(game.page);
   await run(game.page, 'wait 1\n');
   assert.equal((await hostState(game.page)).audio.context, 'waiting for a touch');
   await tapDesign(game, 398, 236);
@@ -109,6 +132,7 @@ test('no sound device: one line, and the game plays silently', async () => {
   });
   await game.page.goto(env.url);
   await waitStarted(game.page);
+  await packsIn(game.page);
   await run(game.page, 'wait 1\n');
   await tapDesign(game, 398, 236);
   await run(game.page, 'wait 1.5\ntap 110 195\nwait 2\n');
@@ -122,6 +146,7 @@ test('hidden in the middle of a transition: it waits, and ends once the page is 
   const game = await freshPage();
   await game.page.goto(env.url);
   await waitStarted(game.page);
+  await packsIn(game.page);
   await run(game.page, 'wait 1\ntap 398 236\nwait 1.5\ntap 110 195\nwait 0.2\n');
   assert.notEqual((await dump(game.page)).transition, null, 'the fade is under way');
   await setHidden(game.page, true);

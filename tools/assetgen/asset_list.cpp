@@ -38,6 +38,7 @@ class Collector {
     }
     Asset& first = assets_[at->second];
     first.users |= a.users;
+    first.openers |= a.openers;
     if (first.kind != a.kind || first.width != a.width || first.height != a.height)
       std::fprintf(stderr, "assetgen: \"%s\" is used in two roles; drawn as its first (%dx%d)\n",
                    a.name.c_str(), first.width, first.height);
@@ -189,12 +190,20 @@ void add_item_textures(Collector& out, int level, const CategoryCatalogue& cat) 
     if (it.half) out.add(texture(it.half, level, cat, View::Half, k));
     if (it.full) out.add(texture(it.full, level, cat, View::Full, k));
   }
-  if (cat.initial_half)
-    out.add(
-        texture(cat.initial_half, level, cat, View::Half, item_of_texture(cat, cat.initial_half)));
-  if (cat.initial_full)
-    out.add(
-        texture(cat.initial_full, level, cat, View::Full, item_of_texture(cat, cat.initial_full)));
+  // The princess as she starts: the room puts these on as it opens.
+  for (const char* initial : {cat.initial_half, cat.initial_full}) {
+    if (!initial) continue;
+    Asset a = texture(initial, level, cat, initial == cat.initial_half ? View::Half : View::Full,
+                      item_of_texture(cat, initial));
+    a.openers = room_user(level);
+    out.add(std::move(a));
+  }
+}
+
+// What the room itself draws or parks as it opens.
+Asset opening(Asset a) {
+  a.openers = a.users;
+  return a;
 }
 
 void add_room(Collector& out, int level) {
@@ -202,12 +211,12 @@ void add_room(Collector& out, int level) {
   const CategoryCatalogue* skin = room.find(Category::SkinColour);
   const int half_tone = skin ? item_of_texture(*skin, room.half_character) : 1;
   const int full_tone = skin ? item_of_texture(*skin, room.full_character) : 1;
-  out.add(body(room.half_character, level, View::Half, half_tone));
-  out.add(body(room.full_character, level, View::Full, full_tone));
+  out.add(opening(body(room.half_character, level, View::Half, half_tone)));
+  out.add(opening(body(room.full_character, level, View::Full, full_tone)));
   // The plain room of levels 2-6 is scene 0; level1 starts on its first background.
   const CategoryCatalogue* backgrounds = room.find(Category::Background);
   const int scene = backgrounds ? find_item(*backgrounds, room.background).value_or(0) : 0;
-  out.add(room_picture(room.background, level, scene));
+  out.add(opening(room_picture(room.background, level, scene)));
   for (const CategoryCatalogue& cat : room.categories) {
     add_thumbnails(out, level, cat);
     add_item_textures(out, level, cat);
@@ -233,7 +242,8 @@ std::vector<Asset> collect_assets() {
              .height = f.height,
              .level = f.level,
              .frame = &f,
-             .users = users_of(f)});
+             .users = users_of(f),
+             .openers = users_of(f) & ~kFrontScreens});
   add_none_pictures(out);
   for (int level = 1; level <= 6; ++level) add_room(out, level);
   return out.take();

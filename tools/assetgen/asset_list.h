@@ -36,9 +36,10 @@ struct Asset {
   int item = 1;   // palette index: item number, skin tone or background scene
   Point place{};  // layers and bodies: the sprite's design place, the image's centre
   const FrameAsset* frame = nullptr;
-  Users users = 0;  // every screen that can load the file, whichever recipe drew it
+  Users users = 0;    // every screen that can load the file, whichever recipe drew it
+  Users openers = 0;  // the rooms that load it as they open (their frame, princess, thumbnails)
 
-  std::string pack() const { return pack_of(users); }
+  std::string pack() const { return pack_of(name, users, openers); }
 
   bool is_jpeg() const;
   bool is_sound() const { return frame != nullptr && frame->kind == FrameKind::Sound; }

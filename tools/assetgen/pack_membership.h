@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Which web pack each file of the resources travels in. A room's pack holds only what that room
-// alone can ever load; the front pack holds the rest, so front plus princess N's pack is all her
-// dressing room needs.
+// Which web pack each file of the resources travels in, in the order the page fetches them: the
+// splash's own pictures, then the front (main menu, carousel, sounds, what several rooms share),
+// then per room an opening pack (all the room draws or parks when it opens) and its rest (the
+// outfits its thumbnails put on). Front plus a room's two packs is all her dressing room needs.
 #pragma once
 
 #include <string>
@@ -17,6 +18,11 @@ constexpr Users room_user(int level) {
   return 1u << level;
 }
 
+// What the splash draws in a portrait window, the only shape the web page has: its own pack, so
+// the first frame waits for nothing else.
+inline constexpr const char* kSplashPictures[] = {"splash_orvelle_portarit.png",
+                                                  "play_portrait.png"};
+
 // A frame piece's users: the front screens for their own pieces, the carousel's cards and every
 // sound (any screen plays them); a room for its pieces, with the front screens when they borrow
 // one.
@@ -25,7 +31,8 @@ constexpr Users users_of(const FrameAsset& f) {
   return room_user(f.level) | (f.front_too ? kFrontScreens : 0u);
 }
 
-// "roomN" when room N is the only user, else "front".
-std::string pack_of(Users users);
+// "splash" for the splash's pictures; "roomN" when room N is the only user and `openers` (the
+// rooms that load it as they open) holds N, "roomN-rest" when it holds no room; else "front".
+std::string pack_of(const std::string& name, Users users, Users openers);
 
 }  // namespace assetgen

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Straight-alpha RGBA8 images and the PNG / JPEG codecs (chosen by content, never by extension).
+// Straight-alpha RGBA8 images and the PNG / JPEG / WebP codecs (chosen by content, never by
+// extension: a host may ship a picture as lossless WebP under its name "x.png").
 #pragma once
 
 #include <cstddef>
@@ -28,7 +29,7 @@ inline constexpr int kMaxImageSide = 8192;
 inline constexpr int kMaxDecodedSide = 4096;
 inline constexpr std::int64_t kMaxDecodedPixels = 2048 * 2048;
 
-// Decodes PNG or JPEG bytes; a header beyond the bounds above is refused. On failure returns
+// Decodes PNG, JPEG or WebP bytes; a header beyond the bounds above is refused. On failure returns
 // nothing and logs one line naming `name`
 // ("image: cannot decode \"x.png\": truncated").
 std::optional<Image> decode_image(std::span<const std::uint8_t> bytes, std::string_view name);

@@ -35,6 +35,11 @@ class TextureCache {
   // the first time this name fails in the cache's life. Past the budget, the next load may let go
   // of a texture nothing has retained, so a caller retains what it gets at once (a sprite does).
   Texture* add_image(std::string_view name);
+  // The same for a picture that may arrive later: once pictures_come_later(true) was said (a host
+  // that fetches resources while the game runs), null and no log line while its file is not
+  // there; asked again, it is loaded then. Otherwise exactly add_image.
+  Texture* add_image_if_present(std::string_view name);
+  void pictures_come_later(bool on) { pictures_come_later_ = on; }
   // Forgets every texture; textures still held elsewhere stay alive there.
   void remove_all_textures();
   // Forgets the textures that nothing else holds.
@@ -73,6 +78,7 @@ class TextureCache {
   // Names whose failure has been logged; kept through remove_all_textures, so once per run.
   std::set<std::string, std::less<>> reported_;
   std::function<void(std::uint64_t)> release_listener_;
+  bool pictures_come_later_ = false;
 };
 
 }  // namespace tarnix

@@ -7,11 +7,11 @@ import { GrownUpsCorner, storedGateChoice } from './corner.js';
 import { HostUi } from './host_ui.js';
 import { Input } from './input.js';
 import { compileListed } from './module_loader.js';
-import { fetchSiteIndex, PackLoader } from './pack_loader.js';
+import { fetchSiteIndex, PackLoader, packOrder, panelPack } from './pack_loader.js';
 import { RoomWait } from './room_wait.js';
 import { ScreenLabel } from './screen_label.js';
 import { PictureSender, stampedName } from './share.js';
-import { cacheNames, fetchListed } from './site_files.js';
+import { cacheNames } from './site_files.js';
 import { SettingsStorage } from './storage.js';
 import { kTexts } from './texts.js';
 import { Updates } from './updates.js';
@@ -71,8 +71,9 @@ let input = null;
 let loader = null;
 let siteIndex = null;
 
-// The module and the front pack are all the splash needs; the rooms follow behind the game. Every
-// failure on the way to the first frame ends in the failure message, and its Retry starts over.
+// The module and the splash pack are all the first frame needs; the front (main menu, carousel,
+// sounds) and the rooms follow behind the game. Every failure on the way to the first frame ends
+// in the failure message, and its Retry starts over.
 let bootAttempt = 0;
 async function boot() {
   const attempt = ++bootAttempt;
@@ -107,20 +108,27 @@ async function startGame(attempt) {
   if (siteIndex.files && !Object.hasOwn(siteIndex.files, ownName)) {
     throw Object.assign(new Error('a new version of the game is arriving; Retry takes it'), { reload: true });
   }
-  const front = siteIndex.packs.find((p) => p.name === 'front');
-  const total = siteIndex.wasmSize + front.size;
-  const got = { wasm: 0, front: 0 };
+  const pageLoader = new PackLoader(siteIndex, null, kResourceDir, log);
+  const splash = pageLoader.pack('splash');
+  const total = siteIndex.wasmSize + splash.size;
+  const got = { wasm: 0 };
   const progress = () => {
     if (attempt !== bootAttempt) return; // a failed attempt's other download still reporting
-    const f = (got.wasm * siteIndex.wasmSize + got.front * front.size) / total;
+    const f = (got.wasm * siteIndex.wasmSize + (pageLoader.progress.get('splash') || 0) * splash.size) / total;
     showProgress(f, kTexts.loadingPrincesses(Math.round(f * 100)));
   };
+  const stopProgress = pageLoader.onChange(progress);
   const cacheName = cacheNames(siteIndex.version).files;
   const moduleEntry = { file: siteIndex.wasm, size: siteIndex.wasmSize, sha256: siteIndex.wasmSha256 };
-  const [compiled, frontBytes] = await Promise.all([
+  const [compiled] = await Promise.all([
     compileListed(moduleEntry, { cacheName, log, onProgress: (f) => { got.wasm = f; progress(); } }),
-    fetchListed(front, { cacheName, log, onProgress: (f) => { got.front = f; progress(); } }),
+    pageLoader.load('splash'),
   ]);
+  stopProgress();
+  if (attempt !== bootAttempt) return;
+  // The main menu's pack and the rest come while the module starts and the splash shows.
+  loader = pageLoader;
+  fetchPacksBehind();
   const stored = storage.load();
   let failed;
   const instantiateFailed = new Promise((resolve, reject) => { failed = reject; });
@@ -128,8 +136,11 @@ async function startGame(attempt) {
   if (attempt !== bootAttempt) return;
   module = created;
   for (const line of early.splice(0)) module.ccall('wardrova_log', null, ['string'], [line]);
-  loader = new PackLoader(siteIndex, module.FS, kResourceDir, log);
-  loader.install(front, frontBytes);
+  loader.onInstall = () => {
+    module._wardrova_pictures_arrived();
+    if (window.wardrova.started) askFrame();
+  };
+  loader.attach(module.FS);
   module.FS.mkdirTree('/data');
   const settings = await stored;
   if (settings !== null) module.FS.writeFile(kSettingsPath, settings);
@@ -154,7 +165,6 @@ async function startGame(attempt) {
   askFrame();
   window.wardrova.started = true;
   started.resolve();
-  fetchRoomsBehind();
   registerServiceWorker();
   keepStorage();
 }
@@ -176,25 +186,34 @@ function keepStorage() {
   }, () => {});
 }
 
-// The room packs, the carousel's princess first (princess 1 until the carousel shows). Packs that
-// could not come are asked for again whenever the browser is back online, and after a wait that
-// doubles from half a minute to ten minutes while the server does not answer.
+// The packs not yet in, in the order the game needs them: the front, the room on show, the
+// carousel's princess (princess 1 until the carousel shows), then the others. Packs that could
+// not come are asked for again whenever the browser is back online, and after a wait that doubles
+// from half a minute to ten minutes while the server does not answer.
 const kRoomRetryMs = [30000, 600000];
 let roomRetry = null;
 let roomRetryMs = kRoomRetryMs[0];
-async function fetchRoomsBehind() {
-  await loader.fetchRooms(() => `room${module._wardrova_carousel_princess() || 1}`, log);
+let carouselPrincess = 1;
+function packsWanted() {
+  if (!window.wardrova.started) return packOrder(siteIndex, 0, carouselPrincess);
+  carouselPrincess = module._wardrova_carousel_princess() || carouselPrincess;
+  const room = /^level([1-6])$/.exec(module.ccall('wardrova_screen', 'string', [], []));
+  return packOrder(siteIndex, room ? Number(room[1]) : 0, carouselPrincess);
+}
+
+async function fetchPacksBehind() {
+  await loader.fetchBehind(packsWanted, log);
   const missing = siteIndex.packs.some((p) => !loader.has(p.name));
   if (!missing) return;
   if (roomRetry !== null || !navigator.onLine) return; // offline: the 'online' event asks again
   roomRetry = setTimeout(() => {
     roomRetry = null;
-    fetchRoomsBehind();
+    fetchPacksBehind();
   }, roomRetryMs);
   roomRetryMs = Math.min(roomRetryMs * 2, kRoomRetryMs[1]);
 }
 window.addEventListener('online', () => {
-  if (loader) fetchRoomsBehind();
+  if (loader) fetchPacksBehind();
 });
 
 // The offline mark on the main menu, after every frame; the caches are looked at every 2 s at most.
@@ -263,16 +282,32 @@ function hostObject() {
   };
 }
 
-// A touch that lands on a princess's card before her room's pictures are in waits for them (a
-// ring shows how far they are), and only then reaches the game: a room never opens with pictures
-// missing. Other touches go on at once.
+// A touch that needs pictures not yet in waits for them (a ring shows how far they are), and only
+// then reaches the game: the splash's play button waits for the main menu's pack, a princess's
+// card for her room's opening pack, a category button for its panel's thumbnails. No screen or
+// panel opens with pictures missing. Other touches go on at once.
 let roomWait = null;
 
 function deliverHeld(held) {
   module._wardrova_touch(0, held.id, held.down.x, held.down.y);
   if (held.up) module._wardrova_touch(2, held.id, held.up.x, held.up.y);
   askFrame();
-  fetchRoomsBehind();
+  fetchPacksBehind();
+}
+
+// The pack touch-down (x, y) needs and is still waiting for, with where to show the ring; null when
+// nothing is missing.
+function packNeeded(x, y) {
+  if (!loader.has('front')) return { pack: 'front', room: 0, box: null };
+  const room = module._wardrova_room_at(x, y);
+  if (room) return loader.has(`room${room}`) ? null : { pack: `room${room}`, room, box: null };
+  const button = JSON.parse(module.ccall('wardrova_category_at', 'string', ['number', 'number'], [x, y]));
+  if (!button) return null;
+  const [level, category, bx, by, bw, bh] = button;
+  const pack = panelPack(siteIndex, level, category);
+  if (loader.has(pack) || !loader.pack(pack)) return null;
+  const box = { x: bx / canvas.width, y: by / canvas.height, width: bw / canvas.width, height: bh / canvas.height };
+  return { pack, room: level, box };
 }
 
 function gameInput() {
@@ -281,9 +316,9 @@ function gameInput() {
       if (roomWait.holding(phase, id, x, y)) return;
       if (ui.modal() && phase === 0) return;
       if (phase === 0) {
-        const room = module._wardrova_room_at(x, y);
-        if (room && !loader.has(`room${room}`)) {
-          roomWait.hold(room, id, { x, y });
+        const needed = packNeeded(x, y);
+        if (needed) {
+          roomWait.hold(needed.pack, needed.room, id, { x, y }, needed.box);
           return;
         }
       }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The site's index (site.json) and its resource packs: each fetched and checked by site_files.js,
-// kept for offline play, and written into the module's file system. One fetch per pack at a time;
-// a failed fetch rejects with a message a parent can act on, and trying again fetches again.
+// kept for offline play, and written into the module's file system, in the order the game needs
+// them (packOrder). One fetch per pack at a time; a failed fetch rejects with a message a parent
+// can act on, and trying again fetches again.
 import { cacheNames, fetchListed } from './site_files.js';
 
 export async function fetchSiteIndex() {
@@ -15,14 +16,17 @@ export class PackLoader {
     this.index = index;
     this.log = log;
     this.cacheName = cacheNames(index.version).files;
-    this.FS = FS;
+    this.FS = FS; // null until attach()
     this.dir = dir;
+    this.waiting = []; // [pack, bytes] fetched before the file system was there
     this.installed = new Set();
     this.inFlight = new Map(); // name -> promise
     this.progress = new Map(); // name -> 0..1
     this.listeners = new Set();
     this.bytesFetched = 0;
     this.onGone = () => {};
+    this.behind = null; // the walk of fetchBehind under way
+    this.onInstall = () => {}; // (name) after a pack's files are written
   }
 
   pack(name) {
@@ -44,7 +48,7 @@ export class PackLoader {
 
   // Fetches and installs `name` once; a second call while it is on its way shares the fetch.
   load(name) {
-    if (this.installed.has(name)) return Promise.resolve();
+    if (this.installed.has(name) || this.waiting.some(([p]) => p.name === name)) return Promise.resolve();
     if (!this.inFlight.has(name)) {
       const pack = this.pack(name);
       this.progress.set(name, 0);
@@ -70,22 +74,41 @@ export class PackLoader {
     return this.inFlight.get(name);
   }
 
+  // Packs that came before the module's file system was there (while the module compiles) wait
+  // in memory and are written as it attaches; `has` is true only once a pack is written.
+  attach(FS) {
+    this.FS = FS;
+    for (const [pack, bytes] of this.waiting.splice(0)) this.install(pack, bytes);
+  }
+
   install(pack, bytes) {
+    if (!this.FS) {
+      this.waiting.push([pack, bytes]);
+      return;
+    }
     this.FS.mkdirTree(this.dir);
     for (const [file, offset, size] of pack.files) {
       this.FS.writeFile(`${this.dir}/${file}`, bytes.subarray(offset, offset + size));
     }
     this.installed.add(pack.name);
+    this.onInstall(pack.name);
   }
 
-  // The room packs one after another behind the game, the one `next()` names first each time
-  // (the carousel's princess). A failure is left for the carousel's Retry.
-  async fetchRooms(next, log) {
+  // Every pack not yet in, one after another behind the game, in the order `order()` gives at the
+  // moment each fetch starts (it follows the player: the room on show, the carousel's princess).
+  // A failure is left for the wait that wants the pack (its Retry).
+  // One such walk at a time: a second call while one runs shares it.
+  fetchBehind(order, log) {
+    if (!this.behind) {
+      this.behind = this.walk(order, log).finally(() => { this.behind = null; });
+    }
+    return this.behind;
+  }
+
+  async walk(order, log) {
     for (;;) {
-      const missing = this.index.packs.map((p) => p.name).filter((n) => n !== 'front' && !this.has(n));
-      if (missing.length === 0) return;
-      const wanted = next();
-      const name = missing.includes(wanted) ? wanted : missing[0];
+      const name = order().find((n) => !this.has(n) && !this.waiting.some(([p]) => p.name === n) && this.pack(n));
+      if (name === undefined) return;
       try {
         await this.load(name);
       } catch (error) {
@@ -94,4 +117,25 @@ export class PackLoader {
       }
     }
   }
+}
+
+// The packs in the order the game needs them: the front (main menu, carousel, sounds); the room on
+// show with its panels; the carousel's princess's room, its opening pack then its panels; then
+// the other princesses in the carousel's order from there. `room` is the room on show (0 when
+// none), `princess` the carousel's princess (1 until it shows).
+export function packOrder(index, room, princess) {
+  const names = index.packs.map((p) => p.name);
+  const roomPacks = (n) => names.filter((name) => name === `room${n}` || name.startsWith(`room${n}-`));
+  const rooms = [];
+  if (room) rooms.push(room);
+  for (let k = 0; k < 6; k += 1) rooms.push(((princess - 1 + k) % 6) + 1);
+  const order = ['splash', 'front', ...new Set(rooms.flatMap(roomPacks))];
+  return order.concat(names.filter((name) => !order.includes(name)));
+}
+
+// The pack a room's panel shows its thumbnails from: its own pack when it has one, else the room's
+// rest.
+export function panelPack(index, room, category) {
+  const own = `room${room}-${category}`;
+  return index.packs.some((p) => p.name === own) ? own : `room${room}-rest`;
 }

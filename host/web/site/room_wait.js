@@ -1,33 +1,40 @@
 // SPDX-License-Identifier: MIT
-// The wait for a princess's room pack after her card was touched: a ring with the percent while it
-// comes, then the held touch goes on to the game and the room opens complete. A failed fetch says
-// so and offers Retry; until then the game stays on the carousel.
+// The wait for a pack a touch needs: the play button before the front pack, a princess's card
+// before her room's opening pack, a room's category button before its panel's thumbnails. A ring
+// with the percent shows on what was touched (the whole screen for a card) while it comes, then
+// the held touch goes on to the game. A failed fetch says so and offers Retry; until then the game
+// stays where it was.
 import { kTexts } from './texts.js';
 
 export class RoomWait {
   constructor(stage, loader, deliver, log) {
+    this.stage = stage;
     this.loader = loader;
     this.deliver = deliver; // (held) => the held touch reaches the game
     this.log = log;
     this.ring = stage.querySelector('#room-wait');
     this.failure = stage.querySelector('#room-failure');
-    this.held = null; // { room, id, down, up }
-    this.failed = null; // the held touch whose room could not be loaded
+    this.held = null; // { pack, room, box, id, down, up }
+    this.failed = null; // the held touch whose pack could not be loaded
     this.failure.querySelector('.retry').addEventListener('click', () => this.retry());
     this.failure.querySelector('.later').addEventListener('click', () => this.giveUp());
     loader.onChange(() => this.showPercent());
   }
 
-  hold(room, id, down) {
-    this.held = { room, id, down, up: null };
+  // Holds touch `id` (down at `down`, canvas pixels) until `pack` is in. `room` names the princess
+  // whose room it is for (0 for the front), `box` ({x, y, width, height} as fractions of the
+  // canvas, which the stage fits) places the ring on the button touched; without it the ring
+  // fills the screen.
+  hold(pack, room, id, down, box = null) {
+    this.held = { pack, room, box, id, down, up: null };
     this.wait(this.held);
   }
 
   wait(held) {
-    const name = `room${held.room}`;
+    this.place(held.box);
     this.ring.hidden = false;
     this.showPercent();
-    this.loader.load(name).then(() => {
+    this.loader.load(held.pack).then(() => {
       if (this.held !== held) return; // given up meanwhile
       this.held = null;
       this.ring.hidden = true;
@@ -37,7 +44,7 @@ export class RoomWait {
       this.held = null;
       this.ring.hidden = true;
       this.failed = held;
-      const text = kTexts.roomFailed(held.room);
+      const text = held.room ? kTexts.roomFailed(held.room) : kTexts.menuFailed;
       this.log(`packs: ${text} (${error.message})`);
       this.failure.querySelector('.text').textContent = text;
       this.failure.hidden = false;
@@ -45,14 +52,30 @@ export class RoomWait {
     });
   }
 
-  // A room is being waited for: the page must not switch versions under it.
+  // A pack is being waited for: the page must not switch versions under it.
   busy() {
     return Boolean(this.held);
   }
 
+  // On a button the ring covers it (at least a finger's width), without darkening the room.
+  place(box) {
+    this.ring.classList.toggle('on-button', Boolean(box));
+    const style = this.ring.style;
+    if (!box) {
+      style.left = style.top = style.width = style.height = '';
+      return;
+    }
+    const w = this.stage.clientWidth;
+    const h = this.stage.clientHeight;
+    const side = Math.max(48, Math.min(box.width * w, box.height * h));
+    style.left = `${(box.x + box.width / 2) * w - side / 2}px`;
+    style.top = `${(box.y + box.height / 2) * h - side / 2}px`;
+    style.width = style.height = `${side}px`;
+  }
+
   showPercent() {
     if (!this.held) return;
-    const fraction = this.loader.progress.get(`room${this.held.room}`) || 0;
+    const fraction = this.loader.progress.get(this.held.pack) || 0;
     const percent = Math.floor(fraction * 100);
     this.ring.querySelector('.percent').textContent = `${percent} %`;
     this.ring.querySelector('.arc').style.strokeDasharray = `${percent} 100`;
@@ -74,7 +97,7 @@ export class RoomWait {
     this.ring.hidden = true;
   }
 
-  // Touches while a room is awaited: the held finger's release is kept for the game; everything
+  // Touches while a pack is awaited: the held finger's release is kept for the game; everything
   // else waits with it (the ring is in front). True when the touch was taken here.
   holding(phase, id, x, y) {
     if (!this.failure.hidden) return true;
@@ -94,6 +117,7 @@ export class RoomWait {
   state() {
     return {
       waiting: this.held ? this.held.room : null,
+      pack: this.held ? this.held.pack : null,
       percent: this.ring.hidden ? null : this.ring.querySelector('.percent').textContent,
       failure: this.failure.hidden ? null : this.failure.querySelector('.text').textContent,
     };

@@ -48,5 +48,6 @@ export const kTexts = {
   loadFailed: (why) => `Wardrova could not be loaded: ${why}`,
   checkConnection: 'check the connection',
   // The princess as her card on the carousel shows her: her number and the name on her ribbon.
+  menuFailed: 'The main menu could not be loaded — check the connection',
   roomFailed: (princess) => `Princess ${princess}, ${kPrincessTitles[princess - 1]}: her room could not be loaded — check the connection`,
 };

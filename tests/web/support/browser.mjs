@@ -176,6 +176,13 @@ export async function freshPage(browser, setUp) {
   return { context, page, cdp, consoleLines };
 }
 
+// Resolves once the page holds the packs `names`: wardrova.run plays with the pictures the page
+// holds, and the main menu's come behind the splash.
+export async function packsIn(page, names = ['front'], timeout = 30000) {
+  await page.waitForFunction((n) => n.every((p) => window.wardrova.packs().installed.includes(p)),
+                             { timeout }, names);
+}
+
 // A real tap at a design point (768 x 1024, origin bottom left) of the canvas.
 export async function tapDesign(game, x, y) {
   const at = await game.page.evaluate((dx, dy) => {
