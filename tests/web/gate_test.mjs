@@ -31,6 +31,8 @@ async function open(query = '', viewport = null) {
   if (viewport) await game.page.setViewport(viewport);
   await game.page.goto(`${env.url}${query}`);
   await waitStarted(game.page);
+  // Every pack in first: the scripts below play screens whose pictures come behind the game.
+  await game.page.evaluate(() => window.wardrova.loadAllPacks());
   return game;
 }
 
