@@ -50,7 +50,7 @@ web-test: web
 	@cd tests/web && { [ -d node_modules/puppeteer-core ] && [ node_modules/.package-lock.json -nt package-lock.json ]; } || \
 	  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
 	@. scripts/web-env && ctest --preset web --output-on-failure --no-tests=error
-	@cat build/web/browser-report.md build/web/web-app-report.md build/web/lighthouse-report.md
+	@cat build/web/browser-report.md build/web/web-app-report.md build/web/lighthouse-report.md build/web/gl-report.md
 
 bench: build
 	@for b in build/default/bench/*/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done

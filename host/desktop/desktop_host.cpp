@@ -16,12 +16,15 @@
 #include "app/process_state.h"
 #include "device_data.h"
 #include "display_check.h"
+#include "gl_presenter.h"
 #include "host/driver/photo.h"
 #include "host_text.h"
 #include "overlay_painter.h"
 #include "picture_export.h"
 #include "sdl_audio_backend.h"
+#include "sdl_presenter.h"
 #include "tarnix/director.h"
+#include "tarnix/gl_renderer.h"
 #include "tarnix/log.h"
 
 namespace wardrova::desktop {
@@ -92,8 +95,7 @@ int DesktopHost::start() {
     return no_display(std::string("SDL cannot start its video: ") + SDL_GetError());
   if (const auto reason = unseen_video_driver(SDL_GetCurrentVideoDriver(), env))
     return no_display(*reason);
-  window_ = DesktopWindow::create(options_.window_size);
-  if (window_) presenter_ = SdlPresenter::create(window_->sdl());
+  open_window();
   if (!presenter_) {
     std::cerr << "wardrova: cannot open the game window: " << SDL_GetError() << "\n";
     return 1;
@@ -127,6 +129,9 @@ void DesktopHost::start_game() {
         runner_->engine().director().handle_touches(phase, {tarnix::Touch{id, at}});
       },
       0.0f);
+  // Where no GL ES 3 context could be made the presenter is SDL's and the game is drawn in
+  // software; a context that cannot build the renderer's program shows software frames through GL.
+  if (gl_context_) tarnix::use_gl_renderer(engine);
   engine.renderer().set_presenter(presenter_.get());
   resize();
   runner_->launch();
@@ -174,6 +179,20 @@ void DesktopHost::toggle_gate() {
   ui_.set_gate(!ui_.gate_on());
   write_gate_choice(paths_.data_dir, ui_.gate_on());
   open_corner();
+}
+
+// With --renderer gl (the default) a GL ES 3 context, else (or where none can be made) SDL's
+// renderer.
+void DesktopHost::open_window() {
+  if (options_.renderer == RendererChoice::Gl) {
+    GlPresenter::request_context();
+    window_ = DesktopWindow::create(options_.window_size, true);
+    if (window_) presenter_ = GlPresenter::create(window_->sdl());
+    gl_context_ = presenter_ != nullptr;
+    if (gl_context_) return;
+  }
+  if (!window_) window_ = DesktopWindow::create(options_.window_size);
+  if (window_) presenter_ = SdlPresenter::create(window_->sdl());
 }
 
 int DesktopHost::no_display(const std::string& reason) {

@@ -20,8 +20,8 @@
 #include "host_ui.h"
 #include "input_mapper.h"
 #include "options.h"
-#include "sdl_presenter.h"
 #include "user_dirs.h"
+#include "window_presenter.h"
 
 namespace wardrova::desktop {
 
@@ -55,6 +55,8 @@ class DesktopHost {
   DataPlaces data_places() const;
   void open_corner();
   void toggle_gate();
+  // The window and its presenter (null when neither can be made).
+  void open_window();
   // Tells the player in one line; the exit status.
   static int no_display(const std::string& reason);
   void command(UiCommand command);
@@ -78,7 +80,7 @@ class DesktopHost {
   bool sdl_ready_ = false;
   // Declared before the runner so that the engine (and its audio, which uses SDL) goes first.
   std::unique_ptr<DesktopWindow> window_;
-  std::unique_ptr<SdlPresenter> presenter_;
+  std::unique_ptr<WindowPresenter> presenter_;
   HostUi ui_;
   AnalyticsLog analytics_;
   std::unique_ptr<driver::GameRunner> runner_;
@@ -91,6 +93,7 @@ class DesktopHost {
   BannerSqueeze squeeze_;
   std::uint64_t screen_views_seen_ = 0;
   bool quit_ = false;
+  bool gl_context_ = false;  // the presenter is GL's (the renderer may still draw in software)
   driver::FramePacer pacer_;
 };
 

@@ -22,15 +22,16 @@ WindowSize portrait_window_size(int usable_width, int usable_height) {
           std::max(1, static_cast<int>(std::lround(height)))};
 }
 
-std::unique_ptr<DesktopWindow> DesktopWindow::create(std::optional<WindowSize> size) {
+std::unique_ptr<DesktopWindow> DesktopWindow::create(std::optional<WindowSize> size, bool opengl) {
   if (!size) {
     SDL_Rect usable{0, 0, 768, 1024};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
     size = portrait_window_size(usable.w, usable.h);
   }
-  SDL_Window* window = SDL_CreateWindow(
-      "Wardrova", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->width, size->height,
-      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+  SDL_Window* window = SDL_CreateWindow("Wardrova", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        size->width, size->height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                            SDL_WINDOW_SHOWN | (opengl ? SDL_WINDOW_OPENGL : 0));
   if (window == nullptr) {
     tarnix::log(std::string("window: cannot open a window: ") + SDL_GetError());
     return nullptr;

@@ -17,8 +17,9 @@ WindowSize portrait_window_size(int usable_width, int usable_height);
 
 class DesktopWindow {
  public:
-  // Null (and a log line) when SDL cannot open a window. `size` overrides the display-fitted one.
-  static std::unique_ptr<DesktopWindow> create(std::optional<WindowSize> size);
+  // Null (and a log line) when SDL cannot open a window. `size` overrides the display-fitted one;
+  // with `opengl` the window can hold a GL context.
+  static std::unique_ptr<DesktopWindow> create(std::optional<WindowSize> size, bool opengl = false);
   ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;

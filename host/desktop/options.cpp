@@ -10,7 +10,17 @@
 namespace wardrova::desktop {
 namespace {
 
-enum class Key { DataDir, Resources, NoAds, NoGate, Banner, AnalyticsLog, WindowSize, Help };
+enum class Key {
+  DataDir,
+  Resources,
+  NoAds,
+  NoGate,
+  Banner,
+  AnalyticsLog,
+  WindowSize,
+  Renderer,
+  Help
+};
 
 struct OptionInfo {
   Key key;
@@ -36,6 +46,9 @@ constexpr std::array kOptions{
                "in the data directory); without this option nothing is recorded"},
     OptionInfo{Key::WindowSize, "--window-size", "WxH",
                "open the window at W x H pixels (default: 3:4 at 90% of the display height)"},
+    OptionInfo{Key::Renderer, "--renderer", "gl|cpu",
+               "draw on the GPU (gl, the default; cpu where no GL ES 3 context can be\n"
+               "made) or with the software compositor (cpu)"},
     OptionInfo{Key::Help, "--help", "", "show this help and quit"},
 };
 
@@ -97,6 +110,15 @@ std::optional<std::string> apply(Key key, std::string_view value, Options& optio
       options.banner_percent = *percent;
       break;
     }
+    case Key::Renderer:
+      if (value == "gl") {
+        options.renderer = RendererChoice::Gl;
+      } else if (value == "cpu") {
+        options.renderer = RendererChoice::Cpu;
+      } else {
+        return "needs gl or cpu, not \"" + std::string(value) + "\"";
+      }
+      break;
     case Key::WindowSize: {
       options.window_size = parse_window_size(value);
       if (!options.window_size)

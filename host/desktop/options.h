@@ -15,6 +15,9 @@ struct WindowSize {
   int height = 0;
 };
 
+// Who draws the game: the GPU (OpenGL ES 3), or the software compositor.
+enum class RendererChoice { Gl, Cpu };
+
 struct Options {
   std::optional<std::string> data_dir;
   std::optional<std::string> resources;
@@ -25,6 +28,7 @@ struct Options {
   std::optional<int> banner_percent;
   std::optional<std::string> analytics_log;
   std::optional<WindowSize> window_size;
+  RendererChoice renderer = RendererChoice::Gl;
   bool help = false;
 };
 

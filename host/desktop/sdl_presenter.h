@@ -9,11 +9,11 @@
 #include <memory>
 
 #include "tarnix/image.h"
-#include "tarnix/renderer.h"
+#include "window_presenter.h"
 
 namespace wardrova::desktop {
 
-class SdlPresenter : public tarnix::Presenter {
+class SdlPresenter final : public WindowPresenter {
  public:
   // A renderer for `window` with vsync, accelerated when possible; null (and a log line) when
   // SDL cannot make one at all.
@@ -26,18 +26,18 @@ class SdlPresenter : public tarnix::Presenter {
   // differ from the last; shown at the next flush(), which uploads only the rows that changed.
   void present(const tarnix::Image& frame, tarnix::FrameRows changed) override;
   // The host's overlay at window pixel size, straight-alpha RGBA8; an empty image removes it.
-  void set_overlay(const tarnix::Image& overlay);
+  void set_overlay(const tarnix::Image& overlay) override;
   // The render device was reset: every texture is made again from the kept pixels.
   void rebuild_device_objects() override;
   // The window's contents were lost (exposed, resized): draw again at the next flush().
-  void invalidate() { dirty_ = true; }
+  void invalidate() override { dirty_ = true; }
 
   // Draws and shows the window when something changed; true when it did.
-  bool flush();
+  bool flush() override;
 
   // The drawable size in pixels (differs from the window size on high-DPI displays).
-  SDL_Point output_size() const;
-  std::uint64_t frames_shown() const { return frames_shown_; }
+  SDL_Point output_size() const override;
+  std::uint64_t frames_shown() const override { return frames_shown_; }
 
  private:
   explicit SdlPresenter(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -2,9 +2,15 @@
 // XDG base and user directories, with $HOME as the last resort (and "." when even that is unset).
 #include "user_dirs.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+
+#include "tarnix/log.h"
 
 namespace wardrova::desktop {
 namespace {
@@ -28,11 +34,43 @@ std::string without_trailing_slash(std::string path) {
   return path;
 }
 
-std::string read_text(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+// user-dirs.dirs is a few lines; anything larger is not one.
+constexpr off_t kMaxUserDirsBytes = 64 * 1024;
+
+// The file's text, or "" when it is missing or refused. Opened with O_NONBLOCK so that a FIFO in
+// its place cannot stall the start; only a regular file is read, and a refusal is logged once.
+std::string read_user_dirs(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno != ENOENT && errno != ENOTDIR) {
+      tarnix::log("pictures: cannot read \"" + path + "\": " + std::strerror(errno));
+    }
+    return {};
+  }
+  struct stat st {};
+  const char* refused = nullptr;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    refused = "not a regular file";
+  } else if (st.st_size > kMaxUserDirsBytes) {
+    refused = "larger than 65536 bytes";
+  }
+  std::string text;
+  if (refused == nullptr) {
+    text.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    while (done < text.size()) {
+      const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;  // an error or a file that shrank: what was read is used
+      done += static_cast<std::size_t>(n);
+    }
+    text.resize(done);
+  }
+  ::close(fd);
+  if (refused != nullptr) {
+    tarnix::log("pictures: cannot read \"" + path + "\": " + refused + "; using the default");
+  }
+  return text;
 }
 
 }  // namespace
@@ -76,7 +114,7 @@ std::string pictures_dir(const EnvLookup& env) {
   if (auto dir = absolute_var(env, "XDG_PICTURES_DIR")) return without_trailing_slash(*dir);
   const std::string home = home_dir(env);
   const std::string config = absolute_var(env, "XDG_CONFIG_HOME").value_or(home + "/.config");
-  const std::string user_dirs = read_text(without_trailing_slash(config) + "/user-dirs.dirs");
+  const std::string user_dirs = read_user_dirs(without_trailing_slash(config) + "/user-dirs.dirs");
   if (auto dir = pictures_dir_from_user_dirs(user_dirs, home)) return *dir;
   return home + "/Pictures";
 }

@@ -10,6 +10,8 @@ extern "C" {
 // A new game frame: straight-alpha RGBA8, row 0 at the top; rows [first, end) changed since the
 // last one, and only they are read (the rest of `rgba` may be stale: the page keeps those rows).
 void wardrova_js_present(const std::uint8_t* rgba, int width, int height, int first, int end);
+// A new game frame was drawn on the canvas through WebGL2, at this size.
+void wardrova_js_shown_on_gpu(int width, int height);
 // The frame's edge colours changed (0xRRGGBB each): the page's bars beside the game take them.
 void wardrova_js_edges(std::uint32_t top, std::uint32_t bottom, std::uint32_t left,
                        std::uint32_t right);

@@ -5,6 +5,9 @@ mergeInto(LibraryManager.library, {
   wardrova_js_present: function (rgba, width, height, first, end) {
     Module.host.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, first, end);
   },
+  wardrova_js_shown_on_gpu: function (width, height) {
+    Module.host.shownOnGpu(width, height);
+  },
   wardrova_js_edges: function (top, bottom, left, right) {
     Module.host.edges(top >>> 0, bottom >>> 0, left >>> 0, right >>> 0);
   },

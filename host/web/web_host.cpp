@@ -16,6 +16,7 @@
 #include "js_bridge.h"
 #include "tarnix/director.h"
 #include "tarnix/engine.h"
+#include "tarnix/gl_renderer.h"
 #include "tarnix/host_calls.h"
 #include "tarnix/log.h"
 #include "tarnix/renderer.h"
@@ -75,9 +76,12 @@ void leave_out_missing_host_methods(tarnix::HostCalls& calls,
   }
 }
 
+// The page's one canvas.
+constexpr const char* kCanvas = "#game";
+
 }  // namespace
 
-WebHost::WebHost(int width, int height) {
+WebHost::WebHost(int width, int height, bool gpu) {
   driver::RunnerOptions options;
   options.frame_width = width;
   options.frame_height = height;
@@ -93,7 +97,9 @@ WebHost::WebHost(int width, int height) {
   engine.audio().set_backend(std::move(audio));
   services_.install(engine.host_calls());
   leave_out_missing_host_methods(engine.host_calls(), missing);
-  engine.renderer().set_presenter(&presenter_);
+  if (gpu) gl_presenter_ = WebGlPresenter::create(kCanvas);
+  if (gl_presenter_) tarnix::use_gl_renderer(engine);
+  engine.renderer().set_presenter(&presenter());
   // A room's thumbnails come in a pack behind the room (pack_loader.js).
   engine.texture_cache().pictures_come_later(true);
   // What the page restored from storage is what is stored: no write at start.
@@ -106,8 +112,22 @@ WebHost::~WebHost() {
   runner_->engine().renderer().set_presenter(nullptr);
 }
 
+tarnix::Presenter& WebHost::presenter() {
+  if (gl_presenter_) return *gl_presenter_;
+  return pixel_presenter_;
+}
+
 void WebHost::attach_presenter() {
-  runner_->engine().renderer().set_presenter(&presenter_);
+  runner_->engine().renderer().set_presenter(&presenter());
+}
+
+void WebHost::context_restored() {
+  const tarnix::Size size = runner_->engine().director().frame_size();
+  runner_->surface_init(static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
+const char* WebHost::renderer_name() const {
+  return runner_->engine().renderer().on_gpu() ? "gl" : "cpu";
 }
 
 double WebHost::frame() {

@@ -11,6 +11,7 @@
 #include "host/driver/frame_pacer.h"
 #include "host/driver/game_runner.h"
 #include "web_audio_backend.h"
+#include "web_gl_presenter.h"
 #include "web_presenter.h"
 #include "web_services.h"
 
@@ -22,7 +23,9 @@ inline constexpr const char* kDataDir = "/data/";
 
 class WebHost {
  public:
-  WebHost(int width, int height);
+  // With `gpu` the game is drawn through WebGL2 where the browser gives a context, else (and with
+  // one log line where it gives none) in software.
+  WebHost(int width, int height, bool gpu);
   ~WebHost();
   WebHost(const WebHost&) = delete;
   WebHost& operator=(const WebHost&) = delete;
@@ -41,6 +44,14 @@ class WebHost {
 
   // The page's canvas gets the game's frames again (after a measurement without it).
   void attach_presenter();
+  // The canvas's WebGL2 context was lost and is back: every GL object is made again (the game's
+  // second surface initialisation) and the next frame is drawn whole.
+  void context_restored();
+  // The GPU draws the game ("gl"), or the software compositor ("cpu").
+  const char* renderer_name() const;
+  // The frame the GPU showed last read back, and the software frame of the same step (null
+  // outside the GPU path).
+  const WebGlPresenter* gl_presenter() const { return gl_presenter_.get(); }
 
   driver::GameRunner& runner() { return *runner_; }
   WebServices& services() { return services_; }
@@ -51,7 +62,10 @@ class WebHost {
 
   std::unique_ptr<driver::GameRunner> runner_;
   WebServices services_;
-  WebPresenter presenter_;
+  tarnix::Presenter& presenter();
+
+  WebPresenter pixel_presenter_;
+  std::unique_ptr<WebGlPresenter> gl_presenter_;  // null: frames go to the canvas as pixels
   driver::FramePacer pacer_;
   WebAudioBackend* audio_ = nullptr;  // owned by the engine's audio
   std::uint64_t flushes_stored_ = 0;  // the settings flushes the page has been given

@@ -14,13 +14,15 @@
 #include <string>
 #include <string_view>
 
-#include "host/driver/carousel_swipe.h"
 #include "dressup/dressup_room.h"
+#include "host/driver/carousel_swipe.h"
 #include "host/driver/dump.h"
+#include "host/driver/frame_agreement.h"
 #include "host/driver/photo.h"
 #include "host/driver/script.h"
 #include "screens/levelselection.h"
 #include "tarnix/director.h"
+#include "tarnix/gl_renderer.h"
 #include "tarnix/log.h"
 #include "tarnix/renderer.h"
 #include "tarnix/touch.h"
@@ -51,15 +53,45 @@ constexpr tarnix::TouchPhase kPhases[] = {tarnix::TouchPhase::Began, tarnix::Tou
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void wardrova_start(int width, int height) {
+// gpu: 1 to draw through WebGL2 where the browser has it, 0 for the software path.
+EMSCRIPTEN_KEEPALIVE void wardrova_start(int width, int height, int gpu) {
   if (host) return;
-  host = std::make_unique<wardrova::web::WebHost>(width, height);
+  host = std::make_unique<wardrova::web::WebHost>(width, height, gpu != 0);
   swipe = std::make_unique<driver::CarouselSwipe>(
       host->runner(),
       [](tarnix::TouchPhase phase, int id, tarnix::Vec2 at) {
         host->runner().engine().director().handle_touches(phase, {tarnix::Touch{id, at}});
       },
       kSwipeShare * static_cast<float>(width));
+}
+
+// "gl" or "cpu": who draws the game.
+EMSCRIPTEN_KEEPALIVE const char* wardrova_renderer() {
+  reply = host ? host->renderer_name() : "";
+  return reply.c_str();
+}
+
+// The canvas's lost WebGL2 context is back.
+EMSCRIPTEN_KEEPALIVE void wardrova_context_restored() {
+  if (host) host->context_restored();
+}
+
+// For the browser's GL test: the frame of this step drawn, the GPU's read back and held to the
+// software frame: {"renderer", "mean" (R, G, B, A), "p999", "max", "within"} in 1/255, or just
+// {"renderer": "cpu"} on the software path.
+EMSCRIPTEN_KEEPALIVE const char* wardrova_gl_agreement() {
+  if (!host) return answer(nullptr);
+  const wardrova::web::WebGlPresenter* gl = host->gl_presenter();
+  tarnix::Renderer& renderer = host->runner().engine().renderer();
+  if (gl == nullptr || !renderer.on_gpu()) return answer({{"renderer", "cpu"}});
+  renderer.render(host->runner().engine().director());
+  const driver::Agreement a =
+      driver::compare(tarnix::read_gl_frame(gl->last_frame()), renderer.frame());
+  return answer({{"renderer", "gl"},
+                 {"mean", {a.mean[0], a.mean[1], a.mean[2], a.mean[3]}},
+                 {"p999", a.p999},
+                 {"max", a.max},
+                 {"within", a.within()}});
 }
 
 // Milliseconds until the page should call again: 0 at the next animation frame, Infinity only

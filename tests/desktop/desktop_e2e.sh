@@ -5,10 +5,13 @@
 # camera badge over it. The key P and a click on the badge each save a photo: the game's picture
 # without the badge. Left alone on the splash and in the room, the process's CPU time is reported
 # (a figure, not a check: the host waits for input while the game rests).
-# usage: desktop_e2e.sh WARDROVA WARDROVA_HEADLESS RESOURCES OUTDIR
+# usage: desktop_e2e.sh WARDROVA WARDROVA_HEADLESS RESOURCES OUTDIR [RENDERER]
+# RENDERER (gl or cpu) is passed as --renderer; without it the game's default draws.
 # Exit 77 (skipped) when the X tools are missing or no X server can be started.
 set -u
 wardrova=$1 headless=$2 resources=$3 out=$4
+renderer_option=""
+[ $# -ge 5 ] && renderer_option="--renderer=$5"
 
 skip() { echo "SKIPPED: $*"; exit 77; }
 fail() { echo "FAILED: $*"; [ -f "$out/wardrova.log" ] && tail -n 20 "$out/wardrova.log"; exit 1; }
@@ -56,7 +59,7 @@ click() { xdotool mousemove --window "$window" "$1" $((1024 - $2)) click 1 || fa
 HOME="$out/home" XDG_DATA_HOME="$out/home/.local/share" XDG_PICTURES_DIR="$out/pictures" \
   SDL_AUDIODRIVER=dummy \
   "$wardrova" --resources "$resources" --data-dir "$out/data" --no-ads --no-gate --window-size 768x1024 \
-  >"$out/wardrova.log" 2>&1 &
+  $renderer_option >"$out/wardrova.log" 2>&1 &
 game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Wardrova$' | head -n 1)
 [ -n "$window" ] || fail "the wardrova window did not appear"

@@ -30,6 +30,7 @@ TEST(OptionsTest, AcceptsEveryOptionInBothSpellings) {
     add("--banner", "90");
     add("--analytics-log", "events.jsonl");
     add("--window-size", "600x800");
+    add("--renderer", "cpu");
     owned.push_back("--no-ads");
     const std::vector<std::string_view> args(owned.begin(), owned.end());
     const ParseResult result = parse_options(args);
@@ -42,6 +43,7 @@ TEST(OptionsTest, AcceptsEveryOptionInBothSpellings) {
     ASSERT_TRUE(o.window_size);
     EXPECT_EQ(o.window_size->width, 600);
     EXPECT_EQ(o.window_size->height, 800);
+    EXPECT_EQ(o.renderer, RendererChoice::Cpu);
     EXPECT_TRUE(o.no_ads);
     EXPECT_FALSE(o.help);
   }
@@ -53,6 +55,8 @@ TEST(OptionsTest, DefaultsRecordNothingAndShowAds) {
   EXPECT_FALSE(result.options->analytics_log);
   EXPECT_FALSE(result.options->no_ads);
   EXPECT_FALSE(result.options->banner_percent);
+  EXPECT_EQ(result.options->renderer, RendererChoice::Gl);
+  EXPECT_EQ(parse({"--renderer=gl"}).options->renderer, RendererChoice::Gl);
   EXPECT_TRUE(parse({"--help"}).options->help);
 }
 
@@ -71,6 +75,9 @@ TEST(OptionsTest, RefusesBadCommandLines) {
       {{"--window-size", "10x800"}, "WIDTHxHEIGHT"},
       {{"--window-size", "800x99999"}, "WIDTHxHEIGHT"},
       {{"--window-size", "8 00x600"}, "WIDTHxHEIGHT"},
+      {{"--renderer", "vulkan"}, "gl or cpu"},
+      {{"--renderer", "GL"}, "gl or cpu"},
+      {{"--renderer"}, "needs a value"},
       {{"--data-dir="}, "not empty"},
       {{"--analytics-log", ""}, "not empty"},
       {{"--no-ads=yes"}, "takes no value"},
@@ -87,9 +94,9 @@ TEST(OptionsTest, RefusesBadCommandLines) {
 
 TEST(OptionsTest, HelpListsEveryOptionAndTheKeys) {
   const std::string help = help_text();
-  for (std::string_view word :
-       {"--data-dir", "--resources", "--no-ads", "--banner", "--analytics-log", "--window-size",
-        "--help", "F11", "Escape", "Backspace", "F2", "F3", "P, or the camera badge"}) {
+  for (std::string_view word : {"--data-dir", "--resources", "--no-ads", "--banner",
+                                "--analytics-log", "--window-size", "--renderer", "--help", "F11",
+                                "Escape", "Backspace", "F2", "F3", "P, or the camera badge"}) {
     EXPECT_NE(help.find(word), std::string::npos) << word;
   }
 }

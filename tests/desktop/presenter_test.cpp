@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "gl_presenter.h"
 #include "sdl_presenter.h"
 #include "tarnix/engine.h"
 
@@ -71,6 +72,18 @@ TEST_F(PresenterTest, PresentsOnlyWhenSomethingNewArrived) {
   EXPECT_EQ(presenter_->frames_shown(), 1u + std::size(kChanges));
   EXPECT_TRUE(engine_.log().lines().empty() ||
               engine_.log().lines()[0].rfind("presenter: no accelerated renderer", 0) == 0);
+}
+
+// SDL's dummy video driver makes no GL contexts: the GL presenter declines in one log line, and the
+// host then draws in software through SDL's renderer.
+TEST_F(PresenterTest, WithoutAGlContextTheGlPresenterDeclinesInOneLine) {
+  const std::size_t before = engine_.log().lines().size();
+  GlPresenter::request_context();
+  EXPECT_EQ(GlPresenter::create(window_), nullptr);
+  const std::vector<std::string> lines = engine_.log().lines();
+  ASSERT_EQ(lines.size(), before + 1);
+  EXPECT_EQ(lines.back().rfind("presenter: no GL ES 3 context (", 0), 0u) << lines.back();
+  EXPECT_NE(lines.back().find("drawing in software"), std::string::npos);
 }
 
 // A frame handed with a band of changed rows: the window shows the new band over the old rows.

@@ -3,8 +3,10 @@
 #include "user_dirs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "desktop_test_support.h"
+#include "tarnix/engine.h"
 
 namespace wardrova::desktop {
 namespace {
@@ -56,6 +58,44 @@ TEST(UserDirsTest, PicturesDirPrefersEnvironmentThenUserDirsThenHome) {
   EXPECT_EQ(pictures_dir(env_of({{"HOME", home.path()}, {"XDG_CONFIG_HOME", home.file("none")}})),
             home.file("Pictures"));
   EXPECT_EQ(pictures_dir(env_of({{"HOME", home.path()}, {"XDG_PICTURES_DIR", "/p/"}})), "/p");
+}
+
+// Something other than a small regular file in place of user-dirs.dirs: the start goes on with
+// $HOME/Pictures and says once why. A FIFO would hang this test if it were opened blocking.
+TEST(UserDirsTest, OnlyASmallRegularUserDirsIsRead) {
+  enum class Put { Fifo, Directory, Huge };
+  const struct {
+    const char* fault;
+    Put put;
+    const char* reason;
+  } kCases[] = {
+      {"a FIFO", Put::Fifo, "not a regular file"},
+      {"a directory", Put::Directory, "not a regular file"},
+      {"a 1 MB file", Put::Huge, "larger than 65536 bytes"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.fault);
+    tarnix::Engine engine;
+    test::TempDir home;
+    const std::string path = home.file(".config/user-dirs.dirs");
+    std::filesystem::create_directories(home.file(".config"));
+    switch (c.put) {
+      case Put::Fifo:
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        break;
+      case Put::Directory:
+        std::filesystem::create_directory(path);
+        break;
+      case Put::Huge:
+        test::write_file(path, "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n" + std::string(1 << 20, '#'));
+        break;
+    }
+    EXPECT_EQ(pictures_dir(env_of({{"HOME", home.path()}})), home.file("Pictures"));
+    const auto lines = engine.log().lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0],
+              "pictures: cannot read \"" + path + "\": " + c.reason + "; using the default");
+  }
 }
 
 }  // namespace

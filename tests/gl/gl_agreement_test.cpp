@@ -14,8 +14,8 @@
 #include <memory>
 #include <sstream>
 
-#include "frame_agreement.h"
 #include "gl_context.h"
+#include "host/driver/frame_agreement.h"
 #include "host/driver/game_runner.h"
 #include "host/driver/script.h"
 #include "tarnix/director.h"
@@ -84,7 +84,7 @@ class GpuGame {
     EXPECT_EQ(presenter_.pixel_frames, 0) << "a GL presenter is never handed pixels";
     const tarnix::Image gpu = tarnix::read_gl_frame(presenter_.last);
     const tarnix::Image& cpu = r.frame();
-    const Agreement a = compare(gpu, cpu);
+    const driver::Agreement a = driver::compare(gpu, cpu);
     ++checked_;
     worst_p999_ = std::max(worst_p999_, a.p999);
     worst_max_ = std::max(worst_max_, a.max);
@@ -94,7 +94,7 @@ class GpuGame {
       std::string stem = label_ + "-" + where;
       std::replace(stem.begin(), stem.end(), ' ', '-');
       std::replace(stem.begin(), stem.end(), '/', '-');
-      write_failure_images(stem, gpu, cpu);
+      driver::write_failure_images(stem, gpu, cpu);
     }
   }
 

@@ -24,7 +24,9 @@ let steps;
 
 test.before(async () => {
   env = await startBrowser(siteDir);
-  game = await openGame(env.browser, env.url, { downloads });
+  // The canvas is compared pixel for pixel with the native driver's screenshots: the software path
+  // draws those pixels (gl_test.mjs holds the GPU path to them within its tolerance).
+  game = await openGame(env.browser, `${env.url}?renderer=cpu`, { downloads });
   steps = new Steps(game);
 });
 test.after(async () => {

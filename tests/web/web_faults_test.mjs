@@ -144,7 +144,9 @@ test('no sound device: one line, and the game plays silently', async () => {
 
 test('hidden in the middle of a transition: it waits, and ends once the page is shown again', async () => {
   const game = await freshPage();
-  await game.page.goto(env.url);
+  // The fade runs on the page's clock: on the software path, since SwiftShader playing the GPU
+  // competes for this machine's cores and the fade's last 0.3 s can pass before the page is hidden.
+  await game.page.goto(`${env.url}?renderer=cpu`);
   await waitStarted(game.page);
   await packsIn(game.page);
   await run(game.page, 'wait 1\ntap 398 236\nwait 1.5\ntap 110 195\nwait 0.2\n');

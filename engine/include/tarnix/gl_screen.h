@@ -20,6 +20,10 @@ class GlScreen {
   GlScreen(const GlScreen&) = delete;
   GlScreen& operator=(const GlScreen&) = delete;
 
+  // A software frame (premultiplied, row 0 at the top) in a texture of the screen's own, laid out
+  // as the GPU's frames are; valid until the next call or rebuild(). Only the rows `changed` are
+  // uploaded when the last frame had the same size.
+  GlFrame upload_frame(const Image& premultiplied, FrameRows changed);
   // The overlay at the window's pixel size (empty: none); uploaded at the next draw.
   void set_overlay(const Image& straight_rgba);
   // The default framebuffer (`width` × `height` pixels) filled with `frame` stretched over it the

@@ -3,6 +3,7 @@
 // copied (premultiplied over black is its colour) and the overlay blended with straight alpha.
 #include "tarnix/gl_screen.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "gl_quads.h"
@@ -16,6 +17,8 @@ struct GlScreen::State {
   Image overlay;
   GLuint overlay_texture = 0;
   bool overlay_uploaded = false;
+  GLuint frame_texture = 0;  // the last software frame
+  int frame_width = 0, frame_height = 0;
   std::vector<detail::GlVertex> vertices;
 };
 
@@ -45,7 +48,28 @@ std::unique_ptr<GlScreen> GlScreen::create() {
 GlScreen::GlScreen(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 GlScreen::~GlScreen() {
-  if (state_->overlay_texture != 0) glDeleteTextures(1, &state_->overlay_texture);
+  for (GLuint t : {state_->overlay_texture, state_->frame_texture}) {
+    if (t != 0) glDeleteTextures(1, &t);
+  }
+}
+
+GlFrame GlScreen::upload_frame(const Image& premultiplied, FrameRows changed) {
+  State& s = *state_;
+  const int width = premultiplied.width, height = premultiplied.height;
+  if (s.frame_texture != 0 && s.frame_width == width && s.frame_height == height) {
+    const int first = std::clamp(changed.first, 0, height);
+    const int end = std::clamp(changed.end, first, height);
+    glBindTexture(GL_TEXTURE_2D, s.frame_texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.rgba.data() + static_cast<std::size_t>(first) * width * 4);
+  } else {
+    if (s.frame_texture != 0) glDeleteTextures(1, &s.frame_texture);
+    s.frame_texture = detail::make_texture(width, height, premultiplied.rgba.data());
+    s.frame_width = width;
+    s.frame_height = height;
+  }
+  return {s.frame_texture, width, height};
 }
 
 void GlScreen::set_overlay(const Image& straight_rgba) {
@@ -83,8 +107,10 @@ void GlScreen::draw(const GlFrame& frame, int width, int height) {
 
 void GlScreen::rebuild() {
   if (!state_->quads.build()) log("presenter: the GL program could not be made again");
-  if (state_->overlay_texture != 0) glDeleteTextures(1, &state_->overlay_texture);
-  state_->overlay_texture = 0;
+  for (GLuint* t : {&state_->overlay_texture, &state_->frame_texture}) {
+    if (*t != 0) glDeleteTextures(1, t);
+    *t = 0;
+  }
   state_->overlay_uploaded = false;
 }
 

@@ -155,7 +155,11 @@ async function startGame(attempt) {
   loader.onGone = () => updates.check();
   input = new Input(canvas, view, gameInput());
   const size = view.layout();
-  module._wardrova_start(size.width, size.height);
+  // WebGL2 draws the game unless the address asks for the software path (?renderer=cpu); a browser
+  // without it gets the software path and one log line.
+  const gpu = new URLSearchParams(location.search).get('renderer') !== 'cpu';
+  module._wardrova_start(size.width, size.height, gpu ? 1 : 0);
+  watchContext();
   loading.hidden = true;
   window.addEventListener('resize', resized);
   screen.orientation?.addEventListener?.('change', resized);
@@ -167,6 +171,19 @@ async function startGame(attempt) {
   started.resolve();
   registerServiceWorker();
   keepStorage();
+}
+
+// A lost WebGL2 context is let come back (preventDefault); then the game makes every GL object
+// again and draws the next frame whole.
+function watchContext() {
+  canvas.addEventListener('webglcontextlost', (event) => {
+    event.preventDefault();
+    log('renderer: the WebGL2 context was lost; waiting for it to come back');
+  });
+  canvas.addEventListener('webglcontextrestored', () => {
+    module._wardrova_context_restored();
+    askFrame();
+  });
 }
 
 // A new version is taken on the main menu or the carousel only, never in a room or a transition.
@@ -243,6 +260,9 @@ function hostObject() {
   return {
     present: (rgba, width, height, first, end) => {
       view.present(rgba, width, height, first, end);
+      if (firstFrameMs === null) firstFrameMs = performance.now();
+    },
+    shownOnGpu: () => {
       if (firstFrameMs === null) firstFrameMs = performance.now();
     },
     edges: (top, bottom, left, right) => view.setEdges(top, bottom, left, right),
@@ -500,6 +520,7 @@ window.wardrova = {
     return { ui: ui.state(), corner: corner.state(), audio: audio ? audio.state() : null, sent: [...sender.sent],
              roomWait: roomWait ? roomWait.state() : null,
              canvas: { width: canvas.width, height: canvas.height }, firstFrameMs,
+             renderer: module ? module.ccall('wardrova_renderer', 'string', [], []) : null,
              frames: { ...idle }, bars: view.bars() };
   },
   // The module itself, for the browser test's figures.

@@ -4,6 +4,7 @@
 // them (packOrder). One fetch per pack at a time; a failed fetch rejects with a message a parent
 // can act on, and trying again fetches again.
 import { cacheNames, fetchListed } from './site_files.js';
+import { Turns } from './turns.js';
 
 export async function fetchSiteIndex() {
   const response = await fetch('site.json', { cache: 'no-cache' });
@@ -59,8 +60,8 @@ export class PackLoader {
           this.progress.set(name, f);
           this.changed(name);
         },
-      }).then((bytes) => {
-        this.install(pack, bytes);
+      }).then(async (bytes) => {
+        await this.installInTurns(pack, bytes);
         this.bytesFetched += pack.size;
       }, (error) => {
         if (error.status === 404) this.onGone(); // a newer version took this one's place
@@ -89,6 +90,23 @@ export class PackLoader {
     this.FS.mkdirTree(this.dir);
     for (const [file, offset, size] of pack.files) {
       this.FS.writeFile(`${this.dir}/${file}`, bytes.subarray(offset, offset + size));
+    }
+    this.installed.add(pack.name);
+    this.onInstall(pack.name);
+  }
+
+  // As install(), for a pack that comes behind the game: its files are written in turns, and it
+  // counts as installed only once the last is in.
+  async installInTurns(pack, bytes) {
+    if (!this.FS) {
+      this.install(pack, bytes);
+      return;
+    }
+    this.FS.mkdirTree(this.dir);
+    const turns = new Turns();
+    for (const [file, offset, size] of pack.files) {
+      this.FS.writeFile(`${this.dir}/${file}`, bytes.subarray(offset, offset + size));
+      await turns.take();
     }
     this.installed.add(pack.name);
     this.onInstall(pack.name);

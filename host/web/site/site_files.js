@@ -4,6 +4,7 @@
 // never used or kept: a damaged cached copy is dropped and the file fetched once more, bypassing
 // every cache; a second mismatch is the caller's failure message (and its Retry fetches again).
 import { Sha256 } from './sha256.js';
+import { Turns } from './turns.js';
 
 // The folder the site is served from ("/" or "/games/wardrova/"): two builds on one origin keep
 // caches of their own.
@@ -25,11 +26,32 @@ export class FileError extends Error {
   }
 }
 
+// The browser's digest is native and quick, but only on secure origins (https, localhost);
+// elsewhere (a LAN address) the page's own hashes each download in slices. Either way reading
+// gives the browser its turn every few milliseconds: chunks already buffered resolve as
+// microtasks, and a pack read through without a break would be one long task of start-up.
+function browserDigest() {
+  return globalThis.isSecureContext && globalThis.crypto?.subtle ? globalThis.crypto.subtle : null;
+}
+
+const kSlice = 64 * 1024;
+
+async function hashInSlices(hash, bytes, turns) {
+  for (let at = 0; at < bytes.length; at += kSlice) {
+    hash.update(bytes.subarray(at, at + kSlice));
+    await turns.take();
+  }
+}
+
+const hexOf = (digest) => Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
+
 // Reads a response's bytes with progress, checked against the listing on the way.
 async function readChecked(response, entry, onProgress, onChunk) {
   if (!response.body) throw new FileError('no bytes in the answer', { damaged: true });
   const bytes = new Uint8Array(entry.size);
-  const hash = new Sha256();
+  const subtle = browserDigest();
+  const hash = subtle ? null : new Sha256();
+  const turns = new Turns();
   const reader = response.body.getReader();
   let received = 0;
   for (;;) {
@@ -40,13 +62,15 @@ async function readChecked(response, entry, onProgress, onChunk) {
       throw new FileError('more bytes than the file list says', { damaged: true });
     }
     bytes.set(value, received);
-    hash.update(value);
+    if (hash) await hashInSlices(hash, value, turns);
     onChunk(value);
     received += value.length;
     onProgress(received / entry.size);
+    await turns.take();
   }
   if (received !== entry.size) throw new FileError('the download stopped before its end', { damaged: true });
-  if (hash.hex() !== entry.sha256) throw new FileError('the file came damaged', { damaged: true });
+  const hex = hash ? hash.hex() : hexOf(await subtle.digest('SHA-256', bytes));
+  if (hex !== entry.sha256) throw new FileError('the file came damaged', { damaged: true });
   return bytes;
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The canvas fills the viewport in portrait 3 : 4, letterboxed and centred, and is sized in device
 // pixels (CSS size x devicePixelRatio, at most 1536 x 2048), so the game draws every pixel a phone
-// shows. Frames arrive in straight alpha, with the band of rows that changed; the canvas reads them
-// straight out of the module's memory (no copy on this side).
+// shows. On the software path frames arrive in straight alpha, with the band of rows that changed,
+// and the canvas reads them straight out of the module's memory (no copy on this side); through
+// WebGL2 the module draws on the canvas itself, so the 2D context is only taken for pixels.
 const kMaxWidth = 1536;
 // A bar beside the game at least this share of the screen holds the host's badges and notes.
 const kOverlayBar = 0.12;
@@ -25,7 +26,7 @@ export class GameView {
   constructor(stage, canvas) {
     this.stage = stage;
     this.canvas = canvas;
-    this.context = canvas.getContext('2d', { alpha: true });
+    this.context = null;
     this.image = null;
     // The bars around the game (beyond a 3 : 4 screen) continue the frame's edges.
     this.edgeBars = Object.fromEntries(['top', 'bottom', 'left', 'right'].map((side) => {
@@ -72,6 +73,7 @@ export class GameView {
   // frame in the module's memory, which stays put until the module's memory grows or the frame's
   // size changes: only then is the image data made again.
   present(rgba, width, height, first, end) {
+    if (!this.context) this.context = this.canvas.getContext('2d', { alpha: true });
     if (this.canvas.width !== width || this.canvas.height !== height) {
       this.canvas.width = width;
       this.canvas.height = height;

@@ -23,9 +23,13 @@ function chromiumPath() {
   throw new Error('no chromium on PATH (set CHROMIUM to its path)');
 }
 
-export async function startBrowser(siteDir) {
+// `webgl`: 'swiftshader' gives the page WebGL2 on SwiftShader (the CPU plays the GPU), 'refused'
+// starts the browser with WebGL disabled; otherwise the browser runs with its GPU disabled.
+export async function startBrowser(siteDir, { webgl } = {}) {
   const server = await serve(siteDir, 0);
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  const gpu = { swiftshader: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--ignore-gpu-blocklist'],
+                refused: ['--disable-gpu', '--disable-webgl', '--disable-webgl2'] }[webgl] ?? ['--disable-gpu'];
+  const args = [...gpu, '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--mute-audio', '--disable-dev-shm-usage'];
   // Chromium refuses to start as root with its sandbox; users are not root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
@@ -35,13 +39,13 @@ export async function startBrowser(siteDir) {
 }
 
 // A phone-sized page on the site, its console collected; resolves once the game has started.
-export async function openGame(browser, url, { downloads } = {}) {
+export async function openGame(browser, url, { downloads, viewport } = {}) {
   const page = await browser.newPage();
   const consoleLines = [];
   const errors = [];
   page.on('console', (m) => consoleLines.push(m.text()));
   page.on('pageerror', (e) => errors.push(e.message));
-  await page.emulate({ viewport: kPhone, userAgent: kUserAgent });
+  await page.emulate({ viewport: viewport ?? kPhone, userAgent: kUserAgent });
   const cdp = await page.createCDPSession();
   if (downloads) await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   await page.goto(url);

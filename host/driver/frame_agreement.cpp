@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Frame differences by histogram: 256 bins per channel give the mean, the percentile and the max.
-#include "frame_agreement.h"
+#include "host/driver/frame_agreement.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace gl_test {
+namespace driver {
 
 bool Agreement::within() const {
   return same_size && p999 <= 3 && std::all_of(mean, mean + 4, [](double m) { return m <= 0.5; });
@@ -70,4 +70,4 @@ void write_failure_images(const std::string& stem, const tarnix::Image& gpu,
   tarnix::write_png_file(diff, stem + "-difference.png");
 }
 
-}  // namespace gl_test
+}  // namespace driver

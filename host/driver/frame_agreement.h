@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // How far a GPU frame is from the software frame of the same step: per-channel mean absolute
 // difference, the 99.9th percentile and the maximum over every channel of every pixel, in 1/255.
+// The native GL test and the browser's (through the web module) hold the GPU to the same bounds.
 #pragma once
 
 #include <string>
 
 #include "tarnix/image.h"
 
-namespace gl_test {
+namespace driver {
 
 struct Agreement {
   double mean[4] = {0, 0, 0, 0};  // R, G, B, A
@@ -25,4 +26,4 @@ Agreement compare(const tarnix::Image& gpu, const tarnix::Image& cpu);
 void write_failure_images(const std::string& stem, const tarnix::Image& gpu,
                           const tarnix::Image& cpu);
 
-}  // namespace gl_test
+}  // namespace driver
