@@ -16,6 +16,9 @@ inline constexpr std::string_view kAdAvailable = "isAdColonyAdAvailable";
 // [share] The picture the main menu draws in the writable directory; the host's share sheet opens
 // it by this name.
 inline constexpr std::string_view kSharePicture = "Image_Save.png";
+// The saved looks of the dressing rooms, beside the settings in the data directory (and in the
+// browser's storage under the same name).
+inline constexpr std::string_view kSavedLooksFile = "looks.json";
 
 // [screens] Node names of the front screens' layers (their class names), which the headless dump
 // reports as the screen, and their analytics screen views.

@@ -96,6 +96,7 @@ bool DressupRoom::init() {
   e.texture_cache().prefetch({images.begin(), images.end()});
   build_frame();
   allsprite();
+  opening_.take(*this);
   hold_back_key();
   return true;
 }
@@ -369,9 +370,11 @@ void DressupRoom::closepanel() {
 // [views] -----------------------------------------------------------------------------------------
 
 void DressupRoom::gofullcharacter() {
+  if (!replaying_) history_.record({{LookAction::Kind::View, Category::EyeColour, 2}});
   enter_view(View::Full);
 }
 void DressupRoom::gohalfcharacter() {
+  if (!replaying_) history_.record({{LookAction::Kind::View, Category::EyeColour, 1}});
   enter_view(View::Half);
 }
 
@@ -466,12 +469,17 @@ void DressupRoom::touches_began(const tarnix::TouchSet& touches) {
   const std::optional<tarnix::Vec2> at = log_touch_began(touches, TouchSpace::Layer);
   if (!at) return;
   touch_point_ = *at;
+  LookActions chosen;
   for (Category c : layout_.walk) {
     const CategoryCatalogue& cat = entry(c);
     const int hit = thumbnail_hit(cat);
     if (hit == 0) continue;
-    put_on(c, hit > cat.tested ? cat.item_count() : cat.item_for_thumbnail(hit));
+    const int item = hit > cat.tested ? cat.item_count() : cat.item_for_thumbnail(hit);
+    put_on(c, item);
+    chosen.push_back({LookAction::Kind::PutOn, c, item});
   }
+  // One tap is one step to undo, whatever it put on.
+  if (!replaying_) history_.record(std::move(chosen));
 }
 
 // Thumbnail 1..tested under the touch point, tested + 1 for the category's none thumbnail, else 0.
@@ -579,5 +587,35 @@ void DressupRoom::cannot_leave_for(const char* screen) {
 }
 
 void DressupRoom::playsound() {}
+
+// [replay] ----------------------------------------------------------------------------------------
+
+// The opening snapshot holds every node; the room's own state goes back to init()'s values.
+void DressupRoom::replay(const LookActions& actions) {
+  opening_.restore();
+  view_mode_ = 1;
+  selected_ = {};
+  top_choice_ = 0;
+  replaying_ = true;
+  for (const LookAction& a : actions) run(a);
+  replaying_ = false;
+}
+
+// An item the room's wardrobe lacks is refused here, so a stored look never reaches put_on wrong.
+// An item goes on as by hand: its panel opened, the thumbnail's choice, the panel closed.
+void DressupRoom::run(const LookAction& a) {
+  if (a.kind == LookAction::Kind::View) {
+    if (a.value == 2 && view_mode_ != 2) gofullcharacter();
+    if (a.value == 1 && view_mode_ != 1) gohalfcharacter();
+    return;
+  }
+  if (std::find(layout_.walk.begin(), layout_.walk.end(), a.category) == layout_.walk.end()) return;
+  const CategoryCatalogue& cat = entry(a.category);
+  if (a.value < 1 || a.value > cat.item_count()) return;
+  (this->*category_handler(a.category))();
+  put_on(a.category, a.value);
+  closepanel();
+  if (!replaying_) history_.record({a});
+}
 
 }  // namespace dressup

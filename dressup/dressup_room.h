@@ -9,7 +9,9 @@
 #include "app/screen.h"
 #include "dressup/catalogue/catalogue.h"
 #include "dressup/category.h"
+#include "dressup/node_snapshot.h"
 #include "dressup/panel_layout.h"
+#include "dressup/room_history.h"
 #include "dressup/room_layout.h"
 #include "dressup/room_nodes.h"
 #include "tarnix/geometry.h"
@@ -46,6 +48,16 @@ class DressupRoom : public Screen {
   // Puts on every thumbnail picture that has come since the room opened without it (the web's
   // packs bring a room's panels behind the room); a panel also does so as it opens.
   void fill_arrived_thumbnails();
+
+  // --- This visit's changes (undo, start over, surprise, saved looks)
+  // ------------------------------ The categories a touch tests, in the room's order: those with
+  // thumbnails to choose from.
+  std::span<const Category> touch_walk() const { return layout_.walk; }
+  RoomHistory& history() { return history_; }
+  const RoomHistory& history() const { return history_; }
+  // Puts the room back as it opened, then runs `actions` through the paths a thumbnail's tap and
+  // a view button take; nothing is recorded. Open panels close.
+  void replay(const LookActions& actions);
 
   // --- Construction ----------------------------------------------------------------------------
   bool init() override;
@@ -116,6 +128,8 @@ class DressupRoom : public Screen {
   static Handler category_handler(Category c);
 
  private:
+  // One action through the room's own path, recorded in the history unless a replay runs.
+  void run(const LookAction& a);
   // Puts item k of category c on (touch view), storing the selected index where c keeps one; a
   // coupled top or skirt follows the room's coupling.
   void put_on(Category c, int item);
@@ -156,6 +170,9 @@ class DressupRoom : public Screen {
   PerCategory<int> selected_{};
   int top_choice_ = 0;
   tarnix::Vec2 touch_point_;
+  NodeSnapshot opening_;
+  RoomHistory history_;
+  bool replaying_ = false;
 };
 
 }  // namespace dressup

@@ -18,6 +18,7 @@
 #include "display_check.h"
 #include "gl_presenter.h"
 #include "host/driver/photo.h"
+#include "host/driver/room_badges.h"
 #include "host_text.h"
 #include "overlay_painter.h"
 #include "picture_export.h"
@@ -223,7 +224,9 @@ int DesktopHost::run() {
     }
     services_->run_pending();
     ui_.update(t);
+    command(ui_.take_command());
     place_photo_badge();
+    place_extras();
     refresh_overlay();
     presenter_->flush();
     show_banner_once();
@@ -373,7 +376,71 @@ void DesktopHost::command(UiCommand command) {
       break;
     case UiCommand::None:
       break;
+    default:
+      extra(command);
+      break;
   }
+}
+
+// [extras] ----------------------------------------------------------------------------------------
+
+// The overlay's commands as the extras they press; the saves say how they went.
+void DesktopHost::extra(UiCommand command) {
+  struct Mapping {
+    UiCommand command;
+    driver::ExtraKind kind;
+    const char* done;  // the toast when a save went through
+  };
+  static constexpr Mapping kMappings[] = {
+      {UiCommand::Undo, driver::ExtraKind::Undo, nullptr},
+      {UiCommand::StartOver, driver::ExtraKind::StartOver, nullptr},
+      {UiCommand::Surprise, driver::ExtraKind::Surprise, nullptr},
+      {UiCommand::SaveLook, driver::ExtraKind::SaveLook, "Look saved!"},
+      {UiCommand::ReplaceLook, driver::ExtraKind::ReplaceLook, "Look replaced!"},
+      {UiCommand::OpenLook, driver::ExtraKind::OpenLook, nullptr},
+      {UiCommand::DeleteLook, driver::ExtraKind::DeleteLook, nullptr},
+  };
+  for (const Mapping& m : kMappings) {
+    if (m.command != command) continue;
+    const std::uint32_t n = m.kind == driver::ExtraKind::Surprise
+                                ? std::random_device{}()
+                                : static_cast<std::uint32_t>(ui_.command_look());
+    const driver::ExtraResult result = runner_->extras().run(m.kind, n);
+    if (result == driver::ExtraResult::Full) ui_.ask_which_look_to_replace(now());
+    if (result == driver::ExtraResult::NotSaved) {
+      ui_.show_toast("The look could not be saved on this computer.", now());
+    }
+    if (result == driver::ExtraResult::Done && m.done != nullptr) ui_.show_toast(m.done, now());
+  }
+}
+
+// The badges and portraits follow the room as the camera badge does; the portraits are drawn
+// again only when the princess or her looks change.
+void DesktopHost::place_extras() {
+  driver::DressingExtras& extras = runner_->extras();
+  const int princess = options_.no_extras ? 0 : extras.princess();
+  ExtrasView view;
+  if (princess != 0) {
+    for (std::size_t i = 0; i < driver::kRoomBadgeCount; ++i) {
+      view.badges[i] = driver::room_badge_in_view(*runner_, static_cast<driver::RoomBadge>(i));
+    }
+    const std::size_t looks = extras.look_count();
+    for (std::size_t i = 0; i < looks; ++i) {
+      if (auto box = driver::look_portrait_in_view(*runner_, i)) view.portraits.push_back(*box);
+    }
+    view.can_undo = extras.can_undo();
+    const std::pair<int, std::uint64_t> key{princess, extras.looks_revision()};
+    if (key != portraits_key_) {
+      portraits_key_ = key;
+      portraits_ = extras.portraits();
+      ++portraits_revision_;
+    }
+    view.pictures = portraits_;
+    view.pictures_revision = portraits_revision_;
+  } else {
+    portraits_key_ = {0, 0};
+  }
+  ui_.set_extras(std::move(view));
 }
 
 // The badge sits where the game's frame has it, so it follows the room in and out and a banner's

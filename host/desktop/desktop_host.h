@@ -8,6 +8,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analytics_log.h"
 #include "banner_squeeze.h"
@@ -62,6 +64,9 @@ class DesktopHost {
   void command(UiCommand command);
   void place_photo_badge();
   void take_photo();
+  // Undo, start over, surprise, saved looks: the room's extras unless --no-extras.
+  void extra(UiCommand command);
+  void place_extras();
   void handle(const HostEvent& event, double now);
   void touch(const HostEvent& event, double now);
   // The drawable size changed: new frame size for the game, new layout for the overlay.
@@ -95,6 +100,10 @@ class DesktopHost {
   bool quit_ = false;
   bool gl_context_ = false;  // the presenter is GL's (the renderer may still draw in software)
   driver::FramePacer pacer_;
+  // The saved looks' portraits as last drawn, for (princess, looks revision).
+  std::pair<int, std::uint64_t> portraits_key_{0, 0};
+  std::vector<tarnix::Image> portraits_;
+  std::uint64_t portraits_revision_ = 0;
 };
 
 }  // namespace wardrova::desktop

@@ -5,7 +5,9 @@
 #include "host_ui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "app/design_space.h"
 #include "host_text.h"
@@ -188,11 +190,61 @@ UiRect HostUi::gate_key_rect(GateKey key) const {
   return target(cx, cy, kKeyW, kKeyH);
 }
 
-// A toast (the saved photo's path) never covers the camera badge.
+// Where the room's boxes are smaller than a finger's target (a landscape window: the game is a
+// narrow column between two wide bars), they take the left bar, clear of the game altogether (the
+// rooms' menus reach into the right bar): a grid of four columns from the camera badge's corner,
+// undo, start over and surprise beside the camera, the heart and the portraits in the rows above.
+bool HostUi::extras_in_bars() const {
+  const float t = min_target();
+  const float game_w = std::min(static_cast<float>(width_), height_ * 3.0f / 4.0f);
+  const float bar = (width_ - game_w) / 2;
+  const UiRect origin = bar_cell(0);
+  if (origin.x + 4 * t + 3 * (t / 6) > bar || bar_cell(10).y < 0) return false;
+  for (const std::optional<UiRect>& b : extras_.badges) {
+    if (b && std::min(b->w, b->h) < t) return true;
+  }
+  for (const UiRect& p : extras_.portraits) {
+    if (std::min(p.w, p.h) < t) return true;
+  }
+  return false;
+}
+
+// Cell `slot` of the left bar's grid, row by row from the bottom, four to a row; slot 0 is the
+// camera badge's own.
+UiRect HostUi::bar_cell(int slot) const {
+  const float t = min_target();
+  const float gap = t / 6;
+  const UiRect camera = photo_badge_rect();
+  const float left = camera.w > 0 ? camera.x : gap;
+  const float bottom = camera.h > 0 ? camera.y + camera.h : height_ - 0.02f * height_;
+  const int column = slot % 4;
+  const int row = slot / 4;
+  return {left + column * (t + gap), bottom - t - row * (t + gap), t, t};
+}
+
+UiRect HostUi::extras_badge_rect(driver::RoomBadge badge) const {
+  const auto i = static_cast<std::size_t>(badge);
+  if (!extras_.badges[i]) return {};
+  if (!extras_in_bars()) return *extras_.badges[i];
+  return bar_cell(1 + static_cast<int>(i));
+}
+
+UiRect HostUi::portrait_rect(std::size_t index) const {
+  if (index >= extras_.portraits.size()) return {};
+  if (!extras_in_bars()) return extras_.portraits[index];
+  return bar_cell(1 + static_cast<int>(driver::kRoomBadgeCount + index));
+}
+
+// A toast (the saved photo's path) never covers the camera badge or the extras' row.
 float HostUi::toast_baseline() const {
   const UiRect banner = banner_rect();
-  const float bottom = banner.h > 0 ? banner.y : static_cast<float>(height_);
-  return photo_rect_ ? std::min(bottom, photo_badge_rect().y) : bottom;
+  float bottom = banner.h > 0 ? banner.y : static_cast<float>(height_);
+  if (photo_rect_) bottom = std::min(bottom, photo_badge_rect().y);
+  for (std::size_t i = 0; i < driver::kRoomBadgeCount; ++i) {
+    const UiRect badge = extras_badge_rect(static_cast<driver::RoomBadge>(i));
+    if (badge.h > 0) bottom = std::min(bottom, badge.y);
+  }
+  return bottom;
 }
 
 // [services] --------------------------------------------------------------------------------------
@@ -241,9 +293,27 @@ void HostUi::ask_leave() {
   changed();
 }
 
+void HostUi::set_extras(ExtrasView view) {
+  const bool same = view.badges == extras_.badges && view.portraits == extras_.portraits &&
+                    view.can_undo == extras_.can_undo &&
+                    view.pictures_revision == extras_.pictures_revision;
+  if (same) return;
+  extras_ = std::move(view);
+  if (extras_.portraits.empty()) choosing_replacement_ = false;
+  changed();
+}
+
+void HostUi::ask_which_look_to_replace(double now) {
+  choosing_replacement_ = true;
+  show_toast("Six looks are saved. Tap the one to replace.", now);
+}
+
 bool HostUi::empty() const {
-  return !more_shown_ && !photo_rect_ && !ad_since_ && !toast_ && dialogs_.empty() && !gate_for_ &&
-         !corner_badge_ && !corner_ && banner_percent_ >= 100;
+  const bool no_extras = std::none_of(extras_.badges.begin(), extras_.badges.end(),
+                                      [](const auto& b) { return b.has_value(); }) &&
+                         extras_.portraits.empty();
+  return !more_shown_ && !photo_rect_ && no_extras && !ad_since_ && !toast_ && dialogs_.empty() &&
+         !gate_for_ && !corner_badge_ && !corner_ && banner_percent_ >= 100;
 }
 
 // [corner] ----------------------------------------------------------------------------------------
@@ -317,7 +387,23 @@ void HostUi::coming_soon(double now) {
 
 // [input] -----------------------------------------------------------------------------------------
 
-UiButton HostUi::hit(float x, float y) const {
+UiButton HostUi::hit_extras(float x, float y, std::size_t* look) const {
+  constexpr UiButton kBadgeButtons[] = {UiButton::Undo, UiButton::StartOver, UiButton::Surprise,
+                                        UiButton::SaveLook};
+  for (std::size_t i = 0; i < driver::kRoomBadgeCount; ++i) {
+    if (extras_badge_rect(static_cast<driver::RoomBadge>(i)).contains(x, y)) {
+      return kBadgeButtons[i];
+    }
+  }
+  for (std::size_t i = 0; i < extras_.portraits.size(); ++i) {
+    if (!portrait_rect(i).contains(x, y)) continue;
+    if (look != nullptr) *look = i;
+    return UiButton::Look;
+  }
+  return UiButton::None;
+}
+
+UiButton HostUi::hit(float x, float y, std::size_t* look) const {
   if (gate_for_) {
     for (int k = 0; k < kGateKeyCount; ++k) {
       const auto key = static_cast<GateKey>(k);
@@ -343,14 +429,25 @@ UiButton HostUi::hit(float x, float y) const {
   if (more_shown_ && more_button_rect().contains(x, y)) return UiButton::MoreGames;
   if (corner_badge_rect().contains(x, y)) return UiButton::Corner;
   if (photo_badge_rect().contains(x, y)) return UiButton::Photo;
+  if (const UiButton extra = hit_extras(x, y, look); extra != UiButton::None) return extra;
   if (banner_rect().contains(x, y)) return UiButton::Banner;
   return UiButton::None;
 }
 
+// Start over, a portrait and the corner's badge are held: the hold is timed from the press.
 bool HostUi::press(float x, float y, double now) {
-  pressed_ = hit(x, y);
+  pressed_ = hit(x, y, &pressed_look_);
+  if (choosing_replacement_ && pressed_ != UiButton::Look) {
+    choosing_replacement_ = false;
+    changed();
+  }
   if (pressed_ == UiButton::Corner) {
     corner_held_since_ = now;
+    changed();
+  }
+  if (pressed_ == UiButton::StartOver || pressed_ == UiButton::Look) {
+    hold_since_ = now;
+    hold_progress_ = 0.0f;
     changed();
   }
   return modal() || pressed_ != UiButton::None;
@@ -358,15 +455,26 @@ bool HostUi::press(float x, float y, double now) {
 
 UiCommand HostUi::release(float x, float y, double now) {
   const UiButton pressed = pressed_;
+  const std::size_t look = pressed_look_;
   pressed_ = UiButton::None;
+  end_hold(now);
   if (corner_held_since_) {
     // Let go before the second is over: nothing.
     corner_held_since_.reset();
     changed();
     return UiCommand::None;
   }
-  if (pressed == UiButton::None || hit(x, y) != pressed) return UiCommand::None;
+  std::size_t released_look = 0;
+  if (pressed == UiButton::None || hit(x, y, &released_look) != pressed) return UiCommand::None;
+  if (pressed == UiButton::Look && released_look != look) return UiCommand::None;
   return activate(pressed, now);
+}
+
+void HostUi::end_hold(double) {
+  if (!hold_since_) return;
+  hold_since_.reset();
+  hold_progress_ = 0.0f;
+  changed();
 }
 
 UiCommand HostUi::activate(UiButton button, double now) {
@@ -375,10 +483,13 @@ UiCommand HostUi::activate(UiButton button, double now) {
         static_cast<GateKey>(static_cast<int>(button) - static_cast<int>(UiButton::Gate0)), now);
   switch (button) {
     case UiButton::DialogYes: {
-      const Dialog::Kind kind = dialogs_.front().kind;
+      const Dialog asked = dialogs_.front();
       dialogs_.pop_front();
       changed();
-      return kind == Dialog::Kind::DeleteAll ? UiCommand::DeleteEverything : UiCommand::Quit;
+      if (asked.kind == Dialog::Kind::DeleteAll) return UiCommand::DeleteEverything;
+      if (asked.kind != Dialog::Kind::DeleteLook) return UiCommand::Quit;
+      command_look_ = asked.look;
+      return UiCommand::DeleteLook;
     }
     case UiButton::CornerGate:
       return UiCommand::ToggleGate;
@@ -404,7 +515,22 @@ UiCommand HostUi::activate(UiButton button, double now) {
       return ask_gate(GateFor::MoreGames, now);
     case UiButton::Photo:
       return ask_gate(GateFor::Photo, now);
-    default:
+    case UiButton::Undo:
+      return extras_.can_undo ? UiCommand::Undo : UiCommand::None;
+    case UiButton::Surprise:
+      return UiCommand::Surprise;
+    case UiButton::SaveLook:
+      return UiCommand::SaveLook;
+    case UiButton::Look:
+      command_look_ = pressed_look_;
+      if (!choosing_replacement_) return UiCommand::OpenLook;
+      choosing_replacement_ = false;
+      changed();
+      return UiCommand::ReplaceLook;
+    // Start over acts only when held for kHoldSeconds (update).
+    case UiButton::StartOver:
+    case UiButton::Banner:
+    case UiButton::None:
       break;
   }
   return UiCommand::None;
@@ -414,6 +540,11 @@ bool HostUi::back_key(double now) {
   update(now);
   if (gate_for_) {
     gate_key(GateKey::Cancel, now);
+    return true;
+  }
+  if (choosing_replacement_) {
+    choosing_replacement_ = false;
+    changed();
     return true;
   }
   if (!dialogs_.empty()) {
@@ -466,8 +597,28 @@ bool HostUi::update(double now) {
       ask_gate(GateFor::Corner, now);
     }
   }
+  if (hold_since_) {
+    const double held = now - *hold_since_;
+    hold_progress_ = static_cast<float>(std::clamp(held / kHoldSeconds, 0.0, 1.0));
+    change = true;
+    if (held >= kHoldSeconds) {
+      // Held long enough: start over acts now; a portrait asks before its look is deleted.
+      if (pressed_ == UiButton::StartOver) pending_ = UiCommand::StartOver;
+      if (pressed_ == UiButton::Look) {
+        dialogs_.push_back({Dialog::Kind::DeleteLook, "Delete this look?",
+                            "It cannot be brought back.", pressed_look_});
+      }
+      pressed_ = UiButton::None;
+      hold_since_.reset();
+      hold_progress_ = 0.0f;
+    }
+  }
   if (change) changed();
   return change;
+}
+
+UiCommand HostUi::take_command() {
+  return std::exchange(pending_, UiCommand::None);
 }
 
 double HostUi::next_deadline() const {
@@ -476,6 +627,11 @@ double HostUi::next_deadline() const {
   if (ad_since_ && !ad_closable_) next = std::min(next, *ad_since_ + kAdLockSeconds);
   if (corner_held_since_)
     next = std::min(next, *corner_held_since_ + kCornerHoldSeconds / kHoldSteps);
+  // The ring fills in thirtieths of the hold.
+  if (hold_since_) {
+    const double step = kHoldSeconds / 30.0;
+    next = std::min(next, *hold_since_ + step * (std::floor(hold_progress_ * 30.0) + 1.0));
+  }
   return next;
 }
 

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
-// What the desktop host shows over the game: the "More games" badge, the camera badge of the
-// dressing rooms, toasts, message and leave dialogs, the house advertisement card, the grown-ups'
-// gate and the placeholder banner. While a dialog, the gate or the card is up, every press belongs
-// to the host and the game sees none of it. Every host control is at least 48 x 48 points.
+// What the desktop host shows over the game: the "More games" badge, the camera badge and the
+// extras of the dressing rooms (undo, start over held one second, surprise me, the heart and the
+// saved looks' portraits), toasts, dialogs, the house advertisement card, the grown-ups' gate and
+// corner and the placeholder banner. While a dialog, the gate, the corner or the card is up, every
+// press belongs to the host and the game sees none of it. Every host control is at least 48 x 48
+// points.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -14,6 +18,8 @@
 
 #include "grownup_gate.h"
 #include "host/driver/photo.h"
+#include "host/driver/room_badges.h"
+#include "tarnix/image.h"
 
 namespace wardrova::desktop {
 
@@ -30,6 +36,11 @@ enum class UiButton {
   DialogYes,
   DialogNo,
   Banner,
+  Undo,
+  StartOver,
+  Surprise,
+  SaveLook,
+  Look,
   Gate0,
   Gate1,
   Gate2,
@@ -51,19 +62,45 @@ enum class UiButton {
 UiButton gate_button(GateKey key);
 
 // What the host must do after an input the overlay handled. Share: a grown-up let the picture the
-// game handed over leave.
-// ToggleGate and DeleteEverything come from the grown-ups' corner.
-enum class UiCommand { None, Quit, TakePhoto, Share, ToggleGate, DeleteEverything };
+// game handed over leave. ToggleGate and DeleteEverything come from the grown-ups' corner. The
+// look commands are about command_look().
+enum class UiCommand {
+  None,
+  Quit,
+  TakePhoto,
+  Share,
+  ToggleGate,
+  DeleteEverything,
+  Undo,
+  StartOver,
+  Surprise,
+  SaveLook,
+  OpenLook,
+  ReplaceLook,
+  DeleteLook,
+};
 
 // What waits behind the grown-ups' gate.
 enum class GateFor { Share, Photo, MoreGames, Corner };
 
+// The dressing room extras on show: each badge's box (none: not shown, in RoomBadge order), one
+// box and picture per saved look, and whether there is anything to undo. `pictures_revision`
+// changes whenever the pictures do.
+struct ExtrasView {
+  std::array<std::optional<UiRect>, driver::kRoomBadgeCount> badges{};
+  std::vector<UiRect> portraits;
+  std::vector<tarnix::Image> pictures;
+  std::uint64_t pictures_revision = 0;
+  bool can_undo = false;
+};
+
 struct Dialog {
-  // Leave and DeleteAll are questions (No / Yes), a message has OK.
-  enum class Kind { Message, Leave, DeleteAll };
+  // Leave, DeleteAll and DeleteLook ask No or Yes; a message has OK.
+  enum class Kind { Message, Leave, DeleteAll, DeleteLook };
   Kind kind = Kind::Message;
   std::string title;
   std::string text;
+  std::size_t look = 0;  // DeleteLook: which look (0-based)
 };
 
 class HostUi {
@@ -76,6 +113,8 @@ class HostUi {
 
   // The smallest side of a host control, in points.
   static constexpr float kMinTargetPoints = 48.0f;
+  // Start over and deleting a look are held this long.
+  static constexpr double kHoldSeconds = 1.0;
 
   void set_view_size(int width, int height);
   // Drawable pixels per window point (2 on a HiDPI screen).
@@ -98,6 +137,11 @@ class HostUi {
   void show_message(std::string title, std::string text);
   // The "Leave Wardrova?" dialog; asking again while it is up changes nothing.
   void ask_leave();
+  void set_extras(ExtrasView view);
+  const ExtrasView& extras() const { return extras_; }
+  // Six looks are saved: the next tap on a portrait replaces that look; any other press cancels.
+  void ask_which_look_to_replace(double now);
+  bool choosing_replacement() const { return choosing_replacement_; }
 
   // The grown-ups' gate before anything leaves the game (on unless switched off); while it is off
   // ask_gate() lets everything through at once.
@@ -125,8 +169,10 @@ class HostUi {
   double corner_hold(double now) const;
 
   // --- Input ----------------------------------------------------------------------------------
-  // True when the host takes this press (and the rest of that pointer's gesture).
-  bool press(float x, float y, double now = 0.0);
+  // True when the host takes this press (and the rest of that pointer's gesture). A hold is timed
+  // from `now`.
+  bool press(float x, float y, double now);
+  bool press(float x, float y) { return press(x, y, 0.0); }
   // The release of a pointer the host took: a button acts when pressed and released on it.
   UiCommand release(float x, float y, double now);
   // True when the host used the back key (a dialog or the card was up).
@@ -138,8 +184,18 @@ class HostUi {
   UiCommand photo_key(double now);
 
   // --- Time -----------------------------------------------------------------------------------
-  // Ends an expired toast and unlocks the card's close button; true when the picture changed.
+  // Ends an expired toast, unlocks the card's close button and times a hold; true when the picture
+  // changed.
   bool update(double now);
+  // The command a hold completed (start over), once; None otherwise.
+  UiCommand take_command();
+  // The look the last look command is about (0-based).
+  std::size_t command_look() const { return command_look_; }
+  // 0..1 while start over or a portrait is held, else 0.
+  float hold_progress() const { return hold_progress_; }
+  UiButton held_button() const { return hold_since_ ? pressed_ : UiButton::None; }
+  // The portrait pressed last (0-based).
+  std::size_t pressed_look() const { return pressed_look_; }
   // The next time update() has work (infinity when none).
   double next_deadline() const;
 
@@ -179,13 +235,20 @@ class HostUi {
   UiRect gate_entry_rect() const;
   // The smallest side of a host control in window pixels.
   float min_target() const { return kMinTargetPoints * pixel_ratio_; }
+  // A badge of the extras, or look `index`'s portrait; empty while not shown.
+  UiRect extras_badge_rect(driver::RoomBadge badge) const;
+  UiRect portrait_rect(std::size_t index) const;
   // The bottom of the area the toast sits above (the banner's or the camera badge's top, or the
   // window's bottom).
   float toast_baseline() const;
 
  private:
-  // The button under (x, y) among those active now, topmost first.
-  UiButton hit(float x, float y) const;
+  // The button under (x, y) among those active now, topmost first (a portrait's index in `look`).
+  UiButton hit(float x, float y, std::size_t* look = nullptr) const;
+  UiButton hit_extras(float x, float y, std::size_t* look) const;
+  bool extras_in_bars() const;
+  UiRect bar_cell(int slot) const;
+  void end_hold(double now);
   UiCommand activate(UiButton button, double now);
   UiCommand gate_key(GateKey key, double now);
   UiCommand passed(GateFor what, double now);
@@ -221,6 +284,13 @@ class HostUi {
   std::deque<Dialog> dialogs_;
   UiButton pressed_ = UiButton::None;
   std::uint64_t revision_ = 0;
+  ExtrasView extras_;
+  std::size_t pressed_look_ = 0;
+  std::size_t command_look_ = 0;
+  bool choosing_replacement_ = false;
+  std::optional<double> hold_since_;
+  float hold_progress_ = 0.0f;
+  UiCommand pending_ = UiCommand::None;
 };
 
 }  // namespace wardrova::desktop

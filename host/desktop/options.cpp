@@ -15,6 +15,7 @@ enum class Key {
   Resources,
   NoAds,
   NoGate,
+  NoExtras,
   Banner,
   AnalyticsLog,
   WindowSize,
@@ -38,6 +39,8 @@ constexpr std::array kOptions{
     OptionInfo{Key::NoAds, "--no-ads", "", "never show the full-screen advertisement card"},
     OptionInfo{Key::NoGate, "--no-gate", "",
                "no grown-ups' question before a picture, a photo or \"More games\""},
+    OptionInfo{Key::NoExtras, "--no-extras", "",
+               "no undo, start over, surprise me or saved looks in the dressing rooms"},
     OptionInfo{Key::Banner, "--banner", "PERCENT",
                "the game keeps PERCENT (1-100) of the window height; a placeholder\n"
                "banner fills the rest at the bottom"},
@@ -61,7 +64,10 @@ constexpr std::string_view kControls =
     "  F3                      pretend an ad video was watched\n"
     "  Enter                   OK / Yes in a dialog\n"
     "  P, or the camera badge  in a dressing room: save a photo of the princess\n"
-    "                          into the pictures folder\n";
+    "                          into the pictures folder\n"
+    "  the room's other badges undo, start over (hold 1 s), surprise me, save the\n"
+    "                          look (heart); a portrait wears its look again, held\n"
+    "                          1 s it asks to delete it\n";
 
 std::optional<int> parse_int(std::string_view text) {
   int value = 0;
@@ -99,6 +105,9 @@ std::optional<std::string> apply(Key key, std::string_view value, Options& optio
       break;
     case Key::NoGate:
       options.no_gate = true;
+      break;
+    case Key::NoExtras:
+      options.no_extras = true;
       break;
     case Key::Help:
       options.help = true;

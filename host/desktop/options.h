@@ -24,6 +24,8 @@ struct Options {
   bool no_ads = false;
   // No grown-ups' gate before anything leaves the game.
   bool no_gate = false;
+  // No undo, start over, surprise or saved looks in the dressing rooms.
+  bool no_extras = false;
   // Percent of the window height the game keeps; the rest is the placeholder banner.
   std::optional<int> banner_percent;
   std::optional<std::string> analytics_log;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Cairo drawing of the host overlay, back to front: banner, badges, advertisement card, dialog,
-// toast. Cairo works in premultiplied ARGB; the result is turned into straight RGBA at the end.
+// Cairo drawing of the host overlay, back to front: banner, badges, the room's extras and saved
+// looks, advertisement card, dialog, toast. Cairo works in premultiplied ARGB; the result is turned
+// into straight RGBA at the end.
 #include "overlay_painter.h"
 
 #include <cairo.h>
@@ -132,6 +133,141 @@ void paint_photo_badge(cairo_t* cr, const HostUi& ui) {
   cairo_arc(cr, cx, cy, s * 0.09, 0, 2 * M_PI);
   set_colour(cr, kWhite);
   cairo_fill(cr);
+}
+
+// [extras] Pink tiles with white glyphs, drawn in a unit square scaled to the tile.
+void glyph_undo(cairo_t* cr) {
+  cairo_arc(cr, 0.52, 0.56, 0.22, M_PI, 2.2 * M_PI);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 0.17, 0.56);
+  cairo_line_to(cr, 0.30, 0.40);
+  cairo_line_to(cr, 0.40, 0.58);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void glyph_start_over(cairo_t* cr) {
+  cairo_arc(cr, 0.5, 0.5, 0.22, -0.35 * M_PI, 1.45 * M_PI);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 0.56, 0.17);
+  cairo_line_to(cr, 0.70, 0.30);
+  cairo_line_to(cr, 0.53, 0.37);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void glyph_star(cairo_t* cr) {
+  for (int i = 0; i < 10; ++i) {
+    const double r = i % 2 == 0 ? 0.30 : 0.13;
+    const double a = -M_PI / 2 + i * M_PI / 5;
+    const double x = 0.5 + r * std::cos(a), y = 0.53 + r * std::sin(a);
+    if (i == 0) {
+      cairo_move_to(cr, x, y);
+    } else {
+      cairo_line_to(cr, x, y);
+    }
+  }
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void glyph_heart(cairo_t* cr) {
+  cairo_move_to(cr, 0.5, 0.78);
+  cairo_curve_to(cr, 0.12, 0.55, 0.18, 0.22, 0.5, 0.36);
+  cairo_curve_to(cr, 0.82, 0.22, 0.88, 0.55, 0.5, 0.78);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+// A white ring over the tile's edge, filled clockwise from the top as a hold goes on.
+void paint_hold_ring(cairo_t* cr, const UiRect& r, float progress) {
+  if (progress <= 0.0f) return;
+  const double radius = r.w * 0.46;
+  cairo_new_path(cr);
+  cairo_arc(cr, r.x + r.w / 2, r.y + r.h / 2, radius, -M_PI / 2, -M_PI / 2 + 2 * M_PI * progress);
+  cairo_set_line_width(cr, std::max(2.0, r.w * 0.08));
+  set_colour(cr, kWhite);
+  cairo_stroke(cr);
+}
+
+void paint_extras_badge(cairo_t* cr, const HostUi& ui, driver::RoomBadge badge) {
+  const UiRect r = ui.extras_badge_rect(badge);
+  if (r.w <= 0) return;
+  const bool greyed = badge == driver::RoomBadge::Undo && !ui.extras().can_undo;
+  fill_rounded(cr, r, r.w * 0.24, greyed ? kGrey : kPink);
+  cairo_save(cr);
+  cairo_translate(cr, r.x, r.y);
+  cairo_scale(cr, r.w, r.h);
+  set_colour(cr, greyed ? Colour{0.85, 0.85, 0.87} : kWhite);
+  cairo_set_line_width(cr, 0.08);
+  switch (badge) {
+    case driver::RoomBadge::Undo:
+      glyph_undo(cr);
+      break;
+    case driver::RoomBadge::StartOver:
+      glyph_start_over(cr);
+      break;
+    case driver::RoomBadge::Surprise:
+      glyph_star(cr);
+      break;
+    case driver::RoomBadge::SaveLook:
+      glyph_heart(cr);
+      break;
+  }
+  cairo_restore(cr);
+  if (badge == driver::RoomBadge::StartOver && ui.held_button() == UiButton::StartOver) {
+    paint_hold_ring(cr, r, ui.hold_progress());
+  }
+}
+
+// A portrait (straight RGBA) scaled into its tile, 3 : 4 inside the square, on white.
+void paint_portrait(cairo_t* cr, const UiRect& r, const tarnix::Image& picture, bool highlight) {
+  fill_rounded(cr, r, r.w * 0.12, highlight ? kPink : kWhite);
+  if (picture.width <= 0 || picture.height <= 0) return;
+  Surface image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height),
+                cairo_surface_destroy);
+  if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return;
+  cairo_surface_flush(image.get());
+  unsigned char* data = cairo_image_surface_get_data(image.get());
+  const int stride = cairo_image_surface_get_stride(image.get());
+  for (int y = 0; y < picture.height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride);
+    for (int x = 0; x < picture.width; ++x) {
+      const std::uint8_t* p = &picture.rgba[(std::size_t(y) * picture.width + x) * 4];
+      const unsigned a = p[3];
+      const auto pre = [a](unsigned c) { return (c * a + 127) / 255; };
+      row[x] = (a << 24) | (pre(p[0]) << 16) | (pre(p[1]) << 8) | pre(p[2]);
+    }
+  }
+  cairo_surface_mark_dirty(image.get());
+  const double inner_h = r.h * 0.9;
+  const double scale = inner_h / picture.height;
+  const double inner_w = picture.width * scale;
+  cairo_save(cr);
+  cairo_translate(cr, r.x + (r.w - inner_w) / 2, r.y + (r.h - inner_h) / 2);
+  cairo_scale(cr, scale, scale);
+  cairo_set_source_surface(cr, image.get(), 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+void paint_extras(cairo_t* cr, const HostUi& ui) {
+  for (driver::RoomBadge b : {driver::RoomBadge::Undo, driver::RoomBadge::StartOver,
+                              driver::RoomBadge::Surprise, driver::RoomBadge::SaveLook}) {
+    paint_extras_badge(cr, ui, b);
+  }
+  const ExtrasView& view = ui.extras();
+  for (std::size_t i = 0; i < view.portraits.size(); ++i) {
+    const tarnix::Image empty;
+    paint_portrait(cr, ui.portrait_rect(i), i < view.pictures.size() ? view.pictures[i] : empty,
+                   ui.choosing_replacement());
+  }
+  if (ui.held_button() == UiButton::Look) {
+    // The held portrait is the one pressed; its ring says how long until the question.
+    for (std::size_t i = 0; i < view.portraits.size(); ++i) {
+      if (ui.pressed_look() == i) paint_hold_ring(cr, ui.portrait_rect(i), ui.hold_progress());
+    }
+  }
 }
 
 void paint_close_button(cairo_t* cr, const HostUi& ui) {
@@ -373,6 +509,7 @@ tarnix::Image paint_overlay(const HostUi& ui, double now) {
   paint_banner(cr.get(), ui);
   paint_badge(cr.get(), ui);
   paint_photo_badge(cr.get(), ui);
+  paint_extras(cr.get(), ui);
   paint_ad(cr.get(), ui);
   paint_corner_badge(cr.get(), ui, now);
   paint_corner(cr.get(), ui);

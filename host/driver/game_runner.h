@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/design_space.h"
+#include "host/driver/dressing_extras.h"
 #include "host/driver/recording_host.h"
 #include "host/driver/temp_dir.h"
 #include "tarnix/audio.h"
@@ -66,6 +67,8 @@ class GameRunner {
   const RunnerOptions& options() const { return options_; }
   const std::string& data_dir() const { return data_dir_; }
   RecordingHost& host() { return host_; }
+  // Undo, start over, surprise me and saved looks of the dressing room on show.
+  DressingExtras& extras() { return extras_; }
   // The audio backend when it records what the game asked for as the null backend does (the one
   // installed at construction, the web's); null once a host put another in its place.
   tarnix::NullAudioBackend* null_audio() const;
@@ -119,6 +122,7 @@ class GameRunner {
   std::string data_dir_;
   std::unique_ptr<tarnix::Engine> engine_;
   RecordingHost host_;
+  DressingExtras extras_{*this};
 };
 
 }  // namespace driver

@@ -8,7 +8,9 @@
 #include <cstdio>
 
 #include "app/design_space.h"
+#include "game/room_extras.h"
 #include "host/driver/game_runner.h"
+#include "host/driver/room_badges.h"
 #include "tarnix/image.h"
 #include "tarnix/log.h"
 
@@ -45,31 +47,8 @@ std::string photo_file_name(int princess, const std::tm& local_time, int attempt
   return dated_png_name(stem, local_time, attempt);
 }
 
-// The design rectangle goes through the room layer's transform (a banner's squeeze scales the
-// scene), then to frame pixels; the square keeps to the corner nearest the frame's own corner.
 std::optional<PixelRect> photo_badge_in_view(const GameRunner& runner) {
-  const tarnix::Layer* room = runner.screen();
-  if (room == nullptr || dressing_room_princess(room->name()) == 0) return std::nullopt;
-  const tarnix::Rect world = room->node_to_world_transform().apply(kPhotoBadgeDesignRect);
-  const tarnix::Vec2 top_left = runner.design_to_view({world.min_x(), world.max_y()});
-  const tarnix::Vec2 bottom_right = runner.design_to_view({world.max_x(), world.min_y()});
-  const float w = bottom_right.x - top_left.x;
-  const float h = bottom_right.y - top_left.y;
-  const float side = std::min(w, h);
-  if (!(side > 0.0f)) return std::nullopt;
-  constexpr float kMidX = kDesignWidth / 2.0f;
-  constexpr float kMidY = kDesignHeight / 2.0f;
-  const float cx = kPhotoBadgeDesignRect.min_x() + kPhotoBadgeDesignRect.size.width / 2.0f;
-  const float cy = kPhotoBadgeDesignRect.min_y() + kPhotoBadgeDesignRect.size.height / 2.0f;
-  const float x = cx < kMidX ? top_left.x : bottom_right.x - side;
-  const float y = cy < kMidY ? bottom_right.y - side : top_left.y;
-  return PixelRect{x, y, side, side};
-}
-
-std::optional<std::vector<std::uint8_t>> capture_frame_png(GameRunner& runner) {
-  auto png = tarnix::encode_png(runner.frame());
-  if (!png) tarnix::log("photo: cannot encode the frame");
-  return png;
+  return room_rect_in_view(runner, kPhotoBadgeDesignRect);
 }
 
 std::optional<Photo> take_photo(GameRunner& runner, const std::tm& local_time) {
@@ -78,8 +57,20 @@ std::optional<Photo> take_photo(GameRunner& runner, const std::tm& local_time) {
     tarnix::log("photo: no dressing room on show");
     return std::nullopt;
   }
-  auto png = capture_frame_png(runner);
-  if (!png) return std::nullopt;
+  // Drawn from the room's scene without its buttons, menus and open panel: the princess and her
+  // background, at the frame's size.
+  const tarnix::Image frame = runner.frame();
+  std::optional<tarnix::Image> drawn =
+      extras::draw_princess(runner.screen(), frame.width, frame.height);
+  if (!drawn) {
+    tarnix::log("photo: cannot draw the princess");
+    return std::nullopt;
+  }
+  auto png = tarnix::encode_png(*drawn);
+  if (!png) {
+    tarnix::log("photo: cannot encode the photo");
+    return std::nullopt;
+  }
   return Photo{princess, local_time, std::move(*png)};
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A photo of the princess, for every host: which dressing room is on show, the photo's file name,
-// where the host's camera badge goes and the capture itself (the game's own frame, never the host's
-// overlays). The badge's corner is clear of every button and thumbnail of every room, in both views
-// and with any panel open; the photo tests walk the rooms to hold that.
+// where the host's camera badge goes and the capture itself (the room's scene drawn without its
+// controls, never the host's overlays). The badge's corner is clear of every button and thumbnail
+// of every room, in both views and with any panel open; the photo tests walk the rooms to hold
+// that.
 #pragma once
 
 #include <array>
@@ -58,10 +59,6 @@ struct PixelRect {
 // while no dressing room runs on its own (other screens, transitions).
 std::optional<PixelRect> photo_badge_in_view(const GameRunner& runner);
 
-// The game's current frame (drawn now if anything changed) as PNG bytes, at the frame's size.
-// Nothing (and a log line) when it cannot be encoded.
-std::optional<std::vector<std::uint8_t>> capture_frame_png(GameRunner& runner);
-
 struct Photo {
   int princess = 0;
   std::tm taken{};  // local time
@@ -69,8 +66,9 @@ struct Photo {
   std::string file_name(int attempt = 1) const { return photo_file_name(princess, taken, attempt); }
 };
 
-// The photo of the princess on show; nothing (and a log line) outside a dressing room or when the
-// capture fails.
+// The photo of the princess on show: her room's scene at the frame's size with the room's buttons,
+// menus, panel and thumbnails left out. Nothing (and a log line) outside a dressing room or when
+// the drawing fails.
 std::optional<Photo> take_photo(GameRunner& runner, const std::tm& local_time);
 
 }  // namespace driver

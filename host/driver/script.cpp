@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
@@ -18,7 +19,7 @@ namespace {
 
 // [lexing] --------------------------------------------------------------------------------------
 
-enum class Shape { None, Point, Seconds, Count, Size, Text, Path };
+enum class Shape { None, Point, Seconds, Count, Size, Text, Path, Extra };
 
 struct CommandInfo {
   std::string_view name;
@@ -26,15 +27,16 @@ struct CommandInfo {
   Shape shape;
 };
 
-// How each shape's arguments are written, for the driver's --help.
-constexpr std::array<std::string_view, 7> kShapeUsage{
-    "", " X Y", " SECONDS", " FRAMES", " WIDTH HEIGHT", " [TEXT]", " FILE"};
+// How each shape's arguments are written, for the driver's --help (an extra's by its name).
+constexpr std::array<std::string_view, 8> kShapeUsage{
+    "", " X Y", " SECONDS", " FRAMES", " WIDTH HEIGHT", " [TEXT]", " FILE", ""};
+constexpr std::array<std::string_view, 3> kExtraUsage{"", " SEED", " N"};
 
 // An unknown command is echoed back this long at most, so a line of junk stays one readable line.
 constexpr std::size_t kMaxEchoedName = 40;
 
 // "host NAME" commands are looked up with their two words.
-constexpr std::array<CommandInfo, 16> kCommands{{
+constexpr std::array<CommandInfo, 17> kCommands{{
     {"tap", CommandKind::Tap, Shape::Point},
     {"down", CommandKind::Down, Shape::Point},
     {"move", CommandKind::Move, Shape::Point},
@@ -51,6 +53,7 @@ constexpr std::array<CommandInfo, 16> kCommands{{
     {"host saveShareCallback", CommandKind::HostShareCallback, Shape::None},
     {"screenshot", CommandKind::Screenshot, Shape::Path},
     {"dump", CommandKind::Dump, Shape::Path},
+    {"extra", CommandKind::Extra, Shape::Extra},
 }};
 
 // Limits that keep a script from running for ever or asking for absurd surfaces.
@@ -130,6 +133,27 @@ std::optional<long long> to_integer(std::string_view word) {
 
 // [parsing] -------------------------------------------------------------------------------------
 
+std::optional<std::string> parse_extra(const std::vector<std::string_view>& args,
+                                       Command& command) {
+  const ExtraInfo* info = args.empty() ? nullptr : extra_named(args[0]);
+  if (info == nullptr) {
+    return "expected undo, start-over, surprise SEED, save-look, replace-look N, open-look N or "
+           "delete-look N";
+  }
+  command.extra = info->kind;
+  const std::size_t wanted = info->argument == ExtraArgument::None ? 1 : 2;
+  if (args.size() != wanted) return std::string(info->name) + ": wrong number of arguments";
+  if (info->argument == ExtraArgument::None) return std::nullopt;
+  const auto n = to_integer(args[1]);
+  if (info->argument == ExtraArgument::Seed) {
+    if (!n || *n < 0 || *n > 0xFFFFFFFFLL) return "surprise: the seed must be from 0 to 4294967295";
+  } else if (!n || *n < 1 || *n > 6) {
+    return std::string(info->name) + ": the look must be from 1 to 6";
+  }
+  command.number = static_cast<std::uint32_t>(*n);
+  return std::nullopt;
+}
+
 // Fills the command's arguments from `rest`; returns the reason when they do not fit the shape.
 std::optional<std::string> parse_arguments(Shape shape, std::string_view rest, Command& command) {
   const std::vector<std::string_view> args = words(rest);
@@ -186,6 +210,8 @@ std::optional<std::string> parse_arguments(Shape shape, std::string_view rest, C
       if (trim(rest).empty()) return "expected a file name";
       command.text = std::string(trim(rest));
       return std::nullopt;
+    case Shape::Extra:
+      return parse_extra(args, command);
   }
   return "unknown argument shape";
 }
@@ -264,6 +290,13 @@ ParsedScript parse_script(std::string_view text) {
 std::string script_usage() {
   std::string out;
   for (const CommandInfo& info : kCommands) {
+    if (info.shape == Shape::Extra) {
+      for (const ExtraInfo& e : kExtras) {
+        out += "  " + std::string(info.name) + " " + std::string(e.name) +
+               std::string(kExtraUsage[static_cast<std::size_t>(e.argument)]) + "\n";
+      }
+      continue;
+    }
     out += "  " + std::string(info.name) +
            std::string(kShapeUsage[static_cast<std::size_t>(info.shape)]);
     if (info.kind == CommandKind::Dump) out += "|-";
@@ -337,6 +370,11 @@ bool run_one(GameRunner& runner, const Command& c, std::ostream& out) {
       return runner.save_screenshot(c.text);
     case CommandKind::Dump:
       return write_dump(runner, c.text, out);
+    case CommandKind::Extra:
+      // What the extra did is in its log line; a script goes on either way, as after a tap.
+      runner.extras().run(c.extra, c.extra == ExtraKind::Surprise ? c.number : c.number - 1);
+      runner.step();
+      return true;
   }
   return true;
 }

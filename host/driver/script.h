@@ -3,6 +3,7 @@
 // whole before anything runs; the first bad line is reported with its number and the reason.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/driver/dressing_extras.h"
 #include "tarnix/geometry.h"
 
 namespace driver {
@@ -33,6 +35,7 @@ enum class CommandKind {
   HostShareCallback,
   Screenshot,
   Dump,
+  Extra,
 };
 
 struct Command {
@@ -44,6 +47,9 @@ struct Command {
   int width = 0;       // surface-init
   int height = 0;
   std::string text;  // host ScaleMyView text; screenshot / dump path ("-" is stdout for dump)
+  // extra: which one (`extra NAME [N]`) and its number: the seed, or the look (1-based)
+  ExtraKind extra = ExtraKind::Undo;
+  std::uint32_t number = 0;
 };
 
 struct ScriptError {

@@ -27,6 +27,9 @@ void wardrova_js_share(const std::uint8_t* png, int size);
 char* wardrova_js_missing_host_methods();
 // The settings file changed: the page keeps this text in the browser's storage.
 void wardrova_js_store_settings(const char* text);
+// Another file of the data directory (the saved looks, a damaged looks file kept aside): the page
+// keeps it in the same storage under its name.
+void wardrova_js_store_file(const char* name, const char* text);
 
 // Sound through Web Audio; paths are files of the page's file system.
 void wardrova_js_play_music(const char* path, int loop);

@@ -37,6 +37,9 @@ mergeInto(LibraryManager.library, {
   wardrova_js_store_settings: function (text) {
     Module.host.storeSettings(UTF8ToString(text));
   },
+  wardrova_js_store_file: function (name, text) {
+    Module.host.storeFile(UTF8ToString(name), UTF8ToString(text));
+  },
   wardrova_js_play_music: function (path, loop) {
     Module.host.audio.playMusic(UTF8ToString(path), loop !== 0);
   },

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/host_classes.h"
+#include "app/outside_names.h"
 #include "host/driver/recording_host.h"
 #include "js_bridge.h"
 #include "tarnix/director.h"
@@ -104,6 +105,7 @@ WebHost::WebHost(int width, int height, bool gpu) {
   engine.texture_cache().pictures_come_later(true);
   // What the page restored from storage is what is stored: no write at start.
   stored_settings_ = read_file(engine.settings().path());
+  open_saved_looks();
   runner_->launch();
   pacer_.restart(now_seconds());
 }
@@ -161,6 +163,20 @@ void WebHost::resize(int width, int height) {
   director.set_frame_size(size);
   runner_->surface_init(width, height);
   runner_->engine().renderer().redraw_all();
+}
+
+// The page restored the looks file before the start; every later write goes back to the page, and
+// a damaged file kept aside is stored under its own name so that nothing is lost on a reload.
+void WebHost::open_saved_looks() {
+  driver::DressingExtras& extras = runner_->extras();
+  extras.set_on_written([](const std::string& text) {
+    wardrova_js_store_file(std::string(outside_names::kSavedLooksFile).c_str(), text.c_str());
+  });
+  const std::string& aside = extras.store().kept_aside();
+  if (aside.empty()) return;
+  const std::string text = read_file(aside);
+  const std::string name = aside.substr(aside.rfind('/') + 1);
+  wardrova_js_store_file(name.c_str(), text.c_str());
 }
 
 // Only after a flush is the file read: the engine writes it whole (a temporary file renamed over

@@ -59,6 +59,7 @@ class WebHost {
 
  private:
   void store_settings_if_changed();
+  void open_saved_looks();
 
   std::unique_ptr<driver::GameRunner> runner_;
   WebServices services_;

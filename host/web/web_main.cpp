@@ -19,10 +19,12 @@
 #include "host/driver/dump.h"
 #include "host/driver/frame_agreement.h"
 #include "host/driver/photo.h"
+#include "host/driver/room_badges.h"
 #include "host/driver/script.h"
 #include "screens/levelselection.h"
 #include "tarnix/director.h"
 #include "tarnix/gl_renderer.h"
+#include "tarnix/image.h"
 #include "tarnix/log.h"
 #include "tarnix/renderer.h"
 #include "tarnix/touch.h"
@@ -215,6 +217,58 @@ EMSCRIPTEN_KEEPALIVE const char* wardrova_take_photo(const char* path) {
              static_cast<std::streamsize>(photo->png.size()));
   if (file.good()) reply = photo->file_name();
   return reply.c_str();
+}
+
+// The dressing room's extras for the page, in canvas pixels: {"badges": [undo, start over,
+// surprise, heart] as [x, y, width, height] or null, "portraits": one box per saved look,
+// "canUndo", "looks": the looks' revision}; null outside a dressing room.
+EMSCRIPTEN_KEEPALIVE const char* wardrova_extras() {
+  if (!host || host->runner().extras().princess() == 0) return answer(nullptr);
+  driver::GameRunner& runner = host->runner();
+  const auto box = [](const std::optional<driver::PixelRect>& r) {
+    return r ? nlohmann::ordered_json{r->x, r->y, r->w, r->h} : nlohmann::ordered_json(nullptr);
+  };
+  nlohmann::ordered_json badges = nlohmann::ordered_json::array();
+  for (std::size_t i = 0; i < driver::kRoomBadgeCount; ++i) {
+    badges.push_back(box(driver::room_badge_in_view(runner, static_cast<driver::RoomBadge>(i))));
+  }
+  nlohmann::ordered_json portraits = nlohmann::ordered_json::array();
+  const std::size_t looks = runner.extras().look_count();
+  for (std::size_t i = 0; i < looks; ++i)
+    portraits.push_back(box(driver::look_portrait_in_view(runner, i)));
+  return answer({{"badges", std::move(badges)},
+                 {"portraits", std::move(portraits)},
+                 {"canUndo", runner.extras().can_undo()},
+                 {"looks", runner.extras().looks_revision()},
+                 {"princess", runner.extras().princess()}});
+}
+
+// A badge or portrait pressed on the page: "undo", "start-over", "surprise" (n: the seed),
+// "save-look", "replace-look", "open-look", "delete-look" (n: the look, 0-based). Answers "done",
+// "nothing", "full" (six looks: ask which to replace) or "not-saved" (the storage failed).
+EMSCRIPTEN_KEEPALIVE const char* wardrova_extra(const char* name, double n) {
+  static constexpr const char* kResults[] = {"done", "nothing", "full", "not-saved"};
+  const driver::ExtraInfo* extra = name != nullptr ? driver::extra_named(name) : nullptr;
+  if (!host || extra == nullptr || !(n >= 0.0 && n <= 4294967295.0)) return kResults[1];
+  const auto result = host->runner().extras().run(extra->kind, static_cast<std::uint32_t>(n));
+  return kResults[static_cast<int>(result)];
+}
+
+// The saved looks' portraits of the princess on show as PNG files "<prefix><n>.png" (n from 0);
+// their number.
+EMSCRIPTEN_KEEPALIVE int wardrova_look_portraits(const char* prefix) {
+  if (!host || prefix == nullptr) return 0;
+  int written = 0;
+  for (const tarnix::Image& picture : host->runner().extras().portraits()) {
+    const auto png = tarnix::encode_png(picture);
+    std::ofstream file(std::string(prefix) + std::to_string(written) + ".png",
+                       std::ios::binary | std::ios::trunc);
+    if (png)
+      file.write(reinterpret_cast<const char*>(png->data()),
+                 static_cast<std::streamsize>(png->size()));
+    ++written;
+  }
+  return written;
 }
 
 // For the browser test's figures: one game frame of 1/60 s as the headless driver steps, drawn

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # End to end: the real wardrova window under Xvfb, played with xdotool (play, start, first princess)
 # and captured; the capture must match the headless driver's picture of the same state, with the
-# camera badge over it. The key P and a click on the badge each save a photo: the game's picture
-# without the badge. Left alone on the splash and in the room, the process's CPU time is reported
-# (a figure, not a check: the host waits for input while the game rests).
+# camera badge over it. The key P and a click on the badge each save a photo: the princess without
+# the badge and without the room's own buttons. Left alone on the splash and in the room, the
+# process's CPU time is reported (a figure, not a check: the host waits for input while the game
+# rests).
 # usage: desktop_e2e.sh WARDROVA WARDROVA_HEADLESS RESOURCES OUTDIR [RENDERER]
 # RENDERER (gl or cpu) is passed as --renderer; without it the game's default draws.
 # Exit 77 (skipped) when the X tools are missing or no X server can be started.
@@ -97,8 +98,19 @@ covered=$(differing "$out/desktop-badge.png" "$out/headless-badge.png" "$out/bad
 echo "badge pixels over the game: $covered of 6400"
 [ "$covered" -ge 3200 ] || fail "no camera badge in the room's corner (see $out/desktop-badge.png)"
 
-# Outside the badge, at most 1 % of the window may differ.
-hide_badge() { convert "$1" -fill black -draw "rectangle 16,928 95,1007" "$2" || fail "cannot mask $1"; }
+# The extras' badges (undo, start over, surprise, heart), window pixels.
+for extra in "104x104+128+896" "104x104+240+896" "104x104+352+896" "104x104+16+808"; do
+  convert "$out/desktop.png" -crop "$extra" +repage "$out/desktop-extra.png" || fail "cannot crop"
+  convert "$out/headless.png" -crop "$extra" +repage "$out/headless-extra.png" || fail "cannot crop"
+  covered=$(differing "$out/desktop-extra.png" "$out/headless-extra.png" "$out/extra-difference.png")
+  [ "$covered" -ge 5408 ] || fail "no extras badge at $extra (see $out/desktop-extra.png)"
+done
+
+# Outside the badges, at most 1 % of the window may differ.
+hide_badge() {
+  convert "$1" -fill black -draw "rectangle 16,928 95,1007" -draw "rectangle 128,896 455,999" \
+    -draw "rectangle 16,808 119,911" "$2" || fail "cannot mask $1"
+}
 hide_badge "$out/desktop.png" "$out/desktop-masked.png"
 hide_badge "$out/headless.png" "$out/headless-masked.png"
 limit=$((768 * 1024 / 100))
@@ -106,8 +118,11 @@ count=$(differing "$out/desktop-masked.png" "$out/headless-masked.png" "$out/dif
 echo "pixels differing: $count (limit $limit); expected $out/headless.png, actual $out/desktop.png"
 [ "$count" -le "$limit" ] || fail "the window does not show the dress-up room (see $out/difference.png)"
 
-# photo N: waits for the Nth photo of princess 1 in the pictures folder; it shows the room as the
-# headless driver does, the badge's corner included (the badge is not in it).
+# photo N: waits for the Nth photo of princess 1 in the pictures folder. Left of the button column,
+# where no room has a control, it shows the room as the headless driver does, the badge's corner
+# included (the badge is not in it); on the button column the buttons are gone.
+princess_area="470x880+0+144"
+controls_area="150x600+613+200"
 photo() {
   i=0
   while [ "$(ls "$out/pictures" 2>/dev/null | grep -c '^Wardrova-Princess1-[0-9]\{8\}-[0-9]\{6\}\(-[0-9]*\)\{0,1\}\.png$')" -lt "$1" ] &&
@@ -117,9 +132,18 @@ photo() {
   done
   shot=$(ls -t "$out/pictures"/Wardrova-Princess1-*.png 2>/dev/null | head -n 1)
   [ -n "$shot" ] && [ "$(ls "$out/pictures" | wc -l)" -eq "$1" ] || fail "photo $1 was not saved in $out/pictures"
-  count=$(differing "$shot" "$out/headless.png" "$out/photo-difference.png")
-  echo "photo $1: $shot, pixels differing: $count (limit $limit)"
+  convert "$shot" -crop "$princess_area" +repage "$out/photo-princess.png" || fail "cannot crop $shot"
+  convert "$out/headless.png" -crop "$princess_area" +repage "$out/headless-princess.png" ||
+    fail "cannot crop the headless picture"
+  count=$(differing "$out/photo-princess.png" "$out/headless-princess.png" "$out/photo-difference.png")
+  echo "photo $1: $shot, pixels differing beside the buttons: $count (limit $limit)"
   [ "$count" -le "$limit" ] || fail "photo $1 does not show the room (see $out/photo-difference.png)"
+  convert "$shot" -crop "$controls_area" +repage "$out/photo-controls.png" || fail "cannot crop $shot"
+  convert "$out/headless.png" -crop "$controls_area" +repage "$out/headless-controls.png" ||
+    fail "cannot crop the headless picture"
+  count=$(differing "$out/photo-controls.png" "$out/headless-controls.png" "$out/photo-controls-difference.png")
+  echo "photo $1: pixels differing on the button column: $count of 90000"
+  [ "$count" -ge 20000 ] || fail "photo $1 shows the room's buttons (see $out/photo-controls.png)"
   crop "$shot" "$out/photo-badge.png"
   count=$(differing "$out/photo-badge.png" "$out/headless-badge.png" "$out/photo-badge-difference.png")
   [ "$count" -le 64 ] || fail "photo $1 shows the host's badge (see $out/photo-badge.png)"
@@ -129,6 +153,25 @@ xdotool key --window "$window" p || fail "xdotool key p"
 photo 1
 click 56 56     # the camera badge's centre
 photo 2
+
+# extra LINE: waits for the log line the extras write.
+extra() {
+  i=0
+  while ! grep -q "$1" "$out/wardrova.log" && [ $i -lt 50 ]; do
+    sleep 0.1
+    i=$((i + 1))
+  done
+  grep -q "$1" "$out/wardrova.log" || fail "no \"$1\" after pressing its badge"
+}
+click 404 76    # surprise me
+extra "extras: surprise"
+xdotool mousemove --window "$window" 292 $((1024 - 76)) mousedown 1 || fail "xdotool mousedown"
+sleep 1.4       # start over is held for a second
+xdotool mouseup 1 || fail "xdotool mouseup"
+extra "extras: start over"
+click 68 164    # the heart
+extra "extras: saved look 1 of princess 1"
+[ -s "$out/data/looks.json" ] || fail "the saved look is not in $out/data/looks.json"
 
 # Asked to close (SIGTERM is a quit request to SDL), the host ends cleanly.
 kill "$game_pid"

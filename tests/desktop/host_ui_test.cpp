@@ -220,3 +220,141 @@ TEST_F(HostUiTest, LayoutFollowsTheWindowSize) {
 
 }  // namespace
 }  // namespace wardrova::desktop
+
+namespace wardrova::desktop {
+namespace {
+
+// The room's extras as the desktop host lays them out on a 768 x 1024 window, with two looks.
+class ExtrasUiTest : public testing::Test {
+ protected:
+  ExtrasUiTest() {
+    ui.set_view_size(768, 1024);
+    ExtrasView view;
+    for (std::size_t i = 0; i < driver::kRoomBadgeCount; ++i) {
+      const tarnix::Rect d = driver::kRoomBadgeDesignRects[i];
+      view.badges[i] = UiRect{d.min_x(), 1024 - d.max_y(), d.size.width, d.size.height};
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+      const tarnix::Rect d = driver::look_portrait_design_rect(i);
+      view.portraits.push_back({d.min_x(), 1024 - d.max_y(), d.size.width, d.size.height});
+    }
+    view.can_undo = true;
+    ui.set_extras(view);
+  }
+  Point at(driver::RoomBadge b) const {
+    const UiRect r = ui.extras_badge_rect(b);
+    return {r.x + r.w / 2, r.y + r.h / 2};
+  }
+  Point portrait(std::size_t i) const {
+    const UiRect r = ui.portrait_rect(i);
+    return {r.x + r.w / 2, r.y + r.h / 2};
+  }
+  // Pressed at `from`, the overlay updated at `from + held`, released there.
+  UiCommand hold(Point p, double held, double from = 10.0) {
+    EXPECT_TRUE(ui.press(p.x, p.y, from));
+    ui.update(from + held);
+    const UiCommand done = ui.take_command();
+    const UiCommand released = ui.release(p.x, p.y, from + held);
+    return done != UiCommand::None ? done : released;
+  }
+  HostUi ui;
+};
+
+TEST_F(ExtrasUiTest, StartOverActsOnlyAfterASecondsHold) {
+  struct Case {
+    double held;
+    UiCommand expected;
+  };
+  for (const Case& c :
+       {Case{0.0, UiCommand::None}, Case{0.5, UiCommand::None}, Case{0.9, UiCommand::None},
+        Case{1.0, UiCommand::StartOver}, Case{2.5, UiCommand::StartOver}}) {
+    EXPECT_EQ(hold(at(driver::RoomBadge::StartOver), c.held), c.expected) << c.held << " s";
+    EXPECT_EQ(ui.take_command(), UiCommand::None) << "a hold acts once";
+  }
+}
+
+TEST_F(ExtrasUiTest, TheRingFillsWhileStartOverIsHeld) {
+  const Point p = at(driver::RoomBadge::StartOver);
+  ASSERT_TRUE(ui.press(p.x, p.y, 3.0));
+  EXPECT_EQ(ui.held_button(), UiButton::StartOver);
+  EXPECT_LE(ui.next_deadline(), 3.0 + 1.0 / 30.0 + 1e-9);
+  ui.update(3.5);
+  EXPECT_FLOAT_EQ(ui.hold_progress(), 0.5f);
+  ui.release(p.x, p.y, 3.6);
+  EXPECT_EQ(ui.hold_progress(), 0.0f);
+  EXPECT_EQ(ui.held_button(), UiButton::None);
+}
+
+TEST_F(ExtrasUiTest, BadgesAndPortraitsGiveTheirCommands) {
+  struct Case {
+    const char* name;
+    Point where;
+    UiCommand expected;
+    std::size_t look;
+  };
+  const std::vector<Case> cases = {
+      {"undo", at(driver::RoomBadge::Undo), UiCommand::Undo, 0},
+      {"surprise", at(driver::RoomBadge::Surprise), UiCommand::Surprise, 0},
+      {"heart", at(driver::RoomBadge::SaveLook), UiCommand::SaveLook, 0},
+      {"first portrait", portrait(0), UiCommand::OpenLook, 0},
+      {"second portrait", portrait(1), UiCommand::OpenLook, 1},
+      {"beside them", {700, 500}, UiCommand::None, 0},
+  };
+  for (const Case& c : cases) {
+    ui.press(c.where.x, c.where.y, 1.0);
+    EXPECT_EQ(ui.release(c.where.x, c.where.y, 1.1), c.expected) << c.name;
+    if (c.expected == UiCommand::OpenLook) {
+      EXPECT_EQ(ui.command_look(), c.look) << c.name;
+    }
+  }
+  // Nothing to undo: the badge is greyed and does nothing.
+  ExtrasView view = ui.extras();
+  view.can_undo = false;
+  ui.set_extras(view);
+  const Point undo = at(driver::RoomBadge::Undo);
+  EXPECT_TRUE(ui.press(undo.x, undo.y, 2.0));
+  EXPECT_EQ(ui.release(undo.x, undo.y, 2.1), UiCommand::None);
+}
+
+TEST_F(ExtrasUiTest, AHeldPortraitAsksBeforeItsLookIsDeleted) {
+  struct Case {
+    UiButton answer;
+    UiCommand expected;
+  };
+  for (const Case& c : {Case{UiButton::DialogNo, UiCommand::None},
+                        Case{UiButton::DialogYes, UiCommand::DeleteLook}}) {
+    EXPECT_EQ(hold(portrait(1), 0.9), UiCommand::OpenLook) << "a short hold is a tap";
+    EXPECT_EQ(ui.dialog(), nullptr);
+    EXPECT_EQ(hold(portrait(1), 1.0), UiCommand::None);
+    ASSERT_NE(ui.dialog(), nullptr);
+    EXPECT_EQ(ui.dialog()->kind, Dialog::Kind::DeleteLook);
+    const UiRect button = ui.dialog_button_rect(c.answer);
+    const Point p = centre(button);
+    ASSERT_TRUE(ui.press(p.x, p.y, 20.0));
+    EXPECT_EQ(ui.release(p.x, p.y, 20.1), c.expected);
+    if (c.expected == UiCommand::DeleteLook) {
+      EXPECT_EQ(ui.command_look(), 1u);
+    }
+    EXPECT_EQ(ui.dialog(), nullptr);
+  }
+}
+
+TEST_F(ExtrasUiTest, SixLooksSavedTheNextPortraitTappedIsReplaced) {
+  ui.ask_which_look_to_replace(1.0);
+  EXPECT_TRUE(ui.choosing_replacement());
+  const Point p = portrait(1);
+  ui.press(p.x, p.y, 2.0);
+  EXPECT_EQ(ui.release(p.x, p.y, 2.1), UiCommand::ReplaceLook);
+  EXPECT_EQ(ui.command_look(), 1u);
+  EXPECT_FALSE(ui.choosing_replacement());
+  // Any other press, or the back key, keeps all six.
+  ui.ask_which_look_to_replace(3.0);
+  ui.press(700, 500, 3.5);
+  EXPECT_FALSE(ui.choosing_replacement());
+  ui.ask_which_look_to_replace(4.0);
+  EXPECT_TRUE(ui.back_key(4.5));
+  EXPECT_FALSE(ui.choosing_replacement());
+}
+
+}  // namespace
+}  // namespace wardrova::desktop

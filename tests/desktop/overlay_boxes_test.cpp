@@ -2,17 +2,22 @@
 // No host overlay covers any part of an enabled game button: the game played through splash, main
 // menu (settings panel shut and open), carousel and every dressing room in both views at four
 // window shapes, with the host's services answering the game's calls (so "More games" shows where
-// the game asks for it), and every overlay box measured against every button box in window pixels.
+// the game asks for it), and every overlay box (the room's badges and all six portraits included)
+// measured against every button box in window pixels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/process_state.h"
 #include "dressup/dressup_room.h"
+#include "game/saved_looks.h"
 #include "host/driver/game_runner.h"
 #include "host/driver/photo.h"
+#include "host/driver/room_badges.h"
 #include "host_services.h"
 #include "host_ui.h"
 #include "tarnix/menu.h"
@@ -92,6 +97,25 @@ class OverlayBoxesTest : public testing::TestWithParam<Shape> {
     if (ui_.corner_badge_shown()) out.push_back({"grown-ups' corner", ui_.corner_badge_rect()});
     if (ui_.more_button_shown()) out.push_back({"More games", ui_.more_button_rect()});
     if (ui_.photo_badge_shown()) out.push_back({"camera badge", ui_.photo_badge_rect()});
+    // The room's badges, and a portrait in every place a saved look can take, as the host places
+    // them.
+    ExtrasView extras;
+    for (std::size_t i = 0; i < driver::kRoomBadgeCount; ++i) {
+      extras.badges[i] = driver::room_badge_in_view(*runner_, static_cast<driver::RoomBadge>(i));
+    }
+    for (int i = 0; i < extras::kLooksPerPrincess; ++i) {
+      if (auto box = driver::look_portrait_in_view(*runner_, static_cast<std::size_t>(i)))
+        extras.portraits.push_back(*box);
+    }
+    ui_.set_extras(std::move(extras));
+    constexpr const char* kBadgeNames[] = {"undo", "start over", "surprise me", "heart"};
+    for (std::size_t i = 0; i < driver::kRoomBadgeCount; ++i) {
+      const UiRect r = ui_.extras_badge_rect(static_cast<driver::RoomBadge>(i));
+      if (r.w > 0) out.push_back({kBadgeNames[i], r});
+    }
+    for (std::size_t i = 0; i < ui_.extras().portraits.size(); ++i) {
+      out.push_back({"portrait " + std::to_string(i + 1), ui_.portrait_rect(i)});
+    }
     return out;
   }
 
@@ -108,6 +132,15 @@ class OverlayBoxesTest : public testing::TestWithParam<Shape> {
             << where << ": " << o.what << " at (" << o.rect.x << ", " << o.rect.y << ") "
             << o.rect.w << " x " << o.rect.h << " covers " << b.what << " at (" << b.rect.x << ", "
             << b.rect.y << ") " << b.rect.w << " x " << b.rect.h;
+      }
+    }
+    // Nor does one overlay cover another: a finger meets one control at a time.
+    for (std::size_t i = 0; i < over.size(); ++i) {
+      for (std::size_t j = i + 1; j < over.size(); ++j) {
+        EXPECT_FALSE(overlap(over[i].rect, over[j].rect))
+            << where << ": " << over[i].what << " at (" << over[i].rect.x << ", " << over[i].rect.y
+            << ") and " << over[j].what << " at (" << over[j].rect.x << ", " << over[j].rect.y
+            << ") overlap";
       }
     }
     return over.size();
@@ -163,7 +196,9 @@ TEST_P(OverlayBoxesTest, EveryDressingRoomInBothViews) {
     runner_->wait(1.5);
     const std::string room = "level" + std::to_string(princess);
     ASSERT_EQ(runner_->screen_name(), room);
-    EXPECT_EQ(expect_clear(room), 1u) << "the camera badge shows";
+    EXPECT_EQ(expect_clear(room),
+              1u + driver::kRoomBadgeCount + static_cast<std::size_t>(extras::kLooksPerPrincess))
+        << "the camera badge, the room's four badges and six portraits show";
     auto* dressing = dynamic_cast<dressup::DressupRoom*>(runner_->screen());
     ASSERT_NE(dressing, nullptr);
     // The one view button on offer switches to the other view.

@@ -119,15 +119,32 @@ TEST(ScriptTest, ReadsEveryCommand) {
 // --help lists every command the parser reads, each with its arguments.
 TEST(ScriptTest, UsageNamesEveryCommand) {
   const std::string usage = driver::script_usage();
-  for (const char* line :
-       {"  tap X Y\n", "  down X Y\n", "  move X Y\n", "  up X Y\n", "  back\n", "  wait SECONDS\n",
-        "  frames FRAMES\n", "  background\n", "  foreground\n", "  surface-init WIDTH HEIGHT\n",
-        "  host ScaleMyView [TEXT]\n", "  host isAdColonyAdAvailable\n",
-        "  host AdColonyVideoShown\n", "  host saveShareCallback\n", "  screenshot FILE\n",
-        "  dump FILE|-\n"}) {
+  for (const char* line : {"  tap X Y\n",
+                           "  down X Y\n",
+                           "  move X Y\n",
+                           "  up X Y\n",
+                           "  back\n",
+                           "  wait SECONDS\n",
+                           "  frames FRAMES\n",
+                           "  background\n",
+                           "  foreground\n",
+                           "  surface-init WIDTH HEIGHT\n",
+                           "  host ScaleMyView [TEXT]\n",
+                           "  host isAdColonyAdAvailable\n",
+                           "  host AdColonyVideoShown\n",
+                           "  host saveShareCallback\n",
+                           "  screenshot FILE\n",
+                           "  dump FILE|-\n",
+                           "  extra undo\n",
+                           "  extra start-over\n",
+                           "  extra surprise SEED\n",
+                           "  extra save-look\n",
+                           "  extra replace-look N\n",
+                           "  extra open-look N\n",
+                           "  extra delete-look N\n"}) {
     EXPECT_NE(usage.find(line), std::string::npos) << line;
   }
-  EXPECT_EQ(std::count(usage.begin(), usage.end(), '\n'), 16);
+  EXPECT_EQ(std::count(usage.begin(), usage.end(), '\n'), 23);
 }
 
 // --resources wins over $WARDROVA_RESOURCES, which wins over the build's pack.

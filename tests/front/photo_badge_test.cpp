@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The photo badge's corner is clear: in every room, in both views and with each category's panel
-// open, no menu item, thumbnail, none thumbnail, button strip or side panel on screen touches it.
+// The photo badge's corner and the extras' badges are clear: in every room, in both views and with
+// each category's panel open, no menu item, thumbnail, none thumbnail, button strip or side panel
+// on screen touches one.
 // The rooms are played as a player would: carousel, category buttons, close button, view button.
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "dressup/dressup_room.h"
 #include "front_fixture.h"
 #include "host/driver/photo.h"
+#include "host/driver/room_badges.h"
 #include "tarnix/menu.h"
 #include "tarnix/scene.h"
 
@@ -61,6 +63,37 @@ std::vector<Obstacle> obstacles(const tarnix::Scene& scene, const dressup::RoomN
   return out;
 }
 
+struct Badge {
+  std::string what;
+  tarnix::Rect box;
+};
+
+// The camera badge, the extras' badges and the six portraits of saved looks.
+std::vector<Badge> badges() {
+  std::vector<Badge> out = {{"camera badge", driver::kPhotoBadgeDesignRect}};
+  const char* names[] = {"undo badge", "start over badge", "surprise badge", "heart badge"};
+  for (std::size_t i = 0; i < driver::kRoomBadgeCount; ++i) {
+    out.push_back({names[i], driver::kRoomBadgeDesignRects[i]});
+  }
+  for (std::size_t i = 0; i < 6; ++i) {
+    out.push_back({"portrait " + std::to_string(i + 1), driver::look_portrait_design_rect(i)});
+  }
+  return out;
+}
+
+// The extras keep 2 % of the height from the bottom edge, are touch-sized and do not overlap.
+TEST(RoomBadges, ClearOfTheBottomEdgeAndOfEachOther) {
+  const std::vector<Badge> all = badges();
+  for (std::size_t i = 1; i < all.size(); ++i) {
+    EXPECT_GE(all[i].box.min_y(), 0.02f * 1024.0f) << all[i].what;
+    EXPECT_GE(all[i].box.size.width, 104.0f) << all[i].what;
+    EXPECT_GE(all[i].box.size.height, 104.0f) << all[i].what;
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_FALSE(all[i].box.intersects(all[j].box)) << all[i].what << " on the " << all[j].what;
+    }
+  }
+}
+
 class PhotoBadgeTest : public FrontTest, public testing::WithParamInterface<int> {
  protected:
   dressup::DressupRoom* enter_room(int princess) {
@@ -71,10 +104,13 @@ class PhotoBadgeTest : public FrontTest, public testing::WithParamInterface<int>
   // Fails for every obstacle on the badge; returns how many obstacles there were.
   std::size_t expect_badge_clear(const dressup::DressupRoom& room, const std::string& state) {
     const std::vector<Obstacle> found = obstacles(*runner_->running_scene(), room.nodes());
-    for (const Obstacle& o : found) {
-      EXPECT_FALSE(o.box.intersects(driver::kPhotoBadgeDesignRect))
-          << state << ": " << o.what << " at (" << o.box.min_x() << ", " << o.box.min_y()
-          << ") size " << o.box.size.width << " x " << o.box.size.height;
+    for (const Badge& badge : badges()) {
+      for (const Obstacle& o : found) {
+        EXPECT_FALSE(o.box.intersects(badge.box))
+            << state << ": " << o.what << " at (" << o.box.min_x() << ", " << o.box.min_y()
+            << ") size " << o.box.size.width << " x " << o.box.size.height << " under the "
+            << badge.what;
+      }
     }
     return found.size();
   }

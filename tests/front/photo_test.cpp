@@ -3,6 +3,8 @@
 // on frames of several sizes and under a banner's squeeze, and the capture (the game's own frame).
 #include "host/driver/photo.h"
 
+#include "dressup/dressup_room.h"
+#include "dressup/room_extras.h"
 #include "front_fixture.h"
 #include "tarnix/image.h"
 #include "tarnix/scene.h"
@@ -98,18 +100,30 @@ TEST_F(PhotoTest, TheBadgeFollowsABannersSqueeze) {
   EXPECT_GT(badge->y, 1024.0f * 0.5f);
 }
 
-TEST_F(PhotoTest, APhotoIsTheGamesOwnFrameNamedForThePrincess) {
-  to_room(4);
-  const auto photo = driver::take_photo(*runner_, sample_time());
-  ASSERT_TRUE(photo);
-  EXPECT_EQ(photo->princess, 4);
-  EXPECT_EQ(photo->file_name(), "Wardrova-Princess4-20260307-090503.png");
-  const auto decoded = tarnix::decode_image(photo->png, "photo");
-  ASSERT_TRUE(decoded);
-  const tarnix::Image frame = runner_->frame();
-  EXPECT_EQ(decoded->width, 768);
-  EXPECT_EQ(decoded->height, 1024);
-  EXPECT_TRUE(decoded->rgba == frame.rgba) << "the photo is not the game's frame";
+// The photo is the frame the game would show with the room's controls switched off (drawn here by
+// the screen's own renderer), and the screen itself is untouched by the photo.
+TEST_F(PhotoTest, APhotoIsThePrincessWithoutTheRoomsControlsNamedForHer) {
+  for (const bool panel_open : {false, true}) {
+    to_room(4);
+    auto* room = dynamic_cast<dressup::DressupRoom*>(runner_->screen());
+    ASSERT_NE(room, nullptr);
+    if (panel_open) runner_->tap(centre(*room->nodes().category_buttons[0]));
+    runner_->frames(2);
+    const tarnix::Image before = runner_->frame();
+    const auto photo = driver::take_photo(*runner_, sample_time());
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->princess, 4);
+    EXPECT_EQ(photo->file_name(), "Wardrova-Princess4-20260307-090503.png");
+    const auto decoded = tarnix::decode_image(photo->png, "photo");
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 768);
+    EXPECT_EQ(decoded->height, 1024);
+    EXPECT_TRUE(runner_->frame().rgba == before.rgba) << "the photo changed the screen";
+    EXPECT_FALSE(decoded->rgba == before.rgba) << "the photo shows the room's controls";
+    for (tarnix::Node* n : dressup::room_controls(*room)) n->set_visible(false);
+    EXPECT_TRUE(decoded->rgba == runner_->frame().rgba)
+        << "the photo is not the room without its controls (panel open: " << panel_open << ")";
+  }
 }
 
 TEST_F(PhotoTest, NoPhotoOutsideADressingRoom) {

@@ -63,13 +63,24 @@ std::string line_of(const Command& c) {
       return "screenshot " + c.text;
     case CommandKind::Dump:
       return "dump " + c.text;
+    case CommandKind::Extra: {
+      const driver::ExtraInfo* info = nullptr;
+      for (const driver::ExtraInfo& e : driver::kExtras) {
+        if (e.kind == c.extra) info = &e;
+      }
+      require(info != nullptr, "an extra without a name");
+      std::string line = "extra " + std::string(info->name);
+      if (info->argument != driver::ExtraArgument::None) line += " " + std::to_string(c.number);
+      return line;
+    }
   }
   return {};
 }
 
 bool same(const Command& a, const Command& b) {
   return a.kind == b.kind && a.point == b.point && a.seconds == b.seconds && a.count == b.count &&
-         a.width == b.width && a.height == b.height && a.text == b.text;
+         a.width == b.width && a.height == b.height && a.text == b.text && a.extra == b.extra &&
+         a.number == b.number;
 }
 
 void check_limits(const Command& c) {
@@ -84,6 +95,12 @@ void check_limits(const Command& c) {
   }
   require(c.text.find('\n') == std::string::npos && c.text.find('#') == std::string::npos,
           "a text holds a line break or a comment");
+  if (c.kind == CommandKind::Extra) {
+    const bool look = c.extra == driver::ExtraKind::ReplaceLook ||
+                      c.extra == driver::ExtraKind::OpenLook ||
+                      c.extra == driver::ExtraKind::DeleteLook;
+    require(!look || (c.number >= 1 && c.number <= 6), "a look out of range");
+  }
   if (c.kind == CommandKind::Screenshot || c.kind == CommandKind::Dump) {
     require(!c.text.empty() && c.text.front() != ' ' && c.text.back() != ' ', "an untrimmed path");
   }

@@ -18,15 +18,18 @@ int texture_decode(const std::uint8_t* data, std::size_t size);
 int settings(const std::uint8_t* data, std::size_t size);
 // Any text as a headless driver script: checked commands stay in range and read back the same.
 int script(const std::uint8_t* data, std::size_t size);
+// Any bytes as the saved looks file: loaded all or nothing, a damaged file kept aside whole.
+int looks(const std::uint8_t* data, std::size_t size);
 
 struct Target {
   std::string_view name;  // also the corpus folder: tests/fuzz/corpus/<name>/
   int (*run)(const std::uint8_t*, std::size_t);
 };
 
-inline constexpr std::array<Target, 4> kTargets{{{"scale_my_view", &scale_my_view},
+inline constexpr std::array<Target, 5> kTargets{{{"scale_my_view", &scale_my_view},
                                                  {"texture_decode", &texture_decode},
                                                  {"settings", &settings},
-                                                 {"script", &script}}};
+                                                 {"script", &script},
+                                                 {"looks", &looks}}};
 
 }  // namespace fuzz

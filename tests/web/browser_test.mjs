@@ -62,6 +62,19 @@ async function downloaded(prefix) {
   assert.fail(`no finished download starting with ${prefix}`);
 }
 
+// A file the page keeps in the browser's storage, as JSON (null when there is none).
+function storedFile(name) {
+  return game.page.evaluate((key) => new Promise((resolve) => {
+    const open = indexedDB.open('wardrova', 1);
+    open.onsuccess = () => {
+      const get = open.result.transaction('files').objectStore('files').get(key);
+      get.onsuccess = () => resolve(typeof get.result === 'string' ? JSON.parse(get.result) : null);
+      get.onerror = () => resolve(null);
+    };
+    open.onerror = () => resolve(null);
+  }), name);
+}
+
 // The house card on the first carousel entry of a start: it closes with x once its second is over.
 async function closeHouseCard() {
   await game.page.waitForFunction(() => window.wardrova.host().ui.houseCard, { timeout: 10000 });
@@ -130,7 +143,7 @@ test('a room by touch: a panel opens, an item goes on, the view switches; the ca
   assert.deepEqual(await canvasDiffersFrom(game.page, full), { pixels: 0 });
 });
 
-test('the camera badge saves a photo of the princess, without the badge', async () => {
+test('the camera badge saves a photo of the princess, without the badge or the room\'s buttons', async () => {
   const host = await hostState(game.page);
   assert.ok(host.ui.camera, 'the badge shows in a room');
   const before = await game.page.evaluate(() => {
@@ -147,9 +160,41 @@ test('the camera badge saves a photo of the princess, without the badge', async 
     return c.getContext('2d').getImageData(0, 0, c.width, c.height).data.reduce((a, v) => (a + v) % 1000003, 0);
   });
   assert.equal(canvasAfter, before, 'taking the photo does not change the game');
-  assert.deepEqual(await canvasDiffersFrom(game.page, photo.bytes), { pixels: 0 });
+  // Left of the button column, where no room has a control, the photo is the canvas; on the
+  // column (level2's strip and buttons) the buttons are gone.
+  assert.deepEqual(await canvasDiffersFrom(game.page, photo.bytes, [0, 150, 470, 880]), { pixels: 0 });
+  const onButtons = await canvasDiffersFrom(game.page, photo.bytes, [600, 200, 120, 600]);
+  assert.ok(onButtons.pixels > 36000, `the photo shows the room's buttons (${onButtons.pixels} of 72000 differ)`);
   const ui = (await hostState(game.page)).ui;
   assert.deepEqual([ui.toast, ui.toastSmall], ['Photo saved!', photo.name], 'the file\'s name in small print');
+});
+
+test('the room\'s extras: touch-sized badges; the heart saves the look in the browser\'s storage, surprise and undo go through the module', async () => {
+  assert.ok((await hostState(game.page)).extras.shown, 'the extras show in a room');
+  const boxes = await game.page.$$eval('#extras .extra', (all) => all.map((b) => {
+    const r = b.getBoundingClientRect();
+    return [b.className, r.width, r.height];
+  }));
+  for (const [name, w, h] of boxes) assert.ok(w >= 48 && h >= 48, `${name} is ${w} x ${h} CSS px`);
+  await touchElement(game, '#extras .heart');
+  await game.page.waitForFunction(() => window.wardrova.host().extras.looks === 1, { timeout: 5000 });
+  assert.equal((await hostState(game.page)).ui.toast, 'Look saved!');
+  let kept = null;
+  for (let i = 0; i < 50 && !kept; i += 1) {
+    kept = await storedFile('looks.json');
+    await sleep(100);
+  }
+  assert.equal(kept?.version, 1);
+  assert.equal(kept.looks['2'].length, 1, 'princess 2 has one look stored');
+  await touchElement(game, '#extras .surprise');
+  await game.page.waitForFunction(() => window.wardrova.dump().log.some((l) => l.startsWith('extras: surprise ')),
+    { timeout: 5000 });
+  assert.ok((await hostState(game.page)).extras.canUndo, 'a surprise can be undone');
+  // The script's extra command is the same in the page as natively.
+  const result = await game.page.evaluate(() => window.wardrova.run('extra undo\nextra open-look 1\n'));
+  assert.equal(result.status, 0);
+  const log = (await dump(game.page)).log;
+  assert.ok(log.includes('extras: undo') && log.includes('extras: wearing look 1 of princess 2'));
 });
 
 test('the browser\'s Back: the room goes back to the carousel, the main menu asks "Leave Wardrova?"', async () => {
@@ -214,18 +259,9 @@ test('the stored settings survive a reload; the sound switch starts on again', a
   const settings = (await dump(game.page)).settings;
   assert.ok(Math.abs(settings.Scale_Ratio - 0.81) < 1e-6, `Scale_Ratio ${settings.Scale_Ratio}`);
   assert.equal(settings.isAdColonyAdAvailable, true);
-  const stored = () => game.page.evaluate(() => new Promise((resolve) => {
-    const open = indexedDB.open('wardrova', 1);
-    open.onsuccess = () => {
-      const get = open.result.transaction('files').objectStore('files').get('settings.json');
-      get.onsuccess = () => resolve(typeof get.result === 'string' ? JSON.parse(get.result) : null);
-      get.onerror = () => resolve(null);
-    };
-    open.onerror = () => resolve(null);
-  }));
   let kept = null;
   for (let i = 0; i < 50 && !(kept && kept.Scale_Ratio < 0.9); i += 1) {
-    kept = await stored();
+    kept = await storedFile('settings.json');
     await sleep(100);
   }
   assert.deepEqual(kept, settings, 'the whole file is in the browser\'s storage');

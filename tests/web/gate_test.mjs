@@ -125,11 +125,12 @@ async function boxes(page) {
     const buttons = window.wardrova.dump().nodes
       .filter((n) => n.kind === 'item' && n.enabled && n.visible)
       .map((n) => ({ what: n.image, ...toCss(n.box) })).filter(inside);
-    const overlays = [...document.querySelectorAll('#stage > button')]
+    // The badges over the game, the room's extras among them.
+    const overlays = [...document.querySelectorAll('#stage > button, #extras button')]
       .filter((el) => !el.hidden && el.getClientRects().length > 0)
       .map((el) => {
         const r = el.getBoundingClientRect();
-        return { what: el.id, left: r.left, right: r.right, top: r.top, bottom: r.bottom };
+        return { what: el.id || el.className, left: r.left, right: r.right, top: r.top, bottom: r.bottom };
       });
     return { buttons, overlays };
   });
@@ -143,6 +144,10 @@ function expectClear(found, where) {
       assert.ok(!overlap(o, b), `${where}: ${o.what} ${JSON.stringify(o)} covers ${b.what} ${JSON.stringify(b)}`);
     }
   }
+  // Nor does one overlay cover another: a finger meets one control at a time.
+  found.overlays.forEach((a, i) => found.overlays.slice(i + 1).forEach((b) => {
+    assert.ok(!overlap(a, b), `${where}: ${a.what} ${JSON.stringify(a)} and ${b.what} ${JSON.stringify(b)} overlap`);
+  }));
   return found.overlays.length;
 }
 
@@ -169,7 +174,7 @@ test('no host overlay covers an enabled game button, at four screen shapes', asy
       await run(game.page, 'tap 384 512\nwait 1.5\n');
       assert.equal((await dump(game.page)).screen, `level${princess}`);
       await new Promise((r) => setTimeout(r, 100));
-      assert.ok(expectClear(await boxes(game.page), `${at}, room ${princess}`) >= 1, 'the camera badge shows');
+      assert.ok(expectClear(await boxes(game.page), `${at}, room ${princess}`) >= 5, 'the camera badge and the room\'s four badges show');
       // Home to the carousel, then on to the next princess.
       await run(game.page, 'back\nwait 1.5\n');
       for (let i = 0; i < princess; i += 1) await run(game.page, 'tap 650 150\nwait 1\n');

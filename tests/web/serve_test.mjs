@@ -4,10 +4,10 @@
 // policy as a header, and memory that stays flat however many requests come.
 // usage: node --expose-gc serve_test.mjs SITE_DIR
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, renameSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 import { Agent, request as httpRequest } from 'node:http';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, relative, sep } from 'node:path';
 import test from 'node:test';
 import { gunzipSync } from 'node:zlib';
 import { kImmutable, policyOf, serve } from '../../host/web/tools/serve.mjs';
@@ -104,16 +104,32 @@ test('text, wasm and packs gzipped when asked for, the same bytes once unzipped;
 test('a file changed under the server is served new, zipped or not; an unchanged one answers 304', async () => {
   const work = mkdtempSync(join(tmpdir(), 'wardrova-serve-'));
   try {
-    cpSync(siteDir, work, { recursive: true, filter: (src) => !src.includes('/packs') });
+    // The site's own packs folder stays behind, whatever the folders above the site are called.
+    const isPacks = (src) => relative(siteDir, src).split(sep)[0] === 'packs';
+    cpSync(siteDir, work, { recursive: true, filter: (src) => !isPacks(src) });
+    const css = join(work, 'style.css');
     await withServer(work, async (server) => {
       const zipped = { 'accept-encoding': 'gzip' };
       const before = await get(server, '/style.css', { headers: zipped });
+      assert.equal(before.status, 200, 'the copy holds the page\'s style sheet');
       assert.equal((await get(server, '/style.css', { headers: { 'if-none-match': before.headers.etag } })).status, 304);
-      writeFileSync(join(work, 'style.css'), `${readFileSync(join(work, 'style.css'), 'utf8')}\n/* next */\n`);
-      utimesSync(join(work, 'style.css'), new Date(), new Date(Date.now() + 5000));
+      writeFileSync(css, `${readFileSync(css, 'utf8')}\n/* next */\n`);
+      utimesSync(css, new Date(), new Date(Date.now() + 5000));
       const after = await get(server, '/style.css', { headers: { ...zipped, 'if-none-match': before.headers.etag } });
       assert.equal(after.status, 200);
       assert.match(gunzipSync(after.body).toString(), /next/);
+      // A new build's copy put in its place, of the same size and time: another file, so another
+      // ETag and its own bytes, zipped or not.
+      const old = statSync(css);
+      const text = readFileSync(css, 'utf8').replace('next', 'last');
+      writeFileSync(`${css}.new`, text);
+      utimesSync(`${css}.new`, old.atime, old.mtime);
+      renameSync(`${css}.new`, css);
+      const swapped = await get(server, '/style.css', { headers: { ...zipped, 'if-none-match': after.headers.etag } });
+      assert.equal(swapped.status, 200);
+      assert.notEqual(swapped.headers.etag, after.headers.etag);
+      assert.equal(gunzipSync(swapped.body).toString(), text);
+      assert.equal((await get(server, '/style.css')).body.toString(), text);
     });
   } finally {
     rmSync(work, { recursive: true, force: true });

@@ -149,10 +149,10 @@ test('hidden in the middle of a transition: it waits, and ends once the page is 
   await game.page.goto(`${env.url}?renderer=cpu`);
   await waitStarted(game.page);
   await packsIn(game.page);
-  await run(game.page, 'wait 1\ntap 398 236\nwait 1.5\ntap 110 195\nwait 0.2\n');
-  assert.notEqual((await dump(game.page)).transition, null, 'the fade is under way');
-  await setHidden(game.page, true);
-  const hidden = await dump(game.page);
+  // The script and the hiding share one task of the page: between two puppeteer calls the page's
+  // frames play the fade on in real time, and on a loaded machine it ended before the page hid.
+  const hidden = await setHidden(game.page, true, 'wait 1\ntap 398 236\nwait 1.5\ntap 110 195\nwait 0.2\n');
+  assert.notEqual(hidden.transition, null, 'the fade is under way');
   await sleep(500);
   const later = await dump(game.page);
   assert.equal(later.time, hidden.time, 'no game time passes while hidden');

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The host's own things over the game, as plain HTML: the leave question and message boxes, the
-// "More games" badge (behind the grown-ups' gate), the house card, short notes (toasts) and the
-// camera badge. While a dialog, the gate or the card is up, the game gets no touches.
+// The host's own things over the game, as plain HTML: the leave and delete questions and message
+// boxes, the "More games" badge (behind the grown-ups' gate), the house card, short notes (toasts)
+// and the camera badge (the room's other badges are in room_extras.js). While a dialog, the gate or
+// the card is up, the game gets no touches.
 import { GrownUpGate } from './gate.js';
 import { kTexts } from './texts.js';
 

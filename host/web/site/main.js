@@ -9,6 +9,7 @@ import { Input } from './input.js';
 import { compileListed } from './module_loader.js';
 import { fetchSiteIndex, PackLoader, packOrder, panelPack } from './pack_loader.js';
 import { RoomWait } from './room_wait.js';
+import { RoomExtras } from './room_extras.js';
 import { ScreenLabel } from './screen_label.js';
 import { PictureSender, stampedName } from './share.js';
 import { cacheNames } from './site_files.js';
@@ -20,6 +21,7 @@ import { GameView } from './view.js';
 
 const kResourceDir = '/resources';
 const kSettingsPath = '/data/settings.json';
+const kLooksFile = 'looks.json';
 
 const stage = document.getElementById('stage');
 const canvas = document.getElementById('game');
@@ -30,6 +32,9 @@ const ui = new HostUi(stage, (line) => log(line));
 // the corner.
 ui.gate.on = new URLSearchParams(location.search).get('gate') !== 'off' && storedGateChoice();
 const screenLabel = new ScreenLabel(canvas);
+// `?extras=off` in the page's address: no undo, start over, surprise or saved looks.
+const extrasOn = new URLSearchParams(location.search).get('extras') !== 'off';
+let extras = null;
 
 let module = null;
 let houseCardShown = false;
@@ -144,6 +149,9 @@ async function startGame(attempt) {
   module.FS.mkdirTree('/data');
   const settings = await stored;
   if (settings !== null) module.FS.writeFile(kSettingsPath, settings);
+  // The saved looks, and any damaged looks file kept aside, beside the settings.
+  for (const [name, text] of await storage.loadFiles(kLooksFile)) module.FS.writeFile(`/data/${name}`, text);
+  if (extrasOn) extras = new RoomExtras(stage, ui, runExtra, lookPortraits);
   audio = new AudioPlayer((path) => module.FS.readFile(path), log);
   audio.onMusicEnded = () => {
     module._wardrova_music_ended();
@@ -291,6 +299,7 @@ function hostObject() {
       });
     },
     storeSettings: (text) => storage.save(text),
+    storeFile: (name, text) => storage.saveFile(name, text),
     audio: {
       playMusic: (path, loop) => audio?.playMusic(path, loop),
       stopMusic: () => audio?.stopMusic(),
@@ -386,6 +395,30 @@ async function takePhoto() {
 function placeCamera() {
   const badge = JSON.parse(module.ccall('wardrova_photo_badge', 'string', [], []));
   ui.setCamera(badge, canvas.width, canvas.height, view.bars());
+  if (extras) extras.update(JSON.parse(module.ccall('wardrova_extras', 'string', [], [])), canvas.width, canvas.height,
+                             view.bars());
+}
+
+// [extras] -----------------------------------------------------------------------------------------
+
+function runExtra(name, n) {
+  const outcome = module.ccall('wardrova_extra', 'string', ['string', 'number'], [name, n]);
+  askFrame();
+  return outcome;
+}
+
+// The saved looks' portraits, drawn by the module, as PNG blobs (null for one not drawn).
+function lookPortraits() {
+  const prefix = '/tmp/look-';
+  const count = module.ccall('wardrova_look_portraits', 'number', ['string'], [prefix]);
+  const blobs = [];
+  for (let i = 0; i < count; i += 1) {
+    const path = `${prefix}${i}.png`;
+    const png = module.FS.readFile(path);
+    module.FS.unlink(path);
+    blobs.push(png.length > 0 ? new Blob([png], { type: 'image/png' }) : null);
+  }
+  return blobs;
 }
 
 // [game loop] --------------------------------------------------------------------------------------
@@ -517,7 +550,8 @@ window.wardrova = {
   },
   takePhoto,
   host() {
-    return { ui: ui.state(), corner: corner.state(), audio: audio ? audio.state() : null, sent: [...sender.sent],
+    return { ui: ui.state(), corner: corner.state(), extras: extras ? extras.state() : null,
+             audio: audio ? audio.state() : null, sent: [...sender.sent],
              roomWait: roomWait ? roomWait.state() : null,
              canvas: { width: canvas.width, height: canvas.height }, firstFrameMs,
              renderer: module ? module.ccall('wardrova_renderer', 'string', [], []) : null,

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The stored settings file in the browser's persistent storage (IndexedDB): one record, replaced
-// whole in one transaction, so a page closed mid-write keeps the old file or the new one. Without
-// storage (private mode, over quota, or an open that has not answered within 3 s) the game goes on
-// with its values in memory: one log line.
+// The stored settings file, and the other files of the data directory (the saved looks), in the
+// browser's persistent storage (IndexedDB): one record each, replaced whole in one transaction, so
+// a page closed mid-write keeps the old file or the new one. Without storage (private mode, over
+// quota, or an open that has not answered within 3 s) the game goes on with its values in memory:
+// one log line.
 const kDatabase = 'wardrova';
 const kStore = 'files';
 const kKey = 'settings.json';
@@ -51,13 +52,18 @@ export class SettingsStorage {
   }
 
   async save(text) {
+    await this.saveFile(kKey, text);
+  }
+
+  // Another file of the data directory (the saved looks), replaced whole in one transaction.
+  async saveFile(name, text) {
     if (this.shut) return; // everything was deleted: nothing is written back before the restart
     if (!this.db) {
       this.fail(new Error('it could not be opened'));
       return;
     }
     try {
-      await this.request((store) => store.put(text, kKey), 'readwrite');
+      await this.request((store) => store.put(text, name), 'readwrite');
     } catch (error) {
       this.fail(error);
     }
@@ -71,6 +77,24 @@ export class SettingsStorage {
       const keys = await this.request((store) => store.getAllKeys(), 'readonly');
       const values = await this.request((store) => store.getAll(), 'readonly');
       return keys.map((key, i) => ({ key: String(key), bytes: byteSize(values[i]) }));
+    } catch (error) {
+      this.fail(error);
+      return [];
+    }
+  }
+
+  // Every stored file whose name starts with `prefix`, as [name, text] pairs (after load()).
+  async loadFiles(prefix) {
+    if (!this.db) return [];
+    try {
+      const keys = await this.request((store) => store.getAllKeys(), 'readonly');
+      const out = [];
+      for (const key of keys) {
+        if (typeof key !== 'string' || !key.startsWith(prefix)) continue;
+        const text = await this.request((store) => store.get(key), 'readonly');
+        if (typeof text === 'string') out.push([key, text]);
+      }
+      return out;
     } catch (error) {
       this.fail(error);
       return [];

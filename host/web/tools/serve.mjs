@@ -46,7 +46,12 @@ export function policyOf(html) {
   return content ? (content[1] ?? content[2]).replace(/&#39;|&apos;/g, "'").replace(/&quot;/g, '"') : kDefaultPolicy;
 }
 
-// Gzipped bodies, once per file version (path, size, mtime); the oldest go first past the budget.
+// A file's version: its size, time and inode. Another file put in its place (a new build's copy)
+// has another inode even at the same size and time. The ETag and the gzip cache both key on it,
+// so a zipped body is never older than the ETag it is sent with.
+const versionOf = (info) => [info.size, Math.floor(info.mtimeMs), info.ino].map((n) => n.toString(16)).join('-');
+
+// Gzipped bodies, once per file version; the oldest go first past the budget.
 const kGzipBudget = 64 << 20;
 class GzipCache {
   constructor() {
@@ -55,7 +60,7 @@ class GzipCache {
   }
 
   get(file, info) {
-    const key = `${info.size}:${info.mtimeMs}`;
+    const key = versionOf(info);
     const hit = this.entries.get(file);
     if (hit && hit.key === key) return hit.body;
     if (hit) this.drop(file);
@@ -154,8 +159,7 @@ export function serve(root, port = 0, host = '127.0.0.1') {
       }
       const info = await stat(file).catch(() => null);
       if (!info || !info.isFile()) throw new HttpError(404);
-      // Another file (a new build's copy) has another inode even at the same size and time.
-      const etag = `"${[info.size, Math.floor(info.mtimeMs), info.ino].map((n) => n.toString(16)).join('-')}"`;
+      const etag = `"${versionOf(info)}"`;
       const headers = { ...security, 'Content-Type': kTypes[extname(file)] || 'application/octet-stream',
                         'Cache-Control': cacheControlFor(file), ETag: etag };
       const compressible = kCompressed.has(extname(file));

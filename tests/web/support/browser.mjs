@@ -126,9 +126,10 @@ export function nativeDump(nativeDriver, resources, script, width, height) {
 }
 
 // How many pixels of the game's canvas differ from a PNG (decoded by the browser; from a Blob, not
-// a data: URL, which the page's Content-Security-Policy refuses).
-export async function canvasDiffersFrom(page, png) {
-  return page.evaluate(async (base64) => {
+// a data: URL, which the page's Content-Security-Policy refuses). `region` [x, y, width, height] in
+// canvas pixels limits the comparison (default: all of it).
+export async function canvasDiffersFrom(page, png, region = null) {
+  return page.evaluate(async (base64, region) => {
     const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
     const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
     const game = document.getElementById('game');
@@ -142,12 +143,16 @@ export async function canvasDiffersFrom(page, png) {
     context.drawImage(image, 0, 0);
     const a = context.getImageData(0, 0, other.width, other.height).data;
     const b = game.getContext('2d').getImageData(0, 0, game.width, game.height).data;
+    const [x0, y0, w, h] = region ?? [0, 0, other.width, other.height];
     let pixels = 0;
-    for (let i = 0; i < a.length; i += 4) {
-      if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2] || a[i + 3] !== b[i + 3]) pixels += 1;
+    for (let y = y0; y < y0 + h; y += 1) {
+      for (let x = x0; x < x0 + w; x += 1) {
+        const i = (y * other.width + x) * 4;
+        if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2] || a[i + 3] !== b[i + 3]) pixels += 1;
+      }
     }
     return { pixels };
-  }, png.toString('base64'));
+  }, png.toString('base64'), region);
 }
 
 export function dump(page) {
@@ -231,10 +236,14 @@ export async function answerGate(game, answer = 'right') {
 }
 
 // The page's visibility is what a phone's lifecycle is: hidden, the game is in the background.
-export async function setHidden(page, hidden) {
-  await page.evaluate((h) => {
+// With `script`, the script runs first in the same task of the page (no frame of the page's own
+// can come between its end and the change) and the game's dump right after the change is returned.
+export async function setHidden(page, hidden, script = null) {
+  return page.evaluate((h, s) => {
+    if (s !== null) window.wardrova.run(s);
     Object.defineProperty(document, 'hidden', { value: h, configurable: true });
     Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
+    return s !== null ? window.wardrova.dump() : null;
+  }, hidden, script);
 }
