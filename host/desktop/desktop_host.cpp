@@ -11,6 +11,7 @@
 #include <ctime>
 #include <iostream>
 #include <random>
+#include <string_view>
 
 #include "app/outside_names.h"
 #include "app/process_state.h"
@@ -389,16 +390,16 @@ void DesktopHost::extra(UiCommand command) {
   struct Mapping {
     UiCommand command;
     driver::ExtraKind kind;
-    const char* done;  // the toast when a save went through
+    std::string_view done;  // the toast when a save went through
   };
   static constexpr Mapping kMappings[] = {
-      {UiCommand::Undo, driver::ExtraKind::Undo, nullptr},
-      {UiCommand::StartOver, driver::ExtraKind::StartOver, nullptr},
-      {UiCommand::Surprise, driver::ExtraKind::Surprise, nullptr},
-      {UiCommand::SaveLook, driver::ExtraKind::SaveLook, "Look saved!"},
-      {UiCommand::ReplaceLook, driver::ExtraKind::ReplaceLook, "Look replaced!"},
-      {UiCommand::OpenLook, driver::ExtraKind::OpenLook, nullptr},
-      {UiCommand::DeleteLook, driver::ExtraKind::DeleteLook, nullptr},
+      {UiCommand::Undo, driver::ExtraKind::Undo, {}},
+      {UiCommand::StartOver, driver::ExtraKind::StartOver, {}},
+      {UiCommand::Surprise, driver::ExtraKind::Surprise, {}},
+      {UiCommand::SaveLook, driver::ExtraKind::SaveLook, host_text::kLookSaved},
+      {UiCommand::ReplaceLook, driver::ExtraKind::ReplaceLook, host_text::kLookReplaced},
+      {UiCommand::OpenLook, driver::ExtraKind::OpenLook, {}},
+      {UiCommand::DeleteLook, driver::ExtraKind::DeleteLook, {}},
   };
   for (const Mapping& m : kMappings) {
     if (m.command != command) continue;
@@ -408,9 +409,11 @@ void DesktopHost::extra(UiCommand command) {
     const driver::ExtraResult result = runner_->extras().run(m.kind, n);
     if (result == driver::ExtraResult::Full) ui_.ask_which_look_to_replace(now());
     if (result == driver::ExtraResult::NotSaved) {
-      ui_.show_toast("The look could not be saved on this computer.", now());
+      ui_.show_toast(std::string(host_text::kLookNotSaved), now());
     }
-    if (result == driver::ExtraResult::Done && m.done != nullptr) ui_.show_toast(m.done, now());
+    if (result == driver::ExtraResult::Done && !m.done.empty()) {
+      ui_.show_toast(std::string(m.done), now());
+    }
   }
 }
 

@@ -20,6 +20,15 @@ inline constexpr std::string_view kPictureNotSaved = "The picture could not be s
 inline constexpr std::string_view kPhotoSaved = "Photo saved!";
 inline constexpr std::string_view kPhotoNotSaved = "The photo could not be saved.";
 
+// The dressing room's saved looks.
+inline constexpr std::string_view kLookSaved = "Look saved!";
+inline constexpr std::string_view kLookReplaced = "Look replaced!";
+inline constexpr std::string_view kLookNotSaved = "The look could not be saved on this computer.";
+inline constexpr std::string_view kChooseLookToReplace =
+    "Six looks are saved. Tap the one to replace.";
+inline constexpr std::string_view kDeleteLookTitle = "Delete this look?";
+inline constexpr std::string_view kDeleteLookText = "It cannot be brought back.";
+
 // The grown-ups' gate.
 inline constexpr std::string_view kGateTitle = "For grown-ups";
 inline constexpr std::string_view kGatePrompt = "Tap this number:";

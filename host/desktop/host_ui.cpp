@@ -305,7 +305,7 @@ void HostUi::set_extras(ExtrasView view) {
 
 void HostUi::ask_which_look_to_replace(double now) {
   choosing_replacement_ = true;
-  show_toast("Six looks are saved. Tap the one to replace.", now);
+  show_toast(std::string(kChooseLookToReplace), now);
 }
 
 bool HostUi::empty() const {
@@ -605,8 +605,8 @@ bool HostUi::update(double now) {
       // Held long enough: start over acts now; a portrait asks before its look is deleted.
       if (pressed_ == UiButton::StartOver) pending_ = UiCommand::StartOver;
       if (pressed_ == UiButton::Look) {
-        dialogs_.push_back({Dialog::Kind::DeleteLook, "Delete this look?",
-                            "It cannot be brought back.", pressed_look_});
+        dialogs_.push_back({Dialog::Kind::DeleteLook, std::string(kDeleteLookTitle),
+                            std::string(kDeleteLookText), pressed_look_});
       }
       pressed_ = UiButton::None;
       hold_since_.reset();
