@@ -64,6 +64,18 @@ EdgeColours edge_colours(const tarnix::Image& frame) {
           colour(strip(frame, 0, columns, 0, h)), colour(strip(frame, w - columns, w, 0, h))};
 }
 
+EdgeColours edge_colours(const tarnix::Image& top, const tarnix::Image& bottom,
+                         const tarnix::Image& left, const tarnix::Image& right) {
+  const auto whole = [](const tarnix::Image& s) {
+    if (s.width <= 0 || s.height <= 0 ||
+        s.rgba.size() < static_cast<std::size_t>(s.width) * s.height * 4) {
+      return Sum{};
+    }
+    return strip(s, 0, s.width, 0, s.height);
+  };
+  return {colour(whole(top)), colour(whole(bottom)), colour(whole(left)), colour(whole(right))};
+}
+
 bool EdgeTracker::update(const tarnix::Image& frame, tarnix::FrameRows changed) {
   const int w = frame.width, h = frame.height;
   if (w <= 0 || h <= 0 || frame.rgba.size() < static_cast<std::size_t>(w) * h * 4) return false;

@@ -25,6 +25,10 @@ inline constexpr int kEdgeDepth = 4;
 // The edges of a premultiplied RGBA8 frame, read whole; none is pure black (a black edge gives a
 // very dark grey), so a bar always reads as part of the picture rather than as an empty border.
 EdgeColours edge_colours(const tarnix::Image& frame);
+// The same colours from the four strips alone, each read off the frame as an image of its own
+// (the GPU's frames are read back a strip at a time, never whole).
+EdgeColours edge_colours(const tarnix::Image& top, const tarnix::Image& bottom,
+                         const tarnix::Image& left, const tarnix::Image& right);
 
 // The same colours kept up to date frame by frame from the changed rows alone (a presenter's).
 class EdgeTracker {

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "host/driver/edge_colours.h"
 #include "tarnix/gl_screen.h"
 #include "tarnix/renderer.h"
 
@@ -34,6 +35,8 @@ class WebGlPresenter final : public tarnix::Presenter {
                  std::unique_ptr<tarnix::GlScreen> screen)
       : selector_(selector), context_(context), screen_(std::move(screen)) {}
   void show(const tarnix::GlFrame& frame);
+  // The page's bars take `now` when it differs from what they show.
+  void send_edges(const driver::EdgeColours& now);
 
   const char* selector_;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_;
@@ -41,6 +44,9 @@ class WebGlPresenter final : public tarnix::Presenter {
   int width_ = 0, height_ = 0;  // the canvas's drawing buffer
   tarnix::GlFrame last_;
   std::uint64_t frames_presented_ = 0;
+  // Software frames' edges come from their changed rows; a GPU frame's from strips read back.
+  driver::EdgeTracker tracker_;
+  driver::EdgeColours edges_;  // what the page's bars show (none black: the first frame differs)
 };
 
 }  // namespace wardrova::web

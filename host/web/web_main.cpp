@@ -310,6 +310,8 @@ EMSCRIPTEN_KEEPALIVE const char* wardrova_run(const char* text, std::size_t leng
     }
     return status == 0 && stopped_at == 0;
   });
+  // The script's own waits were the game's time; the time it took to run them is not.
+  host->restart_clock();
   if (stopped_at != 0) {
     return answer(
         {{"error", "line " + std::to_string(stopped_at) + ": the script's output is over " +

@@ -3,9 +3,9 @@
 # End to end: the real wardrova window under Xvfb, played with xdotool (play, start, first princess)
 # and captured; the capture must match the headless driver's picture of the same state, with the
 # camera badge over it. The key P and a click on the badge each save a photo: the princess without
-# the badge and without the room's own buttons. Left alone on the splash and in the room, the
-# process's CPU time is reported (a figure, not a check: the host waits for input while the game
-# rests).
+# the badge and without the room's own buttons. Left alone on the splash, the main menu (its rings
+# turning) and in the room, the process's CPU time is reported (a figure, not a check: the host
+# waits for input while the game rests).
 # usage: desktop_e2e.sh WARDROVA WARDROVA_HEADLESS RESOURCES OUTDIR [RENDERER]
 # RENDERER (gl or cpu) is passed as --renderer; without it the game's default draws.
 # Exit 77 (skipped) when the X tools are missing or no X server can be started.
@@ -70,6 +70,7 @@ sleep 2
 idle "splash"
 click 398 236   # splash: play
 sleep 2
+idle "main menu (rings turning)"
 click 110 195   # main menu: start
 sleep 2.5
 click 384 512   # carousel: princess 1

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -58,6 +59,39 @@ TEST(EdgeColours, TheTrackerReadingChangedRowsAgreesWithAWholeReading) {
   EXPECT_TRUE(tracker.update(other, {3, 4})) << "a new size is read whole";
   EXPECT_EQ(tracker.colours(), driver::edge_colours(other));
   EXPECT_FALSE(tracker.update(other, {0, 10})) << "the same colours again";
+}
+
+// A strip of `image` as an image of its own, as the GPU's frames are read back.
+tarnix::Image cut(const tarnix::Image& image, int x0, int y0, int w, int h) {
+  tarnix::Image strip{w, h, {}};
+  for (int y = y0; y < y0 + h; ++y) {
+    const auto row = image.rgba.begin() + (static_cast<std::ptrdiff_t>(y) * image.width + x0) * 4;
+    strip.rgba.insert(strip.rgba.end(), row, row + static_cast<std::ptrdiff_t>(w) * 4);
+  }
+  return strip;
+}
+
+TEST(EdgeColours, TheFourStripsReadApartGiveTheFramesColours) {
+  std::mt19937 rng(11);
+  const struct { int w, h; } sizes[] = {{40, 60}, {3, 2}, {1, 1}};
+  for (const auto& size : sizes) {
+    tarnix::Image image = frame_of(size.w, size.h, 0x202020);
+    for (int y = 0; y < size.h; ++y) {
+      const int x0 = int(rng() % size.w);
+      paint_row(image, y, x0, x0 + 1 + int(rng() % (size.w - x0)), rng() & 0xFFFFFF);
+    }
+    const int rows = std::min(driver::kEdgeDepth, size.h);
+    const int columns = std::min(driver::kEdgeDepth, size.w);
+    EXPECT_EQ(driver::edge_colours(cut(image, 0, 0, size.w, rows),
+                                   cut(image, 0, size.h - rows, size.w, rows),
+                                   cut(image, 0, 0, columns, size.h),
+                                   cut(image, size.w - columns, 0, columns, size.h)),
+              driver::edge_colours(image))
+        << size.w << " x " << size.h;
+  }
+  const tarnix::Image none;
+  EXPECT_EQ(driver::edge_colours(none, none, none, none).top, 0x040404u)
+      << "a strip that could not be read gives the darkest bar, no fault";
 }
 
 }  // namespace

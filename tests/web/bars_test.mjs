@@ -23,30 +23,35 @@ const kViewports = [
   { width: 1024, height: 600, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
 ];
 
+// Both backends: the GPU's frames (WebGL2 on SwiftShader) and the software path's.
+const kBackends = [['gl', ''], ['cpu', '?renderer=cpu']];
+
 let env;
 test.before(async () => {
-  env = await startBrowser(siteDir);
+  env = await startBrowser(siteDir, { webgl: 'swiftshader' });
 });
 test.after(async () => {
   await env?.browser.close();
   env?.server.close();
 });
 
-// The mean colour of the canvas's outer rows and columns, as the module reads them.
-function edgeMeans(page) {
-  return page.evaluate((depth) => {
-    const canvas = document.getElementById('game');
-    const context = canvas.getContext('2d');
-    const mean = (x, y, w, h) => {
-      const d = context.getImageData(x, y, w, h).data;
-      const sum = [0, 0, 0];
-      for (let i = 0; i < d.length; i += 4) for (let k = 0; k < 3; k += 1) sum[k] += d[i + k];
-      return sum.map((s) => s / (d.length / 4));
-    };
-    const { width: w, height: h } = canvas;
-    return { top: mean(0, 0, w, depth), bottom: mean(0, h - depth, w, depth),
-             left: mean(0, 0, depth, h), right: mean(w - depth, 0, depth, h) };
-  }, kEdgeDepth);
+// The mean colour of the game's outer rows and columns in a screenshot of the page, which shows
+// what either backend drew (a WebGL canvas has no 2d context to read). The viewports are at device
+// pixel ratio 1, where the canvas's pixels are the screenshot's.
+function edgeMeans(shot, box, depth) {
+  const x0 = Math.round(box.x), y0 = Math.round(box.y);
+  const w = Math.round(box.width), h = Math.round(box.height);
+  const mean = (x, y, sw, sh) => {
+    const sum = [0, 0, 0];
+    for (let j = y; j < y + sh; j += 1) {
+      for (let i = x; i < x + sw; i += 1) {
+        for (let k = 0; k < 3; k += 1) sum[k] += shot.rgba[(j * shot.width + i) * 4 + k];
+      }
+    }
+    return sum.map((v) => v / (sw * sh));
+  };
+  return { top: mean(x0, y0, w, depth), bottom: mean(x0, y0 + h - depth, w, depth),
+           left: mean(x0, y0, depth, h), right: mean(x0 + w - depth, y0, depth, h) };
 }
 
 function boxesOf(page, selectors) {
@@ -60,12 +65,13 @@ const inside = (p, b) => p.x >= b.x && p.x < b.x + b.width && p.y >= b.y && p.y 
 const within = (inner, outer) => inner.x >= outer.x - 0.5 && inner.y >= outer.y - 0.5 &&
   inner.x + inner.width <= outer.x + outer.width + 0.5 && inner.y + inner.height <= outer.y + outer.height + 0.5;
 
-for (const viewport of kViewports) {
-  test(`bars at ${viewport.width} x ${viewport.height} continue the frame's edges on every screen`, async () => {
+for (const [backend, query] of kBackends) for (const viewport of kViewports) {
+  test(`bars at ${viewport.width} x ${viewport.height} (${backend}) continue the frame's edges on every screen`, async () => {
     const page = await env.browser.newPage();
     await page.emulate({ viewport, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
-    await page.goto(env.url);
+    await page.goto(env.url + query);
     await waitStarted(page);
+    assert.equal((await page.evaluate(() => window.wardrova.host())).renderer, backend);
     await page.evaluate(() => window.wardrova.loadAllPacks());
     let worst = 0;
     for (const [screen, script] of kScreens) {
@@ -73,9 +79,10 @@ for (const viewport of kViewports) {
       await page.evaluate(() => { document.querySelector('#house-card').hidden = true; });
       await sleep(300); // a frame or two: the canvas and the bars take the new screen
       const { bars } = await page.evaluate(() => window.wardrova.host());
-      const means = await edgeMeans(page);
       const covered = await boxesOf(page, ['#more-games', '#camera', '#toast']);
+      const [game] = await boxesOf(page, ['#game']);
       const shot = decodePng(await page.screenshot({ type: 'png' }));
+      const means = edgeMeans(shot, game, kEdgeDepth);
       let sampled = 0;
       for (const side of ['top', 'bottom', 'left', 'right']) {
         const bar = bars[side];
@@ -102,7 +109,7 @@ for (const viewport of kViewports) {
         assert.ok(large.some((bar) => within(box, bar)), `${screen}: an overlay at ${JSON.stringify(box)} is not in a bar`);
       }
     }
-    console.log(`bars at ${viewport.width} x ${viewport.height}: largest difference from the edge ${worst.toFixed(1)}/255`);
+    console.log(`bars at ${viewport.width} x ${viewport.height} (${backend}): largest difference from the edge ${worst.toFixed(1)}/255`);
     await page.close();
   });
 }

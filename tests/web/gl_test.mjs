@@ -4,8 +4,11 @@
 // canvas's frame (read back with glReadPixels) held to the software frame of the same step; a
 // lost context (WEBGL_lose_context) in a room and in a transition, and the next frame agrees;
 // WebGL2 refused and ?renderer=cpu play on the software path, the first with one log line. Ends
-// with figures (not checks): main-thread time per frame of both backends side by side.
+// with figures (not checks): main-thread time per frame, the idle page's busy share and frames a
+// second of both backends side by side, and the GPU's own time on SwiftShader.
 // usage: node gl_test.mjs SITE_DIR SCRIPTS_DIR [REPORT_FILE]
+// WARDROVA_IDLE_SECONDS sets the idle windows (3 s in `make test`; 30 s for docs/performance.md);
+// `node --test-name-pattern=figures gl_test.mjs ...` runs the figures alone.
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -215,20 +218,44 @@ const kFigureSizes = [
 const kScenes = [['menu', 'main menu'], ['fade', 'fade'], ['carousel', 'carousel'], ['moveIn', 'move-in'],
   ['roomPanel', 'room, panel open'], ['flip', 'flip']];
 
-function measureScenes(page) {
-  return page.evaluate(() => {
+// With `gpu`, the GPU's own time of each frame instead: a TIME_ELAPSED query around the frame's GL
+// calls where the context has EXT_disjoint_timer_query_webgl2, else how long gl.finish() waits after
+// the frame (SwiftShader drawing what it issued). Measured here only; the game never asks.
+function measureScenes(page, { gpu = false } = {}) {
+  return page.evaluate(async (gpuTime) => {
     window.requestAnimationFrame = () => 0;
     const m = window.wardrova.module;
     const run = (t) => window.wardrova.run(t);
-    const timed = (count, full) => {
+    const gl = gpuTime ? document.getElementById('game').getContext('webgl2') : null;
+    const ext = gl?.getExtension('EXT_disjoint_timer_query_webgl2');
+    // One frame; with `gpu`, adds its query or its finish time to `gpuFrames`.
+    const step = (full, gpuFrames) => {
+      if (!gl) return m._wardrova_step(full, 0);
+      if (ext) {
+        const q = gl.createQuery();
+        gl.beginQuery(ext.TIME_ELAPSED_EXT, q);
+        m._wardrova_step(full, 0);
+        gl.endQuery(ext.TIME_ELAPSED_EXT);
+        return gpuFrames.push(q);
+      }
+      m._wardrova_step(full, 0);
       const t0 = performance.now();
-      for (let i = 0; i < count; i += 1) m._wardrova_step(full, 0);
-      return (performance.now() - t0) / count;
+      gl.finish();
+      return gpuFrames.push(performance.now() - t0);
+    };
+    gl?.finish();
+    const timed = (count, full) => {
+      const gpuFrames = [];
+      const t0 = performance.now();
+      for (let i = 0; i < count; i += 1) step(full, gpuFrames);
+      return gl ? gpuFrames : (performance.now() - t0) / count;
     };
     const transition = () => {
       let n = 0;
+      const gpuFrames = [];
       const t0 = performance.now();
-      for (; m._wardrova_in_transition() && n < 120; n += 1) m._wardrova_step(0, 0);
+      for (; m._wardrova_in_transition() && n < 120; n += 1) step(0, gpuFrames);
+      if (gl) return gpuFrames;
       return n ? (performance.now() - t0) / n : null;
     };
     const out = {};
@@ -244,11 +271,61 @@ function measureScenes(page) {
     out.roomPanel = timed(10, 1);
     run('tap 640 985');
     out.flip = transition();
+    if (!gl) return out;
+    // Query results come from a later task; a disjoint period (the GPU interrupted) voids them.
+    const ms = async (frames) => {
+      if (!frames.length) return null;
+      if (!ext) return frames.reduce((a, b) => a + b, 0) / frames.length;
+      const last = frames[frames.length - 1];
+      for (let i = 0; i < 500 && !gl.getQueryParameter(last, gl.QUERY_RESULT_AVAILABLE); i += 1) {
+        await new Promise((r) => setTimeout(r, 10));
+      }
+      if (!gl.getQueryParameter(last, gl.QUERY_RESULT_AVAILABLE) || gl.getParameter(ext.GPU_DISJOINT_EXT)) return null;
+      const ns = frames.reduce((a, q) => a + gl.getQueryParameter(q, gl.QUERY_RESULT), 0);
+      frames.forEach((q) => gl.deleteQuery(q));
+      return ns / frames.length / 1e6;
+    };
+    for (const key of Object.keys(out)) out[key] = await ms(out[key]);
+    out.method = ext ? 'timer queries' : 'gl.finish()';
     return out;
-  });
+  }, gpu);
 }
 
-test('figures: main-thread time per frame, GPU and software side by side', async () => {
+// The page left alone with its own loop running, as a player leaves it: the main thread's busy share
+// (Chromium's task time over the wall clock, `Performance.getMetrics`) and the game frames the page
+// ran a second, for each backend at 1170 x 1560, at full speed and with the CPU throttled 4x.
+const kIdleSeconds = Number(process.env.WARDROVA_IDLE_SECONDS) || 3;
+const kIdleScreens = [
+  ['main menu (rings turning)', 'wait 1\ntap 398 236\nwait 1.5\n'],
+  ['carousel', 'tap 110 195\nwait 2\n'],
+  ['still room (princess 2)', 'tap 650 150\nwait 1\ntap 384 512\nwait 2\n'],
+];
+
+async function measureIdle(game) {
+  const taskSeconds = async () => (await game.cdp.send('Performance.getMetrics')).metrics
+    .find((m) => m.name === 'TaskDuration').value;
+  const frames = () => game.page.evaluate(() => window.wardrova.host().frames.frames);
+  await game.cdp.send('Performance.enable');
+  const out = {};
+  for (const [screen, script] of kIdleScreens) {
+    await run(game, script);
+    await new Promise((resolve) => setTimeout(resolve, 1000)); // the screen settles
+    out[screen] = { dumpScreen: (await game.page.evaluate(() => window.wardrova.dump())).screen };
+    for (const rate of [1, 4]) {
+      await game.cdp.send('Emulation.setCPUThrottlingRate', { rate });
+      const before = { task: await taskSeconds(), wall: Date.now(), frames: await frames() };
+      await new Promise((resolve) => setTimeout(resolve, kIdleSeconds * 1000));
+      const task = await taskSeconds();
+      const after = await frames();
+      const wall = (Date.now() - before.wall) / 1000;
+      out[screen][rate] = { busy: (task - before.task) / wall, fps: (after - before.frames) / wall };
+    }
+    await game.cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  }
+  return out;
+}
+
+test('figures: main-thread time per frame, idle busy share, GPU and software side by side', async () => {
   const rows = [];
   for (const size of kFigureSizes) {
     for (const rate of [1, 4]) {
@@ -264,6 +341,21 @@ test('figures: main-thread time per frame, GPU and software side by side', async
       rows.push({ size: size.name, rate, cells });
     }
   }
+  // The GPU's own time: the CPU throttle slows the page's main thread only, so once per canvas.
+  const gpuRows = [];
+  for (const size of kFigureSizes) {
+    const game = await open(gpuBrowser, size.viewport);
+    assert.equal(await renderer(game), 'gl');
+    gpuRows.push({ size: size.name, cells: await measureScenes(game.page, { gpu: true }) });
+    await game.page.close();
+  }
+  const idle = {};
+  for (const [backend, query] of [['gl', ''], ['cpu', '?renderer=cpu']]) {
+    const game = await open(gpuBrowser, kFigureSizes[0].viewport, query);
+    assert.equal(await renderer(game), backend);
+    idle[backend] = await measureIdle(game);
+    await game.page.close();
+  }
   const ms = (v) => (v === null || v === undefined ? '–' : v.toFixed(2));
   const lines = [
     '## The GPU path (the GL test\'s report)',
@@ -275,6 +367,26 @@ test('figures: main-thread time per frame, GPU and software side by side', async
     `| canvas | CPU | ${kScenes.map(([, label]) => `${label} gl / cpu`).join(' | ')} |`,
     `|---|---|${kScenes.map(() => '---:').join('|')}|`,
     ...rows.map((r) => `| ${r.size} | ×${r.rate} | ${kScenes.map(([key]) => `${ms(r.cells.gl[key])} / ${ms(r.cells.cpu[key])}`).join(' | ')} |`),
+    '',
+    `The GPU's own time, not a target (software here): ms per frame of SwiftShader drawing the frame's GL`,
+    `calls in the GPU process, measured with ${gpuRows[0]?.cells.method === 'timer queries'
+      ? '`EXT_disjoint_timer_query_webgl2` (TIME_ELAPSED around each frame)' : 'the wait of `gl.finish()` after each frame'}; CPU not throttled.`,
+    '',
+    `| canvas | ${kScenes.map(([, label]) => label).join(' | ')} |`,
+    `|---|${kScenes.map(() => '---:').join('|')}|`,
+    ...gpuRows.map((r) => `| ${r.size} | ${kScenes.map(([key]) => ms(r.cells[key])).join(' | ')} |`),
+    '',
+    `Left alone for ${kIdleSeconds} s each with the page's own loop running (${kFigureSizes[0].name}): the main`,
+    'thread\'s busy share (task time over the wall clock) and the game frames run a second, gl / cpu.',
+    '',
+    '| left alone | busy gl / cpu | frames a second gl / cpu | busy, CPU ×4, gl / cpu | frames a second, ×4, gl / cpu |',
+    '|---|---:|---:|---:|---:|',
+    ...kIdleScreens.map(([screen]) => {
+      const [gl, cpu] = [idle.gl[screen], idle.cpu[screen]];
+      const pc = (v) => `${(v * 100).toFixed(1)} %`;
+      return `| ${screen} (${gl.dumpScreen}) | ${pc(gl[1].busy)} / ${pc(cpu[1].busy)} | ${gl[1].fps.toFixed(1)} / ${cpu[1].fps.toFixed(1)} `
+        + `| ${pc(gl[4].busy)} / ${pc(cpu[4].busy)} | ${gl[4].fps.toFixed(1)} / ${cpu[4].fps.toFixed(1)} |`;
+    }),
     '',
   ];
   console.log(lines.join('\n'));
