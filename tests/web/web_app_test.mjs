@@ -196,7 +196,7 @@ test('a room pack that fails says so, the game stays on the carousel, and Retry 
   await tapDesign(game, 384, 512);
   await game.page.waitForFunction(() => window.wardrova.host().roomWait.failure !== null, { timeout: 30000 });
   assert.equal((await hostState(game.page)).roomWait.failure,
-               'Princess 3\'s room could not be loaded — check the connection');
+               'Princess 3, Colorful Couture: her room could not be loaded — check the connection');
   await run(game.page, 'wait 1\n');
   assert.equal((await dump(game.page)).screen, 'levelselection');
   failing = false;
