@@ -11,11 +11,16 @@
 #include <ctime>
 #include <iostream>
 #include <random>
+#include <string_view>
 
+#include "app/outside_names.h"
+#include "app/process_state.h"
+#include "device_data.h"
 #include "display_check.h"
 #include "gl_presenter.h"
 #include "host/driver/photo.h"
 #include "host/driver/room_badges.h"
+#include "host_text.h"
 #include "overlay_painter.h"
 #include "picture_export.h"
 #include "sdl_audio_backend.h"
@@ -29,6 +34,8 @@ namespace {
 
 // The longest the loop sleeps with nothing pending: a wake-up that finds nothing to do is cheap.
 constexpr double kIdleSeconds = 1.0;
+// Sideways travel across the carousel's card that makes a swipe, as a share of the window's width.
+constexpr float kSwipeShare = 0.08f;
 
 bool is_directory(const std::string& path) {
   struct stat st {};
@@ -95,6 +102,14 @@ int DesktopHost::start() {
     std::cerr << "wardrova: cannot open the game window: " << SDL_GetError() << "\n";
     return 1;
   }
+  ui_.set_gate(!options_.no_gate && read_gate_choice(paths_.data_dir).value_or(true));
+  ui_.seed_gate(std::random_device{}());
+  start_game();
+  return 0;
+}
+
+// The game in the window: a runner on the window's pixels with SDL's sound and the host's services.
+void DesktopHost::start_game() {
   const SDL_Point pixels = presenter_->output_size();
   driver::RunnerOptions runner_options;
   runner_options.frame_width = pixels.x;
@@ -110,13 +125,62 @@ int DesktopHost::start() {
                                              ServiceConfig{!options_.no_ads, paths_.pictures_dir},
                                              [this] { return now(); });
   services_->install(engine.host_calls());
+  swipe_ = std::make_unique<driver::CarouselSwipe>(
+      *runner_,
+      [this](tarnix::TouchPhase phase, int id, tarnix::Vec2 at) {
+        runner_->engine().director().handle_touches(phase, {tarnix::Touch{id, at}});
+      },
+      0.0f);
   // Where no GL ES 3 context could be made the presenter is SDL's and the game is drawn in
   // software; a context that cannot build the renderer's program shows software frames through GL.
   if (gl_context_) tarnix::use_gl_renderer(engine);
   engine.renderer().set_presenter(presenter_.get());
   resize();
   runner_->launch();
-  return 0;
+}
+
+// "Delete everything": the game goes first (so nothing it still holds is written back), then its
+// files, then it starts again as on a new computer, the grown-ups' question on.
+void DesktopHost::delete_everything_and_restart() {
+  runner_->engine().renderer().set_presenter(nullptr);
+  swipe_.reset();
+  services_.reset();
+  runner_.reset();
+  const bool all = delete_everything(data_places());
+  sound_On_Off = 1;
+  ScalePixels = 100.0f;
+  ui_ = HostUi();
+  ui_.set_gate(!options_.no_gate);
+  ui_.seed_gate(std::random_device{}());
+  painted_revision_ = ~std::uint64_t{0};
+  banner_shown_ = false;
+  screen_views_seen_ = 0;
+  host_touches_.clear();
+  start_game();
+  pacer_.restart(now());
+  tarnix::log(all ? "corner: everything deleted; the game starts again"
+                  : "corner: the game starts again; some files could not be deleted");
+  if (!all) ui_.show_toast(std::string(host_text::kDeleteFailed), now());
+}
+
+DataPlaces DesktopHost::data_places() const {
+  return {paths_.data_dir, paths_.pictures_dir, paths_.analytics_log};
+}
+
+// What the corner lists: one line per thing kept, with its size.
+void DesktopHost::open_corner() {
+  std::vector<std::string> lines;
+  for (const StoredThing& thing : stored_things(data_places())) {
+    lines.push_back(thing.label + ": " +
+                    (thing.files == 0 ? std::string("none") : size_text(thing.bytes)));
+  }
+  ui_.show_corner(std::move(lines));
+}
+
+void DesktopHost::toggle_gate() {
+  ui_.set_gate(!ui_.gate_on());
+  write_gate_choice(paths_.data_dir, ui_.gate_on());
+  open_corner();
 }
 
 // With --renderer gl (the default) a GL ES 3 context, else (or where none can be made) SDL's
@@ -143,19 +207,19 @@ int DesktopHost::no_display(const std::string& reason) {
 int DesktopHost::run() {
   if (const int status = start(); status != 0) return status;
   pacer_.restart(now());
-  tarnix::Director& director = runner_->engine().director();
   while (!quit_) {
     SDL_Event event;
     const int wait_ms = static_cast<int>(std::ceil(wait_seconds(now()) * 1000.0));
     if (SDL_WaitEventTimeout(&event, std::max(wait_ms, 0)) != 0) {
-      pacer_.before_input(director, now());
+      pacer_.before_input(runner_->engine().director(), now());
       do {
         for (const HostEvent& e : input_.translate(event)) handle(e, now());
       } while (!quit_ && SDL_PollEvent(&event) != 0);
     }
     const double t = now();
     note_screen_views();
-    if (!input_.in_background() && pacer_.frame(director, t)) {
+    // The director is looked up at each use: "delete everything" starts a game with a new one.
+    if (!input_.in_background() && pacer_.frame(runner_->engine().director(), t)) {
       note_screen_views();
       squeeze_new_screen();
     }
@@ -183,7 +247,7 @@ double DesktopHost::wait_seconds(double now) const {
 void DesktopHost::refresh_overlay() {
   if (ui_.revision() == painted_revision_) return;
   painted_revision_ = ui_.revision();
-  presenter_->set_overlay(paint_overlay(ui_));
+  presenter_->set_overlay(paint_overlay(ui_, now()));
 }
 
 // The banner appears once the game shows its first frame; then the game is told how much of the
@@ -215,6 +279,8 @@ void DesktopHost::resize() {
   const WindowSize points = window_->size_in_points();
   input_.set_window_geometry(points.width, points.height, pixels.x, pixels.y);
   ui_.set_view_size(pixels.x, pixels.y);
+  swipe_->set_min_travel(kSwipeShare * static_cast<float>(pixels.x));
+  if (points.width > 0) ui_.set_pixel_ratio(static_cast<float>(pixels.x) / points.width);
   tarnix::Director& director = runner_->engine().director();
   const tarnix::Size frame{static_cast<float>(pixels.x), static_cast<float>(pixels.y)};
   if (director.has_view() && director.frame_size() != frame) director.set_frame_size(frame);
@@ -236,7 +302,7 @@ void DesktopHost::handle(const HostEvent& event, double now) {
       command(ui_.confirm_key(now));
       break;
     case Kind::Photo:
-      command(ui_.photo_key());
+      command(ui_.photo_key(now));
       break;
     case Kind::Background:
       runner_->background();
@@ -286,6 +352,7 @@ void DesktopHost::touch(const HostEvent& event, double now) {
       host_touches_.erase(id);
     return;
   }
+  if (swipe_->touch(event.phase, id, at)) return;
   runner_->engine().director().handle_touches(event.phase, {event.touch});
 }
 
@@ -298,6 +365,15 @@ void DesktopHost::command(UiCommand command) {
       break;
     case UiCommand::TakePhoto:
       take_photo();
+      break;
+    case UiCommand::Share:
+      services_->share_approved();
+      break;
+    case UiCommand::ToggleGate:
+      toggle_gate();
+      break;
+    case UiCommand::DeleteEverything:
+      delete_everything_and_restart();
       break;
     case UiCommand::None:
       break;
@@ -314,16 +390,16 @@ void DesktopHost::extra(UiCommand command) {
   struct Mapping {
     UiCommand command;
     driver::ExtraKind kind;
-    const char* done;  // the toast when a save went through
+    std::string_view done;  // the toast when a save went through
   };
   static constexpr Mapping kMappings[] = {
-      {UiCommand::Undo, driver::ExtraKind::Undo, nullptr},
-      {UiCommand::StartOver, driver::ExtraKind::StartOver, nullptr},
-      {UiCommand::Surprise, driver::ExtraKind::Surprise, nullptr},
-      {UiCommand::SaveLook, driver::ExtraKind::SaveLook, "Look saved!"},
-      {UiCommand::ReplaceLook, driver::ExtraKind::ReplaceLook, "Look replaced!"},
-      {UiCommand::OpenLook, driver::ExtraKind::OpenLook, nullptr},
-      {UiCommand::DeleteLook, driver::ExtraKind::DeleteLook, nullptr},
+      {UiCommand::Undo, driver::ExtraKind::Undo, {}},
+      {UiCommand::StartOver, driver::ExtraKind::StartOver, {}},
+      {UiCommand::Surprise, driver::ExtraKind::Surprise, {}},
+      {UiCommand::SaveLook, driver::ExtraKind::SaveLook, host_text::kLookSaved},
+      {UiCommand::ReplaceLook, driver::ExtraKind::ReplaceLook, host_text::kLookReplaced},
+      {UiCommand::OpenLook, driver::ExtraKind::OpenLook, {}},
+      {UiCommand::DeleteLook, driver::ExtraKind::DeleteLook, {}},
   };
   for (const Mapping& m : kMappings) {
     if (m.command != command) continue;
@@ -333,9 +409,11 @@ void DesktopHost::extra(UiCommand command) {
     const driver::ExtraResult result = runner_->extras().run(m.kind, n);
     if (result == driver::ExtraResult::Full) ui_.ask_which_look_to_replace(now());
     if (result == driver::ExtraResult::NotSaved) {
-      ui_.show_toast("The look could not be saved on this computer.", now());
+      ui_.show_toast(std::string(host_text::kLookNotSaved), now());
     }
-    if (result == driver::ExtraResult::Done && m.done != nullptr) ui_.show_toast(m.done, now());
+    if (result == driver::ExtraResult::Done && !m.done.empty()) {
+      ui_.show_toast(std::string(m.done), now());
+    }
   }
 }
 
@@ -372,6 +450,10 @@ void DesktopHost::place_extras() {
 // squeeze; the frame's pixels are the window's.
 void DesktopHost::place_photo_badge() {
   ui_.set_photo_badge(driver::photo_badge_in_view(*runner_));
+  // The grown-ups' corner's badge: on the main menu, once it runs on its own.
+  ui_.set_corner_badge(runner_->screen_name() == outside_names::kMainMenuNode &&
+                       !runner_->engine().director().in_transition());
+  if (ui_.corner_requested()) open_corner();
 }
 
 // The photo is the game's own frame: the overlay (badge, toasts) is never in it.
@@ -382,11 +464,11 @@ void DesktopHost::take_photo() {
   const auto photo = driver::take_photo(*runner_, local);
   const auto saved = photo ? save_photo(*photo, paths_.pictures_dir) : std::nullopt;
   if (!saved) {
-    ui_.show_toast("The photo could not be saved.", now());
+    ui_.show_toast(std::string(host_text::kPhotoNotSaved), now());
     return;
   }
   tarnix::log("photo: saved as \"" + *saved + "\"");
-  ui_.show_toast("Photo saved to\n" + *saved, now());
+  ui_.show_toast(std::string(host_text::kPhotoSaved), now(), *saved);
 }
 
 }  // namespace wardrova::desktop

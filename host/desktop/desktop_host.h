@@ -14,6 +14,8 @@
 #include "analytics_log.h"
 #include "banner_squeeze.h"
 #include "desktop_window.h"
+#include "device_data.h"
+#include "host/driver/carousel_swipe.h"
 #include "host/driver/frame_pacer.h"
 #include "host/driver/game_runner.h"
 #include "host_services.h"
@@ -50,6 +52,11 @@ class DesktopHost {
  private:
   // 0 when the game runs, else the exit status.
   int start();
+  void start_game();
+  void delete_everything_and_restart();
+  DataPlaces data_places() const;
+  void open_corner();
+  void toggle_gate();
   // The window and its presenter (null when neither can be made).
   void open_window();
   // Tells the player in one line; the exit status.
@@ -85,6 +92,7 @@ class DesktopHost {
   std::unique_ptr<HostServices> services_;
   InputMapper input_;
   std::set<int> host_touches_;  // touch ids whose gesture began on the overlay
+  std::unique_ptr<driver::CarouselSwipe> swipe_;
   std::uint64_t painted_revision_ = ~std::uint64_t{0};
   bool banner_shown_ = false;
   BannerSqueeze squeeze_;

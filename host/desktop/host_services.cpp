@@ -10,6 +10,7 @@
 #include "app/host_callbacks.h"
 #include "app/host_classes.h"
 #include "host/driver/host_handlers.h"
+#include "host_text.h"
 #include "picture_export.h"
 #include "tarnix/engine.h"
 #include "tarnix/files.h"
@@ -92,32 +93,42 @@ void HostServices::home_screen_off(Args) {
   ui_.set_home_popup(false);
 }
 
+// The game asks for its card on every carousel entry; a child sees it once per start of the game.
 void HostServices::full_screen_ad(Args) {
-  if (config_.ads) ui_.show_house_ad(clock_());
+  if (!config_.ads || ad_shown_) return;
+  ad_shown_ = true;
+  ui_.show_house_ad(clock_());
 }
 
-// The game has just written the picture into its writable directory under the name it passes.
-// The share callback is only made when the copy exists: a failed share is not reported as done.
+// The game has just written the picture into its writable directory under the name it passes;
+// it leaves once a grown-up said so (at once with the gate off).
 void HostServices::share(Args args) {
-  const auto saved = save_shared_picture(args);
+  const std::string* name = first_arg(args, host_classes::kSaveImage);
+  held_share_ = name != nullptr ? std::optional<std::string>(*name) : std::nullopt;
+  if (ui_.ask_gate(GateFor::Share, clock_()) == UiCommand::Share) share_approved();
+}
+
+// The share callback is only made when the copy exists: a failed share is not reported as done.
+void HostServices::share_approved() {
+  const std::optional<std::string> name = std::move(held_share_);
+  held_share_.reset();
+  const auto saved = name ? save_shared_picture(*name) : std::nullopt;
   if (!saved) {
-    ui_.show_toast("The picture could not be saved.", clock_());
+    ui_.show_toast(std::string(host_text::kPictureNotSaved), clock_());
     return;
   }
   tarnix::log("share: picture saved as \"" + *saved + "\"");
-  ui_.show_toast("Picture saved to\n" + *saved, clock_());
+  ui_.show_toast(std::string(host_text::kPictureSaved), clock_(), *saved);
   pending_.push_back([] { saveShareCallback(); });
 }
 
 // Only a plain file name of the writable directory is accepted: the game never names anything else.
-std::optional<std::string> HostServices::save_shared_picture(Args args) {
-  const std::string* name = first_arg(args, host_classes::kSaveImage);
-  if (name == nullptr) return std::nullopt;
-  if (!tarnix::FileSystem::is_valid_name(*name)) {
-    tarnix::log("share: refusing the picture name \"" + *name + "\"");
+std::optional<std::string> HostServices::save_shared_picture(const std::string& name) {
+  if (!tarnix::FileSystem::is_valid_name(name)) {
+    tarnix::log("share: refusing the picture name \"" + name + "\"");
     return std::nullopt;
   }
-  const std::string source = tarnix::engine().files().writable_path() + *name;
+  const std::string source = tarnix::engine().files().writable_path() + name;
   return export_picture(source, config_.pictures_dir, std::time(nullptr));
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The host side of the game's host calls on a desktop, all local: promotion badge, home-screen
-// pop-up flag, house advertisement, share sheet (a copy in the pictures folder), analytics (only
-// into a log file a parent asked for), the leave dialog and message boxes. Callbacks into the game
-// never run inside the game's own host call: they wait for run_pending() after the frame.
+// pop-up flag, house advertisement (once per start), share sheet (a copy in the pictures folder,
+// after the grown-ups' gate), analytics (only into a log file a parent asked for), the leave dialog
+// and message boxes. Callbacks into the game never run inside the game's own host call: they wait
+// for run_pending() after the frame.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,11 @@ class HostServices {
   // routes the engine's message box into the overlay.
   void install(tarnix::HostCalls& calls);
 
+  // The grown-up let the picture of the last share leave: it is copied and the game hears of it.
+  // A share the gate refused is simply never approved: the game is told nothing, as after a
+  // cancelled share sheet.
+  void share_approved();
+
   // Runs the game callbacks queued by host calls, in order; true when any ran.
   bool run_pending();
   std::size_t pending() const { return pending_.size(); }
@@ -51,7 +57,7 @@ class HostServices {
   void full_screen_ad(Args);
   void share(Args);
   // The path of the copy in the pictures folder, or nothing (with a log line).
-  std::optional<std::string> save_shared_picture(Args args);
+  std::optional<std::string> save_shared_picture(const std::string& name);
   void set_tracker(Args);
   void send_screen(Args);
 
@@ -61,6 +67,9 @@ class HostServices {
   Clock clock_;
   std::vector<std::function<void()>> pending_;
   std::uint64_t screen_views_ = 0;
+  bool ad_shown_ = false;
+  // The picture name of the share waiting for the gate.
+  std::optional<std::string> held_share_;
 };
 
 }  // namespace wardrova::desktop

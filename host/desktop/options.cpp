@@ -14,6 +14,7 @@ enum class Key {
   DataDir,
   Resources,
   NoAds,
+  NoGate,
   NoExtras,
   Banner,
   AnalyticsLog,
@@ -36,6 +37,8 @@ constexpr std::array kOptions{
     OptionInfo{Key::Resources, "--resources", "DIR",
                "the game's images and sounds (default: the build's resource pack)"},
     OptionInfo{Key::NoAds, "--no-ads", "", "never show the full-screen advertisement card"},
+    OptionInfo{Key::NoGate, "--no-gate", "",
+               "no grown-ups' question before a picture, a photo or \"More games\""},
     OptionInfo{Key::NoExtras, "--no-extras", "",
                "no undo, start over, surprise me or saved looks in the dressing rooms"},
     OptionInfo{Key::Banner, "--banner", "PERCENT",
@@ -99,6 +102,9 @@ std::optional<std::string> apply(Key key, std::string_view value, Options& optio
       break;
     case Key::NoAds:
       options.no_ads = true;
+      break;
+    case Key::NoGate:
+      options.no_gate = true;
       break;
     case Key::NoExtras:
       options.no_extras = true;

@@ -22,6 +22,8 @@ struct Options {
   std::optional<std::string> data_dir;
   std::optional<std::string> resources;
   bool no_ads = false;
+  // No grown-ups' gate before anything leaves the game.
+  bool no_gate = false;
   // No undo, start over, surprise or saved looks in the dressing rooms.
   bool no_extras = false;
   // Percent of the window height the game keeps; the rest is the placeholder banner.

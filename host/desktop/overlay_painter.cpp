@@ -12,7 +12,10 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "host_text.h"
 #include "tarnix/log.h"
 #include "text_wrap.h"
 
@@ -96,7 +99,7 @@ void paint_banner(cairo_t* cr, const HostUi& ui) {
   cairo_fill(cr);
   cairo_pattern_destroy(grad);
   const double size = std::clamp(r.h * 0.3, 8.0, 28.0 * ui.unit());
-  label(cr, "Banner space (placeholder)", r, size, false, kGrey);
+  label(cr, host_text::kBanner, r, size, false, kGrey);
 }
 
 void paint_badge(cairo_t* cr, const HostUi& ui) {
@@ -104,7 +107,7 @@ void paint_badge(cairo_t* cr, const HostUi& ui) {
   const UiRect r = ui.more_button_rect();
   const float u = ui.unit();
   fill_rounded(cr, r, 24 * u, kPink);
-  label(cr, "More games", r, 22 * u, true, kWhite);
+  label(cr, host_text::kMoreGamesTitle, r, 22 * u, true, kWhite);
 }
 
 // A white camera on a pink tile: body, viewfinder bump, and a lens ringed in white.
@@ -256,13 +259,13 @@ void paint_extras(cairo_t* cr, const HostUi& ui) {
   const ExtrasView& view = ui.extras();
   for (std::size_t i = 0; i < view.portraits.size(); ++i) {
     const tarnix::Image empty;
-    paint_portrait(cr, view.portraits[i], i < view.pictures.size() ? view.pictures[i] : empty,
+    paint_portrait(cr, ui.portrait_rect(i), i < view.pictures.size() ? view.pictures[i] : empty,
                    ui.choosing_replacement());
   }
   if (ui.held_button() == UiButton::Look) {
     // The held portrait is the one pressed; its ring says how long until the question.
     for (std::size_t i = 0; i < view.portraits.size(); ++i) {
-      if (ui.pressed_look() == i) paint_hold_ring(cr, view.portraits[i], ui.hold_progress());
+      if (ui.pressed_look() == i) paint_hold_ring(cr, ui.portrait_rect(i), ui.hold_progress());
     }
   }
 }
@@ -301,15 +304,13 @@ void paint_ad(cairo_t* cr, const HostUi& ui) {
   set_colour(cr, kPink);
   cairo_fill(cr);
   cairo_restore(cr);
-  label(cr, "Wardrova", {band.x, band.y + 70 * u, band.w, 120 * u}, 84 * u, true, kWhite);
-  label(cr, "the princess dress-up game", {band.x, band.y + 190 * u, band.w, 60 * u}, 30 * u, false,
+  label(cr, host_text::kCardTitle, {band.x, band.y + 70 * u, band.w, 120 * u}, 84 * u, true,
+        kWhite);
+  label(cr, host_text::kCardTagline, {band.x, band.y + 190 * u, band.w, 60 * u}, 30 * u, false,
         kWhite);
   const UiRect body{card.x + 40 * u, card.y + 330 * u, card.w - 80 * u, 260 * u};
-  label(cr,
-        "Six princesses, six dressing rooms.\nHair, make-up, jewels, dresses and shoes: "
-        "dress them up your way!",
-        body, 27 * u, false, kInk);
-  label(cr, "You are already playing it. Close this card to go on.",
+  label(cr, host_text::kCardBody, body, 27 * u, false, kInk);
+  label(cr, host_text::kCardFootnote,
         {card.x + 40 * u, card.y + card.h - 150 * u, card.w - 80 * u, 110 * u}, 24 * u, false,
         kGrey);
   paint_close_button(cr, ui);
@@ -329,9 +330,10 @@ void paint_dialog(cairo_t* cr, const HostUi& ui) {
         kInk);
   constexpr struct {
     UiButton button;
-    const char* text;
-  } kButtons[] = {
-      {UiButton::DialogOk, "OK"}, {UiButton::DialogNo, "No"}, {UiButton::DialogYes, "Yes"}};
+    std::string_view text;
+  } kButtons[] = {{UiButton::DialogOk, host_text::kOk},
+                  {UiButton::DialogNo, host_text::kNo},
+                  {UiButton::DialogYes, host_text::kYes}};
   for (const auto& b : kButtons) {
     const UiRect r = ui.dialog_button_rect(b.button);
     if (r.w <= 0) continue;
@@ -340,23 +342,133 @@ void paint_dialog(cairo_t* cr, const HostUi& ui) {
   }
 }
 
+// A dark rounded note above the toast baseline: the text, and the small print (a path) under it.
 void paint_toast(cairo_t* cr, const HostUi& ui) {
   const std::string* text = ui.toast();
   if (text == nullptr) return;
   const float u = ui.unit();
-  set_font(cr, 24 * u, false);
-  const float max_w = std::min(ui.view_width() - 60 * u, 680 * u);
-  const auto lines =
-      wrap_text(*text, max_w - 40 * u, [cr](std::string_view s) { return text_width(cr, s); });
+  const std::string& small = ui.toast_small_print();
+  const float max_w = std::min(ui.view_width() - 60 * u, 680 * u) - 40 * u;
+  struct Block {
+    double size;
+    std::vector<std::string> lines;
+    double line_h;
+  };
+  std::vector<Block> blocks;
   float widest = 0;
-  for (const std::string& line : lines) widest = std::max(widest, text_width(cr, line));
-  cairo_font_extents_t font;
-  cairo_font_extents(cr, &font);
-  const float h = static_cast<float>(font.height * lines.size()) + 32 * u;
+  float h = 32 * u;
+  for (const auto& [part, size] : {std::pair{std::string_view(*text), 24.0 * u},
+                                   std::pair{std::string_view(small), 15.0 * u}}) {
+    if (part.empty()) continue;
+    set_font(cr, size, false);
+    auto lines = wrap_text(part, max_w, [cr](std::string_view s) { return text_width(cr, s); });
+    for (const std::string& line : lines) widest = std::max(widest, text_width(cr, line));
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    h += static_cast<float>(font.height * lines.size());
+    blocks.push_back({size, std::move(lines), font.height});
+  }
   const float w = widest + 40 * u;
   const UiRect r{(ui.view_width() - w) / 2, ui.toast_baseline() - 60 * u - h, w, h};
   fill_rounded(cr, r, 20 * u, {0.1, 0.1, 0.12, 0.85});
-  draw_text_block(cr, *text, {r.x + 20 * u, r.y, r.w - 40 * u, r.h}, kWhite);
+  float y = r.y + 16 * u;
+  for (const Block& block : blocks) {
+    const float block_h = static_cast<float>(block.line_h * block.lines.size());
+    set_font(cr, block.size, false);
+    std::string joined;
+    for (const std::string& line : block.lines) joined += (joined.empty() ? "" : "\n") + line;
+    draw_text_block(cr, joined, {r.x + 20 * u, y, r.w - 40 * u, block_h},
+                    block.size < 20 * u ? Colour{0.85, 0.85, 0.88} : kWhite);
+    y += block_h;
+  }
+}
+
+// The corner's badge: a white gear on a grey tile, and the ring that fills while it is held.
+void paint_corner_badge(cairo_t* cr, const HostUi& ui, double now) {
+  if (!ui.corner_badge_shown()) return;
+  const UiRect r = ui.corner_badge_rect();
+  fill_rounded(cr, r, r.w * 0.3, {0.35, 0.32, 0.40, 0.85});
+  label(cr, host_text::kCornerBadge, r, r.h * 0.6, false, kWhite);
+  const double held = ui.corner_hold(now);
+  if (held <= 0) return;
+  cairo_arc(cr, r.x + r.w / 2, r.y + r.h / 2, r.w * 0.45, -M_PI / 2, -M_PI / 2 + 2 * M_PI * held);
+  cairo_set_line_width(cr, std::max(2.0, r.w * 0.08));
+  set_colour(cr, kPink);
+  cairo_stroke(cr);
+}
+
+// The corner: what the game keeps here with sizes, the gate's switch, "delete everything", close.
+void paint_corner(cairo_t* cr, const HostUi& ui) {
+  if (!ui.corner_shown()) return;
+  const float u = ui.unit();
+  cairo_rectangle(cr, 0, 0, ui.view_width(), ui.view_height());
+  set_colour(cr, {0, 0, 0, 0.6});
+  cairo_fill(cr);
+  const UiRect box = ui.corner_rect();
+  fill_rounded(cr, box, 32 * u, kWhite);
+  label(cr, host_text::kCornerTitle, {box.x + 30 * u, box.y + 24 * u, box.w - 60 * u, 70 * u},
+        34 * u, true, kInk);
+  const UiRect top_button = ui.corner_button_rect(UiButton::CornerGate);
+  std::string text;
+  for (const std::string& line : ui.corner_lines()) text += (text.empty() ? "" : "\n") + line;
+  label(cr, text, {box.x + 30 * u, box.y + 100 * u, box.w - 60 * u, top_button.y - box.y - 120 * u},
+        20 * u, false, kInk);
+  const struct {
+    UiButton button;
+    std::string_view text;
+    Colour fill;
+  } kButtons[] = {
+      {UiButton::CornerGate, ui.gate_on() ? host_text::kCornerGateOn : host_text::kCornerGateOff,
+       kInk},
+      {UiButton::CornerDelete, host_text::kCornerDelete, {0.80, 0.20, 0.25}},
+      {UiButton::CornerClose, host_text::kCornerClose, kGrey},
+  };
+  for (const auto& b : kButtons) {
+    const UiRect r = ui.corner_button_rect(b.button);
+    fill_rounded(cr, r, 20 * u, b.fill);
+    label(cr, b.text, r, std::min(28.0 * u, r.h * 0.45), true, kWhite);
+  }
+}
+
+// The grown-ups' question: the number in words, the digits typed so far, the keypad and Cancel.
+void paint_gate(cairo_t* cr, const HostUi& ui) {
+  const GrownUpGate* gate = ui.gate();
+  if (gate == nullptr) return;
+  const float u = ui.unit();
+  cairo_rectangle(cr, 0, 0, ui.view_width(), ui.view_height());
+  set_colour(cr, {0, 0, 0, 0.6});
+  cairo_fill(cr);
+  const UiRect box = ui.gate_rect();
+  fill_rounded(cr, box, 32 * u, kWhite);
+  label(cr, host_text::kGateTitle, {box.x + 30 * u, box.y + 30 * u, box.w - 180 * u, 70 * u},
+        36 * u, true, kInk);
+  label(cr, host_text::kGatePrompt, {box.x + 30 * u, box.y + 110 * u, box.w - 60 * u, 50 * u},
+        26 * u, false, kGrey);
+  label(cr, gate->question(), {box.x + 30 * u, box.y + 160 * u, box.w - 60 * u, 100 * u}, 32 * u,
+        true, kInk);
+  const UiRect entry = ui.gate_entry_rect();
+  fill_rounded(cr, entry, 16 * u, {0.95, 0.93, 0.96});
+  label(cr, gate->entry(), entry, 48 * u, true, kInk);
+  for (int k = 0; k < kGateKeyCount; ++k) {
+    const auto key = static_cast<GateKey>(k);
+    const UiRect r = ui.gate_key_rect(key);
+    std::string text;
+    Colour fill = kPink;
+    if (key == GateKey::Delete) {
+      text = host_text::kGateDelete;
+      fill = kGrey;
+    } else if (key == GateKey::Ok) {
+      text = host_text::kOk;
+      fill = kInk;
+    } else if (key == GateKey::Cancel) {
+      text = host_text::kGateCancel;
+      fill = kGrey;
+    } else {
+      text = std::to_string(k);
+    }
+    fill_rounded(cr, r, 20 * u, fill);
+    label(cr, text, r, 44 * u, true, kWhite);
+  }
 }
 
 // Cairo's native-endian premultiplied ARGB to straight-alpha RGBA bytes.
@@ -384,7 +496,7 @@ tarnix::Image to_straight_rgba(cairo_surface_t* surface, int width, int height) 
 
 }  // namespace
 
-tarnix::Image paint_overlay(const HostUi& ui) {
+tarnix::Image paint_overlay(const HostUi& ui, double now) {
   const int w = ui.view_width(), h = ui.view_height();
   if (ui.empty() || w <= 0 || h <= 0) return {};
   Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), cairo_surface_destroy);
@@ -399,7 +511,10 @@ tarnix::Image paint_overlay(const HostUi& ui) {
   paint_photo_badge(cr.get(), ui);
   paint_extras(cr.get(), ui);
   paint_ad(cr.get(), ui);
+  paint_corner_badge(cr.get(), ui, now);
+  paint_corner(cr.get(), ui);
   paint_dialog(cr.get(), ui);
+  paint_gate(cr.get(), ui);
   paint_toast(cr.get(), ui);
   cr.reset();
   return to_straight_rgba(surface.get(), w, h);

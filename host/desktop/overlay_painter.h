@@ -9,7 +9,7 @@
 namespace wardrova::desktop {
 
 // An empty image when the overlay shows nothing.
-tarnix::Image paint_overlay(const HostUi& ui);
+tarnix::Image paint_overlay(const HostUi& ui, double now = 0.0);
 
 // Frees the font caches cairo keeps for the process; call once no more overlay will be painted.
 void release_font_caches();

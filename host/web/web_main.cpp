@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "dressup/dressup_room.h"
+#include "host/driver/carousel_swipe.h"
 #include "host/driver/dump.h"
 #include "host/driver/frame_agreement.h"
 #include "host/driver/photo.h"
@@ -32,6 +33,10 @@
 namespace {
 
 std::unique_ptr<wardrova::web::WebHost> host;
+// A swipe across the carousel's card presses the arrow; every other touch goes straight on.
+std::unique_ptr<driver::CarouselSwipe> swipe;
+// Sideways travel that makes a swipe, as a share of the canvas's width.
+constexpr float kSwipeShare = 0.08f;
 // The last text handed to the page: valid until the next call that returns text.
 std::string reply;
 
@@ -52,7 +57,14 @@ extern "C" {
 
 // gpu: 1 to draw through WebGL2 where the browser has it, 0 for the software path.
 EMSCRIPTEN_KEEPALIVE void wardrova_start(int width, int height, int gpu) {
-  if (!host) host = std::make_unique<wardrova::web::WebHost>(width, height, gpu != 0);
+  if (host) return;
+  host = std::make_unique<wardrova::web::WebHost>(width, height, gpu != 0);
+  swipe = std::make_unique<driver::CarouselSwipe>(
+      host->runner(),
+      [](tarnix::TouchPhase phase, int id, tarnix::Vec2 at) {
+        host->runner().engine().director().handle_touches(phase, {tarnix::Touch{id, at}});
+      },
+      kSwipeShare * static_cast<float>(width));
 }
 
 // "gl" or "cpu": who draws the game.
@@ -91,13 +103,16 @@ EMSCRIPTEN_KEEPALIVE double wardrova_frame() {
 }
 
 EMSCRIPTEN_KEEPALIVE void wardrova_resize(int width, int height) {
-  if (host && width > 0 && height > 0) host->resize(width, height);
+  if (!host || width <= 0 || height <= 0) return;
+  host->resize(width, height);
+  swipe->set_min_travel(kSwipeShare * static_cast<float>(width));
 }
 
 // phase: 0 began, 1 moved, 2 ended, 3 cancelled; x, y in canvas pixels, origin top left.
 EMSCRIPTEN_KEEPALIVE void wardrova_touch(int phase, int id, float x, float y) {
   if (!host || phase < 0 || phase > 3) return;
   host->before_input();
+  if (swipe->touch(kPhases[phase], id, {x, y})) return;
   host->runner().engine().director().handle_touches(kPhases[phase],
                                                     {tarnix::Touch{id, tarnix::Vec2{x, y}}});
 }
@@ -133,15 +148,7 @@ EMSCRIPTEN_KEEPALIVE void wardrova_log(const char* line) {
 // The princess whose card lies under the canvas point (x, y) on the carousel, else 0: touching it
 // opens her room, so the page first makes sure her room's pictures are in.
 EMSCRIPTEN_KEEPALIVE int wardrova_room_at(float x, float y) {
-  if (!host || dynamic_cast<levelselection*>(host->runner().screen()) == nullptr) return 0;
-  const tarnix::Vec2 design = host->runner().view_to_design({x, y});
-  for (int n = 1; n <= levelselection::kPrincessCount; ++n) {
-    for (const tarnix::Node* card :
-         host->runner().find_by_image(levelselection::kCardImages[n - 1])) {
-      if (driver::GameRunner::world_box(*card).contains(design)) return n;
-    }
-  }
-  return 0;
+  return host ? driver::carousel_card_at(host->runner(), {x, y}) : 0;
 }
 
 // The category button of a dressing room under the canvas point (x, y): [room, "Category", x, y,

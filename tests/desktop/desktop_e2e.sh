@@ -59,7 +59,7 @@ click() { xdotool mousemove --window "$window" "$1" $((1024 - $2)) click 1 || fa
 
 HOME="$out/home" XDG_DATA_HOME="$out/home/.local/share" XDG_PICTURES_DIR="$out/pictures" \
   SDL_AUDIODRIVER=dummy \
-  "$wardrova" --resources "$resources" --data-dir "$out/data" --no-ads --window-size 768x1024 \
+  "$wardrova" --resources "$resources" --data-dir "$out/data" --no-ads --no-gate --window-size 768x1024 \
   $renderer_option >"$out/wardrova.log" 2>&1 &
 game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Wardrova$' | head -n 1)

@@ -19,7 +19,11 @@ namespace hc = host_classes;
 
 class HostServicesTest : public testing::Test {
  protected:
-  void SetUp() override { install(true); }
+  // The gate's own tests are in gate_test.cpp; here a share goes straight through.
+  void SetUp() override {
+    ui_.set_gate(false);
+    install(true);
+  }
   void install(bool ads) {
     services_ = std::make_unique<HostServices>(ui_, analytics_,
                                                ServiceConfig{ads, pictures_.path() + "/Pictures"},
@@ -86,6 +90,10 @@ TEST_F(HostServicesTest, FullScreenAdShowsTheHouseCardUnlessAdsAreOff) {
   call(hc::kEngineActivity, "showInterstitialAd", hc::kVoidSignature);
   EXPECT_TRUE(ui_.ad_shown());
   ui_.back_key(clock_ + 2.0);
+  EXPECT_FALSE(ui_.ad_shown());
+  // The game asks on every carousel entry; the card shows once per start.
+  EXPECT_TRUE(call(hc::kEngineActivity, "showInterstitialAd", hc::kVoidSignature));
+  EXPECT_FALSE(ui_.ad_shown());
   install(false);
   EXPECT_TRUE(call(hc::kEngineActivity, "showInterstitialAd", hc::kVoidSignature));
   EXPECT_FALSE(ui_.ad_shown());
@@ -111,7 +119,8 @@ TEST_F(HostServicesTest, ShareCopiesThePictureThenCallsBackAfterTheCall) {
   EXPECT_EQ(files[0].extension(), ".png");
   EXPECT_EQ(test::read_file(files[0].string()), "picture bytes");
   ASSERT_NE(ui_.toast(), nullptr);
-  EXPECT_NE(ui_.toast()->find(files[0].string()), std::string::npos);
+  EXPECT_EQ(*ui_.toast(), "Picture saved!");
+  EXPECT_EQ(ui_.toast_small_print(), files[0].string()) << "the path in small print";
 
   EXPECT_TRUE(services_->run_pending());
   EXPECT_TRUE(logged("Sharing Done"));

@@ -18,7 +18,12 @@ Point centre(const UiRect& r) {
 
 class HostUiTest : public testing::Test {
  protected:
-  HostUiTest() { ui.set_view_size(768, 1024); }
+  // The grown-ups' gate has tests of its own (gate_test.cpp); here everything goes straight
+  // through.
+  HostUiTest() {
+    ui.set_view_size(768, 1024);
+    ui.set_gate(false);
+  }
   // Press and release at the centre of `r`.
   UiCommand click(const UiRect& r, double now = 0) {
     const Point p = centre(r);
@@ -62,7 +67,7 @@ TEST_F(HostUiTest, AButtonActsOnlyWhenPressedAndReleasedOnIt) {
 // The camera badge: its presses are the host's (the game never sees them), a click or the photo key
 // asks for a photo, and nothing does while a dialog or the card covers the game.
 TEST_F(HostUiTest, CameraBadgeTakesItsPressesAndAsksForAPhoto) {
-  EXPECT_EQ(ui.photo_key(), UiCommand::None);
+  EXPECT_EQ(ui.photo_key(0), UiCommand::None);
   const UiRect badge{16, 928, 80, 80};
   const std::uint64_t before = ui.revision();
   ui.set_photo_badge(badge);
@@ -71,12 +76,12 @@ TEST_F(HostUiTest, CameraBadgeTakesItsPressesAndAsksForAPhoto) {
   EXPECT_EQ(ui.photo_badge_rect(), badge);
   EXPECT_FALSE(ui.press(120, 900)) << "just outside the badge";
   EXPECT_EQ(click(badge), UiCommand::TakePhoto);
-  EXPECT_EQ(ui.photo_key(), UiCommand::TakePhoto);
+  EXPECT_EQ(ui.photo_key(0), UiCommand::TakePhoto);
   ASSERT_TRUE(ui.press(20, 1000));
   EXPECT_EQ(ui.release(300, 1000, 0), UiCommand::None) << "dragged off";
 
   ui.show_message("Title", "Text");
-  EXPECT_EQ(ui.photo_key(), UiCommand::None);
+  EXPECT_EQ(ui.photo_key(0), UiCommand::None);
   EXPECT_EQ(click(badge), UiCommand::None) << "the dialog is on top";
   ui.back_key(0);
 
@@ -87,7 +92,7 @@ TEST_F(HostUiTest, CameraBadgeTakesItsPressesAndAsksForAPhoto) {
   ui.set_photo_badge(std::nullopt);
   EXPECT_FLOAT_EQ(ui.toast_baseline(), 1024.0f);
   EXPECT_FALSE(ui.press(20, 1000));
-  EXPECT_EQ(ui.photo_key(), UiCommand::None);
+  EXPECT_EQ(ui.photo_key(0), UiCommand::None);
   EXPECT_TRUE(ui.empty());
 }
 

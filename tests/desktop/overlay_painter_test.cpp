@@ -59,8 +59,10 @@ TEST_F(OverlayPainterTest, ElementsAppearWhereTheLayoutPutsThem) {
 }
 
 TEST_F(OverlayPainterTest, CameraBadgeIsAPinkTileWithAWhiteCamera) {
-  const UiRect badge{8, 464, 40, 40};
-  ui_.set_photo_badge(badge);
+  ui_.set_photo_badge(UiRect{8, 464, 40, 40});
+  // The game's corner is smaller than a finger here: the badge grows from its bottom left corner.
+  const UiRect badge = ui_.photo_badge_rect();
+  EXPECT_EQ(badge, (UiRect{8, 456, 48, 48}));
   const tarnix::Image image = paint_overlay(ui_);
   ASSERT_EQ(image.width, 384);
   expect_near(at(image, badge.x + 4, badge.y + badge.h * 0.9f), {237, 92, 153, 255}, 2, "tile");
@@ -91,6 +93,19 @@ TEST_F(OverlayPainterTest, CardAndDialogDimTheGameInStraightAlpha) {
   const UiRect ok = ui_.dialog_button_rect(UiButton::DialogOk);
   expect_near(at(image, ok.x + 4 * ui_.unit(), ok.y + ok.h / 2), {237, 92, 153, 255}, 2,
               "OK button");
+}
+
+// The gate: the game dimmed, the white box, each key a solid tile (digits pink, OK dark).
+TEST_F(OverlayPainterTest, GateShowsItsKeypadOverTheDimmedGame) {
+  ui_.ask_gate(GateFor::Share, 0.0);
+  const tarnix::Image image = paint_overlay(ui_);
+  const UiRect box = ui_.gate_rect();
+  EXPECT_GT(at(image, 2, 2)[3], 100) << "the game is dimmed";
+  expect_near(at(image, box.x + box.w / 2, box.y + box.h - 4), {255, 255, 255, 255}, 0, "box");
+  const UiRect five = ui_.gate_key_rect(GateKey::D5);
+  expect_near(at(image, five.x + 3, five.y + five.h / 2), {237, 92, 153, 255}, 2, "key 5");
+  const UiRect ok = ui_.gate_key_rect(GateKey::Ok);
+  expect_near(at(image, ok.x + 3, ok.y + ok.h / 2), {51, 41, 61, 255}, 2, "OK");
 }
 
 }  // namespace

@@ -29,7 +29,14 @@ bool is_pack(const std::string& pack) {
   if (pack == "splash" || pack == "front") return true;
   const bool room =
       pack.size() >= 5 && pack.starts_with("room") && pack[4] >= '1' && pack[4] <= '6';
-  return room && (pack.size() == 5 || pack.substr(5) == "-rest");
+  if (!room || pack.size() == 5) return room;
+  // "-rest" or a panel's category, lower case with dashes for spaces ("-eye-colour").
+  const std::string part = pack.substr(5);
+  if (part.size() < 2 || part[0] != '-' || part.back() == '-') return false;
+  for (std::size_t i = 1; i < part.size(); ++i)
+    if (!(part[i] >= 'a' && part[i] <= 'z') && !(part[i] == '-' && part[i - 1] != '-'))
+      return false;
+  return true;
 }
 
 }  // namespace resources_test

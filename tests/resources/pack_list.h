@@ -19,7 +19,8 @@ std::vector<PackEntry> read_pack_list();
 // The same by name (a name listed twice keeps its last pack).
 std::map<std::string, std::string> packs_by_name();
 
-// "splash", "front", "room1" .. "room6" (a room's opening pack), "room1-rest" .. "room6-rest".
+// "splash", "front", "room1" .. "room6" (a room's opening pack), a panel's pack
+// ("room1-eye-colour") or a room's rest ("room1-rest" .. "room6-rest").
 bool is_pack(const std::string& pack);
 
 }  // namespace resources_test

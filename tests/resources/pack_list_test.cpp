@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "pack_names.h"
 
@@ -41,6 +42,26 @@ TEST(ResourcePacks, EveryGeneratedFileIsListedOnceInAPack) {
     EXPECT_TRUE(listed.contains(name)) << "\"" << name << "\" is named by the game but in no pack";
 }
 
+TEST(ResourcePacks, PackNamesAreKnown) {
+  const std::pair<const char*, bool> kCases[] = {
+      {"splash", true},
+      {"front", true},
+      {"room1", true},
+      {"room6-rest", true},
+      {"room2-lipstick", true},
+      {"room1-eye-colour", true},
+      {"room7", false},
+      {"room0-rest", false},
+      {"room1-", false},
+      {"room1-Eye colour", false},
+      {"room1--eye", false},
+      {"room1-eye-", false},
+      {"", false},
+      {"rooms", false},
+  };
+  for (const auto& [name, known] : kCases) EXPECT_EQ(is_pack(name), known) << "\"" << name << "\"";
+}
+
 struct Membership {
   const char* name;
   const char* pack;
@@ -65,19 +86,19 @@ constexpr Membership kMemberships[] = {
     {"demo_baground.png", "front"},
     {"png.png", "front"},
     {"no images.png", "front"},
-    // A frame piece that one room alone shows opens with it; its panels' thumbnails and the
-    // outfits they put on come behind.
+    // A frame piece that one room alone shows opens with it; each panel's thumbnails and the
+    // outfits they put on come behind, in that panel's own pack.
     {"l2_top.png", "room2"},
-    {"citrus_hued_fashion_sideview_lips3.png", "room2-rest"},
-    {"citrus_hued_fashion_lips3.png", "room2-rest"},
+    {"citrus_hued_fashion_sideview_lips3.png", "room2-lipstick"},
+    {"citrus_hued_fashion_lips3.png", "room2-lipstick"},
     {"l5_beslet.png", "room5"},
-    {"keep_it_simple_sideview_shoues2.png", "room5-rest"},
-    {"keep_it_simple_fullshoues2.png", "room5-rest"},
+    {"keep_it_simple_sideview_shoues2.png", "room5-shoes"},
+    {"keep_it_simple_fullshoues2.png", "room5-shoes"},
     // The princess as she starts.
     {"cello_performer_halfcharacter1.png", "room1"},
     // The background a room opens on, and one it can change to.
     {"l1_bg1.jpg", "room1"},
-    {"l1_bg2.jpg", "room1-rest"},
+    {"l1_bg2.jpg", "room1-background"},
 };
 
 TEST(ResourcePacks, FilesAreInThePackOfEveryoneWhoLoadsThem) {

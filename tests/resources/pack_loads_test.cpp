@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The web packs hold what the game really loads: the real game, played in-process on the real
 // resources, reads only the splash's files on the splash, only splash and front files on the front
-// screens, adds only room N's opening pack as her room opens, and only its rest while princess N
-// is dressed with every panel opened and every thumbnail on it touched.
+// screens, adds only room N's opening pack as her room opens, and, as each panel is opened and
+// every thumbnail on it touched, only that panel's own pack (or the room's rest when it has none).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,10 +66,13 @@ class PackLoadsTest : public ::testing::Test {
     runner_->engine().texture_cache().pictures_come_later(true);  // as the web host says
   }
 
+  // Brings the files of `packs` not yet in.
   void add_packs(const std::set<std::string>& packs) const {
-    for (const auto& [name, pack] : packs_)
-      if (packs.contains(pack))
-        std::filesystem::create_symlink(pack_path(name), partial_dir_ + "/" + name);
+    for (const auto& [name, pack] : packs_) {
+      const std::string link = partial_dir_ + "/" + name;
+      if (packs.contains(pack) && !std::filesystem::is_symlink(link))
+        std::filesystem::create_symlink(pack_path(name), link);
+    }
   }
 
   // Splash, main menu, carousel.
@@ -109,18 +112,38 @@ class PackLoadsTest : public ::testing::Test {
     return true;
   }
 
-  // Every category button of room `level` the current view shows: open its panel, touch each of
-  // its thumbnails the panel shows, close it. The categories whose panel showed thumbnails.
-  std::set<dressup::Category> open_every_panel(int level) {
+  // The pack the page waits for before it opens room `level`'s panel of `c`: the panel's own
+  // when the list has one, else the room's rest.
+  std::string panel_pack(int level, dressup::Category c) const {
+    const std::string own = "room" + std::to_string(level) + "-" + assetgen::panel_pack_part(c);
+    for (const auto& [name, pack] : packs_)
+      if (pack == own) return own;
+    return "room" + std::to_string(level) + "-rest";
+  }
+
+  // Every category button of room `level` the current view shows: its panel's pack comes in, the
+  // panel opens, each thumbnail it shows is touched, it closes; meanwhile the game reads nothing
+  // beyond `base` and that pack. The categories whose panel showed thumbnails.
+  std::set<dressup::Category> open_every_panel(int level, const std::set<std::string>& base) {
     const dressup::Catalogue& room = dressup::catalogue(level);
     std::set<dressup::Category> opened;
     for (const assetgen::FrameAsset& f : assetgen::kFrameAssets) {
       if (f.level != level || f.kind != assetgen::FrameKind::CategoryButton) continue;
-      if (!tap_shown(f.name)) continue;
+      if (!shown(f.name)) continue;
+      const std::string pack = panel_pack(level, f.category);
+      add_packs({pack});
+      const std::map<std::string, std::vector<std::string>> before = reads_by_pack();
+      tap_shown(f.name);
       if (const dressup::CategoryCatalogue* cat = room.find(f.category))
         for (const char* thumbnail : cat->thumbnails)
           if (tap_shown(thumbnail)) opened.insert(f.category);
       tap_shown(close_button(level));
+      for (const auto& [read_pack, names] : reads_by_pack()) {
+        const auto earlier = before.find(read_pack);
+        const bool more = earlier == before.end() || names != earlier->second;
+        if (more && !base.contains(read_pack) && read_pack != pack)
+          ADD_FAILURE() << f.name << "'s panel read \"" << names.back() << "\" of " << read_pack;
+      }
     }
     return opened;
   }
@@ -184,8 +207,9 @@ TEST_F(PackLoadsTest, FrontScreensReadOnlySplashAndFrontFiles) {
 class RoomPackLoadsTest : public PackLoadsTest, public ::testing::WithParamInterface<int> {};
 
 // The room opens with only the splash, front and its opening pack in, both views show without a
-// missing picture; its rest then comes, and every panel shows its thumbnails and dresses her.
-TEST_P(RoomPackLoadsTest, RoomOpensOnItsOpeningPackAndDressesFromItsRest) {
+// missing picture; then each panel's pack comes as it opens, and every panel shows its thumbnails
+// and dresses her from that pack alone.
+TEST_P(RoomPackLoadsTest, RoomOpensOnItsOpeningPackAndEachPanelOnItsOwnPack) {
   const int level = GetParam();
   const std::string own = "room" + std::to_string(level);
   launch_with_packs({"splash", "front", own});
@@ -196,14 +220,20 @@ TEST_P(RoomPackLoadsTest, RoomOpensOnItsOpeningPackAndDressesFromItsRest) {
   expect_reads_only({"splash", "front", own});
   EXPECT_EQ(failed_reads(), std::vector<std::string>{});
 
-  add_packs({own + "-rest"});
-  std::set<dressup::Category> opened = open_every_panel(level);
+  const std::set<std::string> base{"splash", "front", own};
+  std::set<dressup::Category> opened = open_every_panel(level, base);
   ASSERT_TRUE(tap_shown(full_view_button(level)));
-  opened.merge(open_every_panel(level));
+  opened.merge(open_every_panel(level, base));
   EXPECT_EQ(opened.size(), dressup::catalogue(level).categories.size());
 
-  EXPECT_GE(reads_by_pack()[own + "-rest"].size(), 60u);
-  expect_reads_only({"splash", "front", own, own + "-rest"});
+  std::size_t behind = 0;  // the files read from the room's packs after its opening one
+  for (const auto& [pack, names] : reads_by_pack())
+    if (pack.starts_with(own + "-")) behind += names.size();
+  EXPECT_GE(behind, 60u);
+  std::set<std::string> allowed = base;
+  for (const auto& [name, pack] : packs_)
+    if (pack.starts_with(own + "-")) allowed.insert(pack);
+  expect_reads_only(allowed);
   EXPECT_EQ(failed_reads(), std::vector<std::string>{});
 }
 

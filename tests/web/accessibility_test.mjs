@@ -10,7 +10,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import test from 'node:test';
 import { AxePuppeteer } from '@axe-core/puppeteer';
-import { freshPage, sleep, startBrowser, tapDesign, touchElement, waitStarted } from './support/browser.mjs';
+import { answerGate, freshPage, holdElement, sleep, startBrowser, tapDesign, touchElement, waitStarted } from './support/browser.mjs';
 
 const [siteDir] = process.argv.slice(2);
 const index = JSON.parse(readFileSync(join(siteDir, 'site.json'), 'utf8'));
@@ -93,6 +93,16 @@ test('no axe violation on every view and dialog, and the canvas names each scree
     await game.page.waitForSelector('#dialog:not([hidden]) .yes:not([hidden])');
     await check('leave question');
     await touchElement(game, '#dialog .no');
+    // The grown-ups' gate (before "More games"), and the corner behind it (its badge held a second).
+    await touchElement(game, '#more-games');
+    await game.page.waitForSelector('#gate:not([hidden])');
+    await check('grown-ups gate');
+    await touchElement(game, '#gate .cancel');
+    await holdElement(game, '#corner-badge', 1200);
+    await answerGate(game);
+    await game.page.waitForSelector('#corner:not([hidden])');
+    await check('grown-ups corner');
+    await touchElement(game, '#corner .close');
 
     await run(game.page, 'tap 110 195\nwait 2\n');
     await screenNamed(game.page, 'Choose your princess');
@@ -124,7 +134,8 @@ test('no axe violation on every view and dialog, and the canvas names each scree
     env.server.fault = null;
     await game.context.close();
   }
-  const views = ['loading view', 'main menu', 'message box', 'leave question', 'house card', 'carousel',
+  const views = ['loading view', 'main menu', 'message box', 'leave question', 'grown-ups gate',
+                 'grown-ups corner', 'house card', 'carousel',
                  'room failure', 'room wait', 'dressing room'];
   assert.deepEqual(found, Object.fromEntries(views.map((view) => [view, []])));
 });

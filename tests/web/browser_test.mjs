@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import test from 'node:test';
 import {
-  canvasDiffersFrom, dump, hostState, imagesShown, kPhone, nativeScreenshot, openGame, setHidden,
+  answerGate, canvasDiffersFrom, dump, hostState, imagesShown, kPhone, nativeScreenshot, openGame, setHidden,
   sleep, startBrowser, Steps, touchElement, waitStarted,
 } from './support/browser.mjs';
 import { measureFigures, writeReport } from './support/figures.mjs';
@@ -75,7 +75,7 @@ function storedFile(name) {
   }), name);
 }
 
-// The house card on every carousel entry: it closes with x once its second is over.
+// The house card on the first carousel entry of a start: it closes with x once its second is over.
 async function closeHouseCard() {
   await game.page.waitForFunction(() => window.wardrova.host().ui.houseCard, { timeout: 10000 });
   await game.page.waitForSelector('#house-card .close:not([disabled])', { timeout: 5000 });
@@ -151,6 +151,7 @@ test('the camera badge saves a photo of the princess, without the badge or the r
     return c.getContext('2d').getImageData(0, 0, c.width, c.height).data.reduce((a, v) => (a + v) % 1000003, 0);
   });
   await touchElement(game, '#camera');
+  await answerGate(game);
   const photo = await downloaded('Wardrova-Princess2-');
   assert.match(photo.name, /^Wardrova-Princess2-\d{8}-\d{6}\.png$/);
   assert.deepEqual(pngSize(photo.bytes), [780, 1040]);
@@ -164,6 +165,8 @@ test('the camera badge saves a photo of the princess, without the badge or the r
   assert.deepEqual(await canvasDiffersFrom(game.page, photo.bytes, [0, 150, 470, 880]), { pixels: 0 });
   const onButtons = await canvasDiffersFrom(game.page, photo.bytes, [600, 200, 120, 600]);
   assert.ok(onButtons.pixels > 36000, `the photo shows the room's buttons (${onButtons.pixels} of 72000 differ)`);
+  const ui = (await hostState(game.page)).ui;
+  assert.deepEqual([ui.toast, ui.toastSmall], ['Photo saved!', photo.name], 'the file\'s name in small print');
 });
 
 test('the room\'s extras: touch-sized badges; the heart saves the look in the browser\'s storage, surprise and undo go through the module', async () => {
@@ -198,7 +201,10 @@ test('the browser\'s Back: the room goes back to the carousel, the main menu ask
   await game.page.goBack();
   await steps.wait(1.5);
   assert.equal((await dump(game.page)).screen, 'levelselection');
-  await closeHouseCard();
+  const d = await dump(game.page);
+  assert.equal(d.host_calls.filter((c) => c.method === 'showInterstitialAd').length, 2,
+               'the game asked for its card on both entries');
+  assert.equal((await hostState(game.page)).ui.houseCard, false, 'the card shows once per start');
   await steps.wait(1.2);
   await game.page.goBack();
   await steps.wait(1.5);
@@ -218,12 +224,22 @@ test('the main menu\'s share downloads Image_Save.png as Wardrova-YYYYMMDD-HHMMS
   const share = (await dump(game.page)).nodes.find((n) => n.image === 'share.png');
   assert.ok(share, 'the settings panel shows its share button');
   await steps.tap(...centre(share));
+  // The game's own call is made (and recorded) before the gate asks; it hears nothing until then.
+  await game.page.waitForFunction(() => window.wardrova.host().ui.gate.question !== null, { timeout: 5000 });
+  let d = await dump(game.page);
+  assert.ok(d.host_calls.some((c) => c.method === 'SaveImageAndroidJNI' && c.args[0] === 'Image_Save.png'));
+  assert.ok(!d.log.includes('Sharing Done'));
+  await answerGate(game);
   const picture = await downloaded('Wardrova-2');
   assert.match(picture.name, /^Wardrova-\d{8}-\d{6}\.png$/);
   assert.deepEqual(pngSize(picture.bytes), [768, 1024]);
   await steps.wait(0.2);
-  const d = await dump(game.page);
+  d = await dump(game.page);
   assert.ok(d.log.includes('Sharing Done'), 'the game hears of the share after the download');
+  assert.equal(d.log.filter((l) => l === 'Sharing Done').length, 1, 'once');
+  const ui = (await hostState(game.page)).ui;
+  assert.deepEqual([ui.toast, ui.toastSmall], ['Picture saved to your downloads', picture.name],
+                   'the share that became a download says so');
   assert.ok(d.host_calls.some((c) => c.method === 'SaveImageAndroidJNI' && c.args[0] === 'Image_Save.png'));
   await steps.wait(2.2); // the panel takes touches again two seconds after a share
 });
@@ -263,6 +279,7 @@ test('the main menu\'s "More games" badge says they are coming soon; Escape is t
   const d = await dump(game.page);
   const homePopup = d.host_calls.filter((c) => c.method === 'mainScreenTrue' || c.method === 'mainScreenFalse').pop();
   await touchElement(game, '#more-games');
+  await answerGate(game);
   const ui = (await hostState(game.page)).ui;
   if (homePopup?.method === 'mainScreenTrue') {
     assert.deepEqual([ui.dialog.title, ui.dialog.text], ['More games', 'More games are coming soon!']);

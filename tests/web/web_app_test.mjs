@@ -78,7 +78,10 @@ test('first visit: the loading view at once, the splash after its own pack alone
   await game.page.waitForFunction((n) => window.wardrova.packs().installed.length === n, { timeout: 60000 },
                                   index.packs.length);
   const order = env.server.requests.map((r) => packOf(r.path)).filter(Boolean);
-  const rooms = [1, 2, 3, 4, 5, 6].flatMap((n) => [`room${n}`, `room${n}-rest`]);
+  // Per room its opening pack, then its panels' packs and its rest in the list's order.
+  const ofRoom = (n) => index.packs.map((p) => p.name).filter((name) => name === `room${n}` || name.startsWith(`room${n}-`));
+  const rooms = [1, 2, 3, 4, 5, 6].flatMap(ofRoom);
+  assert.ok(rooms.includes('room2-lipstick'), 'a panel has a pack of its own');
   assert.deepEqual(order, ['splash', 'front', ...rooms]);
   env.server.fault = null;
   await game.context.close();
@@ -114,7 +117,10 @@ test('the carousel\'s princess is fetched next: moved to princess 3 while room 1
   await run(game.page, `${kToCarousel}tap 650 150\nwait 1\ntap 650 150\nwait 1\n`);
   hold.resolve();
   await game.page.waitForFunction(() => window.wardrova.packs().installed.includes('room3'), { timeout: 30000 });
-  const order = env.server.requests.map((r) => roomOf(r.path)).filter(Boolean);
+  // Only this page's own requests: the last case's page, closed just before, may still have had a
+  // small panel pack on its way to the server. This page starts with its splash.
+  const own = env.server.requests.slice(env.server.requests.findIndex((r) => packOf(r.path) === 'splash'));
+  const order = own.map((r) => roomOf(r.path)).filter(Boolean);
   assert.deepEqual(order.slice(0, 2), ['room1', 'room3']);
   env.server.fault = null;
   await game.context.close();
@@ -123,7 +129,7 @@ test('the carousel\'s princess is fetched next: moved to princess 3 while room 1
 test('a card touched before its room is in: a ring, then the room opens on its opening pack; a category button touched before its panel is in: a ring on the button, then the panel', async () => {
   const holdOpening = deferred();
   const holdRest = deferred();
-  env.server.fault = (path) => (packOf(path) === 'room2-rest' ? holdRest.promise : roomOf(path) ? holdOpening.promise : null);
+  env.server.fault = (path) => (packOf(path) === 'room2-lipstick' ? holdRest.promise : roomOf(path) ? holdOpening.promise : null);
   const game = await freshPage();
   await game.page.goto(env.url);
   await waitStarted(game.page);
@@ -140,13 +146,13 @@ test('a card touched before its room is in: a ring, then the room opens on its o
   await game.page.waitForFunction(() => window.wardrova.host().roomWait.waiting === null, { timeout: 30000 });
   await run(game.page, 'wait 2\n');
   assert.equal((await dump(game.page)).screen, 'level2');
-  assert.equal(await game.page.evaluate(() => window.wardrova.packs().installed.includes('room2-rest')), false);
+  assert.equal(await game.page.evaluate(() => window.wardrova.packs().installed.includes('room2-lipstick')), false);
 
-  // The lipstick button's panel waits for the room's rest, its ring on the button.
+  // The lipstick button's panel waits for its own pack, its ring on the button.
   const lipstick = (await dump(game.page)).nodes.find((n) => n.image === 'l2_lipstick.png');
   const [x0, y0, x1, y1] = lipstick.box;
   await tapDesign(game, (x0 + x1) / 2, (y0 + y1) / 2);
-  await game.page.waitForFunction(() => window.wardrova.host().roomWait.pack === 'room2-rest', { timeout: 5000 });
+  await game.page.waitForFunction(() => window.wardrova.host().roomWait.pack === 'room2-lipstick', { timeout: 5000 });
   const ring = await game.page.$eval('#room-wait', (el) => {
     const box = el.getBoundingClientRect();
     return { onButton: el.classList.contains('on-button'), x: box.left + box.width / 2, y: box.top + box.height / 2 };
@@ -163,6 +169,10 @@ test('a card touched before its room is in: a ring, then the room opens on its o
   holdRest.resolve();
   await game.page.waitForFunction(() => window.wardrova.host().roomWait.pack === null, { timeout: 30000 });
   await run(game.page, 'wait 2\n');
+  // The other panels' thumbnails come with their own packs, behind the game: the room is compared
+  // with the native one once all of room 2's packs are in.
+  await packsIn(game.page, index.packs.map((p) => p.name).filter((n) => n === 'room2' || n.startsWith('room2-')));
+  await run(game.page, 'wait 1\n');
   const d = await dump(game.page);
   assert.deepEqual(missingPictures(game.consoleLines), []);
   const native = nativeDump(nativeDriver, resources,
@@ -186,7 +196,7 @@ test('a room pack that fails says so, the game stays on the carousel, and Retry 
   await tapDesign(game, 384, 512);
   await game.page.waitForFunction(() => window.wardrova.host().roomWait.failure !== null, { timeout: 30000 });
   assert.equal((await hostState(game.page)).roomWait.failure,
-               'Princess 3\'s room could not be loaded — check the connection');
+               'Princess 3, Colorful Couture: her room could not be loaded — check the connection');
   await run(game.page, 'wait 1\n');
   assert.equal((await dump(game.page)).screen, 'levelselection');
   failing = false;

@@ -5,12 +5,14 @@
 #include "tools/assetgen/asset_list.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "dressup/catalogue/catalogue.h"
 #include "tools/assetgen/design_canvas.h"
@@ -28,6 +30,10 @@ using dressup::CategoryCatalogue;
 
 constexpr int kScreenWidth = 768, kScreenHeight = 1024;
 
+constexpr std::uint32_t panel_bit(Category c) {
+  return 1u << dressup::index_of(c);
+}
+
 class Collector {
  public:
   void add(Asset a) {
@@ -39,15 +45,18 @@ class Collector {
     Asset& first = assets_[at->second];
     first.users |= a.users;
     first.openers |= a.openers;
+    first.panels |= a.panels;
     if (first.kind != a.kind || first.width != a.width || first.height != a.height)
       std::fprintf(stderr, "assetgen: \"%s\" is used in two roles; drawn as its first (%dx%d)\n",
                    a.name.c_str(), first.width, first.height);
   }
   // A use of a name some recipe already draws.
-  void use(const char* name, Users users) {
+  void use(const char* name, Users users, std::uint32_t panels) {
     const auto at = index_.find(name);
     assert(at != index_.end() && "asset_list: a use of a name nothing draws");
-    if (at != index_.end()) assets_[at->second].users |= users;
+    if (at == index_.end()) return;
+    assets_[at->second].users |= users;
+    assets_[at->second].panels |= panels;
   }
   std::vector<Asset> take() { return std::move(assets_); }
 
@@ -162,7 +171,8 @@ void add_thumbnails(Collector& out, int level, const CategoryCatalogue& cat) {
              .level = level,
              .category = cat.category,
              .item = item,
-             .users = room_user(level)});
+             .users = room_user(level),
+             .panels = panel_bit(cat.category)});
   }
 }
 
@@ -184,11 +194,16 @@ void add_item_textures(Collector& out, int level, const CategoryCatalogue& cat) 
     const dressup::Item& it = cat.item(k);
     if (std::string_view(it.thumbnail) == dressup::kNoneThumbnail) {  // blank textures
       for (const char* name : {it.thumbnail, it.half, it.full})
-        if (name) out.use(name, room_user(level));
+        if (name) out.use(name, room_user(level), panel_bit(cat.category));
       continue;
     }
-    if (it.half) out.add(texture(it.half, level, cat, View::Half, k));
-    if (it.full) out.add(texture(it.full, level, cat, View::Full, k));
+    for (const auto& [name, view] :
+         {std::pair{it.half, View::Half}, std::pair{it.full, View::Full}}) {
+      if (!name) continue;
+      Asset a = texture(name, level, cat, view, k);
+      a.panels = panel_bit(cat.category);
+      out.add(std::move(a));
+    }
   }
   // The princess as she starts: the room puts these on as it opens.
   for (const char* initial : {cat.initial_half, cat.initial_full}) {
@@ -223,6 +238,26 @@ void add_room(Collector& out, int level) {
   }
 }
 
+// A file one room's panel alone needs, and nothing its room opens with, travels in that panel's
+// pack, so the panel waits only for its own pictures. A panel that shares a file with another
+// panel of its room keeps all its files in the room's rest: it then waits for that one pack.
+void assign_panel_packs(std::vector<Asset>& assets) {
+  std::uint32_t shared[7] = {};             // per room, the panels that share a file
+  const auto behind = [](const Asset& a) {  // in a room's packs, not its opening one
+    for (int level = 1; level <= 6; ++level)
+      if (a.users == room_user(level) && (a.openers & a.users) == 0) return level;
+    return 0;
+  };
+  for (const Asset& a : assets)
+    if (const int level = behind(a); level != 0 && std::popcount(a.panels) > 1)
+      shared[level] |= a.panels;
+  for (Asset& a : assets) {
+    const int level = behind(a);
+    if (level == 0 || std::popcount(a.panels) != 1 || (a.panels & shared[level]) != 0) continue;
+    a.panel = std::countr_zero(a.panels);
+  }
+}
+
 }  // namespace
 
 int item_of_texture(const CategoryCatalogue& cat, std::string_view name) {
@@ -246,7 +281,9 @@ std::vector<Asset> collect_assets() {
              .openers = users_of(f) & ~kFrontScreens});
   add_none_pictures(out);
   for (int level = 1; level <= 6; ++level) add_room(out, level);
-  return out.take();
+  std::vector<Asset> assets = out.take();
+  assign_panel_packs(assets);
+  return assets;
 }
 
 }  // namespace assetgen

@@ -3,6 +3,7 @@
 // six catalogues, each once, with what to draw and at what size.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,14 @@ struct Asset {
   const FrameAsset* frame = nullptr;
   Users users = 0;    // every screen that can load the file, whichever recipe drew it
   Users openers = 0;  // the rooms that load it as they open (their frame, princess, thumbnails)
+  std::uint32_t panels = 0;  // the categories whose panel shows or puts it on, a bit each
+  int panel = -1;            // the category of its one panel when it travels in that panel's pack
 
-  std::string pack() const { return pack_of(name, users, openers); }
+  std::string pack() const {
+    return pack_of(
+        name, users, openers,
+        panel < 0 ? std::string() : panel_pack_part(static_cast<dressup::Category>(panel)));
+  }
 
   bool is_jpeg() const;
   bool is_sound() const { return frame != nullptr && frame->kind == FrameKind::Sound; }

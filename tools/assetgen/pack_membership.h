@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tools/assetgen/frame_table.h"
 
@@ -31,8 +32,19 @@ constexpr Users users_of(const FrameAsset& f) {
   return room_user(f.level) | (f.front_too ? kFrontScreens : 0u);
 }
 
+// The name a panel's pack carries after "roomN-": its category's name, spaces as dashes
+// ("room1-eye-colour"); the page makes the same from the category a button reports.
+inline std::string panel_pack_part(dressup::Category c) {
+  std::string part(dressup::category_name(c));
+  for (char& ch : part)
+    if (ch == ' ') ch = '-';
+  return part;
+}
+
 // "splash" for the splash's pictures; "roomN" when room N is the only user and `openers` (the
-// rooms that load it as they open) holds N, "roomN-rest" when it holds no room; else "front".
-std::string pack_of(const std::string& name, Users users, Users openers);
+// rooms that load it as they open) holds N; when it holds no room, "roomN-" + `panel` when the
+// file belongs to one panel alone (`panel` from panel_pack_part), else "roomN-rest"; else "front".
+std::string pack_of(const std::string& name, Users users, Users openers,
+                    std::string_view panel = {});
 
 }  // namespace assetgen

@@ -1,49 +1,58 @@
 // SPDX-License-Identifier: MIT
 // The host's own things over the game, as plain HTML: the leave and delete questions and message
-// boxes, the "More games" badge, the house card, short notes (toasts) and the camera badge (the
-// room's other badges are in room_extras.js). While a dialog or
+// boxes, the "More games" badge (behind the grown-ups' gate), the house card, short notes (toasts)
+// and the camera badge (the room's other badges are in room_extras.js). While a dialog, the gate or
 // the card is up, the game gets no touches.
-const kComingSoon = 'More games are coming soon!';
+import { GrownUpGate } from './gate.js';
+import { kTexts } from './texts.js';
+
 const kCardLockMs = 1000; // the house card can be closed after one second
 const kToastMs = 3000;
 
 export class HostUi {
-  constructor(root) {
+  constructor(root, log = () => {}) {
+    // The page's own words come from texts.js: `data-text` names an element's text, `data-label`
+    // its accessible name.
+    for (const el of root.querySelectorAll('[data-text]')) el.textContent = kTexts[el.dataset.text];
+    for (const el of root.querySelectorAll('[data-label]')) el.setAttribute('aria-label', kTexts[el.dataset.label]);
+    this.gate = new GrownUpGate(root, log);
     this.dialog = root.querySelector('#dialog');
     this.card = root.querySelector('#house-card');
     this.more = root.querySelector('#more-games');
     this.toastBox = root.querySelector('#toast');
     this.camera = root.querySelector('#camera');
-    this.queue = []; // dialogs waiting: { kind: 'leave' | 'delete' | 'message', title, text }
+    this.queue = []; // dialogs waiting: { kind: 'leave' | 'question' | 'message', title, text, yes }
     this.homePopup = false;
+    this.cornerShown = () => false; // the grown-ups' corner, which main.js sets up
     this.onLeave = () => {};
     this.onDialogClosed = () => {};
     this.dialog.querySelector('.yes').addEventListener('click', () => this.answer('yes'));
     this.dialog.querySelector('.no').addEventListener('click', () => this.answer('no'));
     this.dialog.querySelector('.ok').addEventListener('click', () => this.answer('ok'));
     this.card.querySelector('.close').addEventListener('click', () => this.closeCard());
-    this.more.addEventListener('click', () => {
-      if (this.homePopup) this.message('More games', kComingSoon);
-      else this.toast(kComingSoon);
+    this.more.addEventListener('click', async () => {
+      if (!(await this.gate.ask())) return;
+      if (this.homePopup) this.message(kTexts.moreGamesTitle, kTexts.comingSoon);
+      else this.toast(kTexts.comingSoon);
     });
   }
 
   modal() {
-    return !this.dialog.hidden || !this.card.hidden;
+    return !this.dialog.hidden || !this.card.hidden || this.gate.shown() || this.cornerShown();
   }
 
   askLeave() {
     if (this.queue.some((d) => d.kind === 'leave')) return;
-    this.push({ kind: 'leave', title: 'Leave Wardrova?', text: 'Your outfits will not be kept.' });
+    this.push({ kind: 'leave', title: kTexts.leaveTitle, text: kTexts.leaveText });
   }
 
   message(title, text) {
     this.push({ kind: 'message', title, text });
   }
 
-  // A Yes / No question; `onYes` runs only on Yes.
-  ask(title, text, onYes) {
-    this.push({ kind: 'delete', title, text, onYes });
+  // A No / Yes question; `yes` runs on Yes.
+  question(title, text, yes) {
+    this.push({ kind: 'question', title, text, yes });
   }
 
   push(dialog) {
@@ -55,12 +64,12 @@ export class HostUi {
     const d = this.queue[0];
     this.dialog.querySelector('.title').textContent = d.title;
     this.dialog.querySelector('.text').textContent = d.text;
-    const asks = d.kind !== 'message';
-    this.dialog.querySelector('.yes').hidden = !asks;
-    this.dialog.querySelector('.no').hidden = !asks;
-    this.dialog.querySelector('.ok').hidden = asks;
+    const question = d.kind !== 'message';
+    this.dialog.querySelector('.yes').hidden = !question;
+    this.dialog.querySelector('.no').hidden = !question;
+    this.dialog.querySelector('.ok').hidden = question;
     this.dialog.hidden = false;
-    this.dialog.querySelector(asks ? '.no' : '.ok').focus();
+    this.dialog.querySelector(question ? '.no' : '.ok').focus();
   }
 
   answer(button) {
@@ -69,15 +78,20 @@ export class HostUi {
     this.dialog.hidden = true;
     if (this.queue.length > 0) this.showDialog();
     if (d.kind === 'leave' && button === 'yes') this.onLeave();
-    if (d.kind === 'delete' && button === 'yes') d.onYes();
+    if (d.kind === 'question' && button === 'yes') d.yes();
     this.onDialogClosed(d, button);
   }
 
-  // The back key: a dialog is answered "No" / "OK", an open card is closed once it may be.
+  // The back key: the gate is cancelled, a dialog is answered "No" / "OK", an open card is closed
+  // once it may be.
   // True when the host used the key.
   backKey() {
+    if (this.gate.shown()) {
+      this.gate.press('cancel');
+      return true;
+    }
     if (!this.dialog.hidden) {
-      this.answer(this.queue[0].kind !== 'message' ? 'no' : 'ok');
+      this.answer(this.queue[0].kind === 'message' ? 'ok' : 'no');
       return true;
     }
     if (!this.card.hidden) {
@@ -89,7 +103,8 @@ export class HostUi {
 
   // Enter: "Yes" / "OK".
   confirmKey() {
-    if (!this.dialog.hidden) this.answer(this.queue[0].kind !== 'message' ? 'yes' : 'ok');
+    if (this.gate.shown()) this.gate.press('ok');
+    else if (!this.dialog.hidden) this.answer(this.queue[0].kind === 'message' ? 'ok' : 'yes');
     else if (!this.card.hidden && !this.card.querySelector('.close').disabled) this.closeCard();
   }
 
@@ -102,15 +117,21 @@ export class HostUi {
     const close = this.card.querySelector('.close');
     close.disabled = true;
     this.card.hidden = false;
-    setTimeout(() => { close.disabled = false; }, kCardLockMs);
+    this.card.querySelector('.card').focus();
+    setTimeout(() => {
+      close.disabled = false;
+      if (!this.card.hidden) close.focus();
+    }, kCardLockMs);
   }
 
   closeCard() {
     this.card.hidden = true;
   }
 
-  toast(text) {
-    this.toastBox.textContent = text;
+  // `small` goes under the text in small print (a file's name for a computer's user).
+  toast(text, small = '') {
+    this.toastBox.querySelector('.text').textContent = text;
+    this.toastBox.querySelector('.small').textContent = small;
     this.toastBox.hidden = false;
     clearTimeout(this.toastTimer);
     this.toastTimer = setTimeout(() => { this.toastBox.hidden = true; }, kToastMs);
@@ -118,7 +139,8 @@ export class HostUi {
 
   // The camera badge at [x, y, width, height] of the canvas's pixels, or hidden (null). Where a bar
   // beside the game is large (bars: GameView.bars()), the badge moves out of the game into it,
-  // level with the corner the room keeps for it.
+  // level with the corner the room keeps for it. In the game it is held by its bottom left corner, so
+  // a badge grown to a finger's size grows away from the edges.
   setCamera(badge, canvasWidth, canvasHeight, bars) {
     const place = bars?.tall ? 'tall' : bars?.wide ? 'wide' : 'game';
     const key = badge ? `${badge.join(',')} ${place}` : '';
@@ -131,18 +153,21 @@ export class HostUi {
     const width = (w / canvasWidth) * 100, height = (h / canvasHeight) * 100;
     Object.assign(this.camera.style, {
       left: place === 'wide' ? `calc((var(--bar-left) + ${width}%) / -2)` : `${left}%`,
-      top: place === 'tall' ? `calc(100% + (var(--bar-bottom) - ${height}%) / 2)` : `${top}%`,
+      top: place === 'tall' ? `calc(100% + (var(--bar-bottom) - ${height}%) / 2)`
+        : `calc(${top + height}% - max(${height}%, 48px))`,
       width: `${width}%`, height: `${height}%`,
     });
   }
 
   state() {
     return {
-      dialog: this.dialog.hidden ? null : { ...this.queue[0] },
+      dialog: this.dialog.hidden ? null : { kind: this.queue[0].kind, title: this.queue[0].title, text: this.queue[0].text },
       houseCard: !this.card.hidden,
       moreGames: !this.more.hidden,
       camera: !this.camera.hidden,
-      toast: this.toastBox.hidden ? '' : this.toastBox.textContent,
+      toast: this.toastBox.hidden ? '' : this.toastBox.querySelector('.text').textContent,
+      toastSmall: this.toastBox.hidden ? '' : this.toastBox.querySelector('.small').textContent,
+      gate: this.gate.state(),
     };
   }
 }

@@ -3,6 +3,7 @@
 // on its canvas, driven by animation frames while it moves and by input while it rests. Sections: [boot] [host] [game loop] [scripting].
 import createWardrova from './wardrova.js';
 import { AudioPlayer } from './audio.js';
+import { GrownUpsCorner, storedGateChoice } from './corner.js';
 import { HostUi } from './host_ui.js';
 import { Input } from './input.js';
 import { compileListed } from './module_loader.js';
@@ -13,6 +14,7 @@ import { ScreenLabel } from './screen_label.js';
 import { PictureSender, stampedName } from './share.js';
 import { cacheNames } from './site_files.js';
 import { SettingsStorage } from './storage.js';
+import { kTexts } from './texts.js';
 import { Updates } from './updates.js';
 import { OfflineMark } from './offline_mark.js';
 import { GameView } from './view.js';
@@ -25,13 +27,17 @@ const stage = document.getElementById('stage');
 const canvas = document.getElementById('game');
 const loading = document.getElementById('loading');
 const view = new GameView(stage, canvas);
-const ui = new HostUi(stage);
+const ui = new HostUi(stage, (line) => log(line));
+// The grown-ups' gate is on unless the address says `?gate=off` or a grown-up switched it off in
+// the corner.
+ui.gate.on = new URLSearchParams(location.search).get('gate') !== 'off' && storedGateChoice();
 const screenLabel = new ScreenLabel(canvas);
 // `?extras=off` in the page's address: no undo, start over, surprise or saved looks.
 const extrasOn = new URLSearchParams(location.search).get('extras') !== 'off';
 let extras = null;
 
 let module = null;
+let houseCardShown = false;
 let firstFrameMs = null; // since navigation began
 const early = []; // log lines written before the module exists
 // The page's lines go into the game's log (which the console echoes), as the engine's own do.
@@ -49,16 +55,21 @@ function showProgress(fraction, detail) {
 
 function showLoadFailure(message, retry) {
   for (const line of early) console.warn(line); // no game log to keep them yet
-  showProgress(0, `Wardrova could not be loaded: ${message}`);
+  showProgress(0, kTexts.loadFailed(message));
+  loading.classList.add('failed');
   const button = loading.querySelector('.retry');
   button.hidden = false;
+  button.focus();
   button.onclick = () => {
     button.hidden = true;
+    loading.classList.remove('failed');
     retry();
   };
 }
 
 const storage = new SettingsStorage(log);
+const corner = new GrownUpsCorner(stage, ui, storage, log);
+ui.cornerShown = () => corner.shown();
 const sender = new PictureSender(log);
 let audio = null;
 let input = null;
@@ -71,7 +82,7 @@ let siteIndex = null;
 let bootAttempt = 0;
 async function boot() {
   const attempt = ++bootAttempt;
-  showProgress(0, 'Loading…');
+  showProgress(0, kTexts.loading);
   try {
     await startGame(attempt);
   } catch (error) {
@@ -79,7 +90,7 @@ async function boot() {
     bootAttempt += 1;
     module = null;
     if (error.reload) showLoadFailure(error.message, () => location.reload());
-    else showLoadFailure(`${error.message} — check the connection`, boot);
+    else showLoadFailure(`${error.message} — ${kTexts.checkConnection}`, boot);
   }
 }
 
@@ -109,7 +120,7 @@ async function startGame(attempt) {
   const progress = () => {
     if (attempt !== bootAttempt) return; // a failed attempt's other download still reporting
     const f = (got.wasm * siteIndex.wasmSize + (pageLoader.progress.get('splash') || 0) * splash.size) / total;
-    showProgress(f, `Loading the princesses… ${Math.round(f * 100)} %`);
+    showProgress(f, kTexts.loadingPrincesses(Math.round(f * 100)));
   };
   const stopProgress = pageLoader.onChange(progress);
   const cacheName = cacheNames(siteIndex.version).files;
@@ -266,10 +277,23 @@ function hostObject() {
     askLeave: () => ui.askLeave(),
     moreGames: (shown) => ui.setMoreGames(shown),
     homePopup: (on) => { ui.homePopup = on; },
-    houseAd: () => ui.houseAd(),
+    // The game asks for its card on every carousel entry; a child sees it once per start.
+    houseAd: () => {
+      if (houseCardShown) return;
+      houseCardShown = true;
+      ui.houseAd();
+    },
     message: (title, text) => ui.message(title, text),
+    // The game's own call is over (and recorded) before the gate asks: a cancelled or wrong
+    // answer is a share that did not happen, and the game is told nothing.
     share: (png) => {
-      sender.send(png, stampedName('Wardrova')).then((ok) => {
+      ui.gate.ask().then(async (allowed) => {
+        if (!allowed) return false;
+        const name = stampedName('Wardrova');
+        const way = await sender.send(png, name);
+        if (way === 'downloaded') ui.toast(kTexts.pictureDownloaded, name);
+        return way !== null;
+      }).then((ok) => {
         module._wardrova_share_done(ok ? 1 : 0);
         askFrame();
       });
@@ -332,7 +356,7 @@ function gameInput() {
     },
     back: () => {
       if (roomWait.backKey()) return;
-      if (!ui.backKey()) module._wardrova_back();
+      if (!ui.backKey() && !corner.backKey()) module._wardrova_back();
       askFrame();
     },
     confirm: () => ui.confirmKey(),
@@ -342,31 +366,37 @@ function gameInput() {
 
 ui.onLeave = () => {
   input.leave();
-  setTimeout(() => ui.toast('You can close this page now.'), 500);
+  setTimeout(() => ui.toast(kTexts.closePage), 500);
 };
 
-document.getElementById('camera').addEventListener('click', () => takePhoto());
+document.getElementById('camera').addEventListener('click', async () => {
+  if (await ui.gate.ask()) takePhoto();
+});
 
 // The current frame, without anything of the page's, saved or shared as the princess's photo.
+// The frame is the one on show when a grown-up let the photo go.
 async function takePhoto() {
   const path = '/tmp/photo.png';
   const name = module.ccall('wardrova_take_photo', 'string', ['string'], [path]);
   if (!name) {
-    ui.toast('The photo could not be taken.');
+    ui.toast(kTexts.photoNotTaken);
     return false;
   }
   const png = module.FS.readFile(path);
   module.FS.unlink(path);
-  const ok = await sender.send(png, name);
-  ui.toast(ok ? `Photo saved as\n${name}` : 'The photo could not be saved.');
-  return ok;
+  const way = await sender.send(png, name);
+  if (way === 'shared') ui.toast(kTexts.photoShared);
+  else if (way === 'downloaded') ui.toast(kTexts.photoSaved, name);
+  else ui.toast(kTexts.photoNotSaved);
+  return way !== null;
 }
 
 // The camera badge shows in dressing rooms only, where the game keeps a corner clear of buttons.
 function placeCamera() {
   const badge = JSON.parse(module.ccall('wardrova_photo_badge', 'string', [], []));
   ui.setCamera(badge, canvas.width, canvas.height, view.bars());
-  if (extras) extras.update(JSON.parse(module.ccall('wardrova_extras', 'string', [], [])), canvas.width, canvas.height);
+  if (extras) extras.update(JSON.parse(module.ccall('wardrova_extras', 'string', [], [])), canvas.width, canvas.height,
+                             view.bars());
 }
 
 // [extras] -----------------------------------------------------------------------------------------
@@ -410,6 +440,7 @@ function loop() {
   const screenName = module.ccall('wardrova_screen', 'string', [], []);
   screenLabel.update(screenName);
   placeOfflineMark(screenName);
+  corner.setBadge(screenName === 'HelloWorld');
   updates.tick();
   if (wait <= 0) {
     askFrame();
@@ -519,7 +550,7 @@ window.wardrova = {
   },
   takePhoto,
   host() {
-    return { ui: ui.state(), extras: extras ? extras.state() : null,
+    return { ui: ui.state(), corner: corner.state(), extras: extras ? extras.state() : null,
              audio: audio ? audio.state() : null, sent: [...sender.sent],
              roomWait: roomWait ? roomWait.state() : null,
              canvas: { width: canvas.width, height: canvas.height }, firstFrameMs,

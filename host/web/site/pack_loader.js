@@ -151,9 +151,9 @@ export function packOrder(index, room, princess) {
   return order.concat(names.filter((name) => !order.includes(name)));
 }
 
-// The pack a room's panel shows its thumbnails from: its own pack when it has one, else the room's
-// rest.
+// The pack a room's panel shows its thumbnails from: its own pack when it has one
+// ("room1-eye-colour" for the "eye colour" button), else the room's rest.
 export function panelPack(index, room, category) {
-  const own = `room${room}-${category}`;
+  const own = `room${room}-${category.replace(/ /g, '-')}`;
   return index.packs.some((p) => p.name === own) ? own : `room${room}-rest`;
 }

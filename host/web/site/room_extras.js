@@ -3,7 +3,11 @@
 // surprise me, the heart that saves the look, and a portrait per saved look (a tap wears it again,
 // held one second it asks before deleting it). Every press goes to the module's wardrova_extra,
 // so the room changes only through its own paths, as natively.
+import { kTexts } from './texts.js';
+
 const kHoldMs = 1000;
+const kTargetPx = 48; // a finger's target, in CSS pixels
+const kGapPx = 8;
 
 export class RoomExtras {
   // `extra(name, n)` runs one extra in the module and answers its outcome; `portraits()` gives the
@@ -22,7 +26,7 @@ export class RoomExtras {
     const [undo, startOver, surprise, heart] = this.badges;
     undo.addEventListener('click', () => this.extra('undo', 0));
     surprise.addEventListener('click', () => this.extra('surprise', Math.floor(Math.random() * 4294967296)));
-    heart.addEventListener('click', () => this.saved(this.extra('save-look', 0), 'Look saved!'));
+    heart.addEventListener('click', () => this.saved(this.extra('save-look', 0), kTexts.lookSaved));
     this.holdable(startOver, () => this.extra('start-over', 0), null);
   }
 
@@ -59,11 +63,11 @@ export class RoomExtras {
 
   saved(outcome, done) {
     if (outcome === 'done') this.ui.toast(done);
-    if (outcome === 'not-saved') this.ui.toast('The look could not be saved in this browser.');
+    if (outcome === 'not-saved') this.ui.toast(kTexts.lookNotSaved);
     if (outcome === 'full') {
       this.choosing = true;
       this.looks.classList.add('choosing');
-      this.ui.toast('Six looks are saved. Tap the one to replace.');
+      this.ui.toast(kTexts.chooseLookToReplace);
     }
   }
 
@@ -74,12 +78,15 @@ export class RoomExtras {
     }
     this.choosing = false;
     this.looks.classList.remove('choosing');
-    this.saved(this.extra('replace-look', index), 'Look replaced!');
+    this.saved(this.extra('replace-look', index), kTexts.lookReplaced);
   }
 
   // `state`: the module's wardrova_extras() (null outside a room), placed over a canvas of the
-  // given size in device pixels.
-  update(state, canvasWidth, canvasHeight) {
+  // given size in device pixels. Where the room's boxes are smaller than a finger's target (a
+  // landscape phone: the game is a narrow column between wide bars, `bars` as GameView.bars()),
+  // they take a grid of four columns at the top of the left bar, clear of the game (the rooms'
+  // menus reach into the right bar; the camera badge sits lower in the left one).
+  update(state, canvasWidth, canvasHeight, bars) {
     this.box.hidden = !state;
     if (!state) {
       this.looksKey = '';
@@ -87,19 +94,31 @@ export class RoomExtras {
       this.looks.classList.remove('choosing');
       return;
     }
-    const place = (element, box) => {
+    const small = (box) => box && (box[2] / canvasWidth) * this.box.clientWidth < kTargetPx;
+    const inBar = !!bars?.wide && bars.left.width >= 4 * kTargetPx + 5 * kGapPx &&
+      (state.badges.some(small) || state.portraits.some(small));
+    // `slot`: the element's cell in the bar's grid, the four badges first.
+    const place = (element, box, slot) => {
       element.hidden = !box;
       if (!box) return;
+      if (inBar) {
+        const column = slot % 4, row = Math.floor(slot / 4);
+        Object.assign(element.style, {
+          left: `calc(var(--bar-left) / -2 - ${2 * kTargetPx + 1.5 * kGapPx}px + ${column * (kTargetPx + kGapPx)}px)`,
+          top: `calc(2% + ${row * (kTargetPx + kGapPx)}px)`, width: `${kTargetPx}px`, height: `${kTargetPx}px`,
+        });
+        return;
+      }
       const [x, y, w, h] = box;
       Object.assign(element.style, {
         left: `${(x / canvasWidth) * 100}%`, top: `${(y / canvasHeight) * 100}%`,
         width: `${(w / canvasWidth) * 100}%`, height: `${(h / canvasHeight) * 100}%`,
       });
     };
-    const key = JSON.stringify([state.badges, state.portraits, canvasWidth, canvasHeight]);
+    const key = JSON.stringify([state.badges, state.portraits, canvasWidth, canvasHeight, inBar]);
     if (key !== this.key) {
       this.key = key;
-      state.badges.forEach((box, i) => place(this.badges[i], box));
+      state.badges.forEach((box, i) => place(this.badges[i], box, i));
     }
     this.badges[0].disabled = !state.canUndo;
     const looksKey = `${state.princess}/${state.looks}/${key}`;
@@ -115,7 +134,7 @@ export class RoomExtras {
       const button = document.createElement('button');
       button.type = 'button';
       button.className = 'look';
-      button.setAttribute('aria-label', `Saved look ${i + 1} (hold to delete)`);
+      button.setAttribute('aria-label', kTexts.savedLook(i + 1));
       const picture = document.createElement('canvas');
       if (blobs[i]) {
         createImageBitmap(blobs[i]).then((bitmap) => {
@@ -126,8 +145,8 @@ export class RoomExtras {
         }).catch(() => {});
       }
       button.append(picture);
-      place(button, box);
-      this.holdable(button, () => this.ui.ask('Delete this look?', 'It cannot be brought back.',
+      place(button, box, this.badges.length + i);
+      this.holdable(button, () => this.ui.question(kTexts.deleteLookTitle, kTexts.deleteLookText,
         () => this.extra('delete-look', i)), () => this.tapLook(i));
       this.looks.append(button);
     });

@@ -4,6 +4,8 @@
 // with the percent shows on what was touched (the whole screen for a card) while it comes, then
 // the held touch goes on to the game. A failed fetch says so and offers Retry; until then the game
 // stays where it was.
+import { kTexts } from './texts.js';
+
 export class RoomWait {
   constructor(stage, loader, deliver, log) {
     this.stage = stage;
@@ -42,11 +44,11 @@ export class RoomWait {
       this.held = null;
       this.ring.hidden = true;
       this.failed = held;
-      const text = held.room ? `Princess ${held.room}'s room could not be loaded — check the connection`
-        : 'The main menu could not be loaded — check the connection';
+      const text = held.room ? kTexts.roomFailed(held.room) : kTexts.menuFailed;
       this.log(`packs: ${text} (${error.message})`);
       this.failure.querySelector('.text').textContent = text;
       this.failure.hidden = false;
+      this.failure.querySelector('.retry').focus();
     });
   }
 

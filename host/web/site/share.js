@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Pictures leave the page through the system share sheet on phones (Web Share with the PNG file)
-// and as a download elsewhere. The answer is true only when a share or a download really started:
-// a cancelled or failed share is never reported as done.
+// and as a download elsewhere. The answer says how the picture left ('shared' or 'downloaded'), and
+// is null when it did not: a cancelled or failed share is never reported as done.
 export function stampedName(prefix, date = new Date()) {
   const two = (n) => String(n).padStart(2, '0');
   const day = `${date.getFullYear()}${two(date.getMonth() + 1)}${two(date.getDate())}`;
@@ -25,10 +25,10 @@ export class PictureSender {
       try {
         await navigator.share({ files: [file], title: 'Wardrova' });
         this.sent.push(name);
-        return true;
+        return 'shared';
       } catch (error) {
         this.log(`share: the picture was not shared (${error.name})`);
-        return false;
+        return null;
       }
     }
     try {
@@ -42,10 +42,10 @@ export class PictureSender {
       setTimeout(() => URL.revokeObjectURL(url), 60000);
       this.sent.push(name);
       this.log(`share: picture downloaded as "${name}"`);
-      return true;
+      return 'downloaded';
     } catch (error) {
       this.log(`share: the picture could not be downloaded (${error.message})`);
-      return false;
+      return null;
     }
   }
 }

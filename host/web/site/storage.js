@@ -9,6 +9,13 @@ const kStore = 'files';
 const kKey = 'settings.json';
 const kOpenTimeoutMs = 3000;
 
+function byteSize(value) {
+  if (typeof value === 'string') return new TextEncoder().encode(value).length;
+  if (value instanceof Blob) return value.size;
+  if (value && value.byteLength !== undefined) return value.byteLength;
+  return new TextEncoder().encode(JSON.stringify(value ?? null)).length;
+}
+
 export class SettingsStorage {
   constructor(log) {
     this.log = log;
@@ -50,6 +57,7 @@ export class SettingsStorage {
 
   // Another file of the data directory (the saved looks), replaced whole in one transaction.
   async saveFile(name, text) {
+    if (this.shut) return; // everything was deleted: nothing is written back before the restart
     if (!this.db) {
       this.fail(new Error('it could not be opened'));
       return;
@@ -58,6 +66,20 @@ export class SettingsStorage {
       await this.request((store) => store.put(text, name), 'readwrite');
     } catch (error) {
       this.fail(error);
+    }
+  }
+
+  // Every record the game keeps in the browser's storage, with its size in bytes (settings, saved
+  // looks, ...); [] without storage.
+  async entries() {
+    if (!this.db) return [];
+    try {
+      const keys = await this.request((store) => store.getAllKeys(), 'readonly');
+      const values = await this.request((store) => store.getAll(), 'readonly');
+      return keys.map((key, i) => ({ key: String(key), bytes: byteSize(values[i]) }));
+    } catch (error) {
+      this.fail(error);
+      return [];
     }
   }
 
@@ -77,6 +99,13 @@ export class SettingsStorage {
       this.fail(error);
       return [];
     }
+  }
+
+  // Removes every record and writes nothing more: the next start finds the storage of a new device.
+  async clear() {
+    this.shut = true;
+    if (!this.db) return;
+    await this.request((store) => store.clear(), 'readwrite');
   }
 
   withTimeout(promise) {

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Packs the resources into the files the page fetches, in the order the game needs them: the
 // splash's pictures (before the first frame), the front (main menu, carousel, sounds), then per
-// princess her room's opening pack and its rest. Each pack is one file of the resources after
+// princess her room's opening pack, one pack per panel (its thumbnails and the outfits they put
+// on) and its rest (what several of its panels share). Each pack is one file of the resources after
 // another, listed in packs.json with offsets and sizes; names stay as the game asks for them.
 // Every picture travels in its smallest lossless form: lossless WebP (cwebp) under the original
 // name when that is smaller, else the original bytes. The engine picks the codec by content, and
 // the web build's pack pixel test decodes every packed picture against its original.
 // Pack file names carry a hash of their contents, so a cache never mixes two builds.
 // usage: node make_pack.mjs RESOURCE_DIR PACK_LIST OUT_DIR [WEBP_CACHE_DIR]
-//   PACK_LIST: the generator's "name<TAB>pack" lines (splash, front, roomN, roomN-rest)
+//   PACK_LIST: the generator's "name<TAB>pack" lines (splash, front, roomN, roomN-<panel>,
+//   roomN-rest)
 import { execFile } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { existsSync, mkdirSync, readdirSync, readFileSync, renameSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -19,7 +21,19 @@ import { promisify } from 'node:util';
 // The generator's overview of its own pictures is for developers, not for the game.
 const kNotShipped = new Set(['contact-sheet.png']);
 const kRooms = [1, 2, 3, 4, 5, 6];
-export const kPackNames = ['splash', 'front', ...kRooms.flatMap((n) => [`room${n}`, `room${n}-rest`])];
+// A room's packs after its opening one: a panel's ("room1-eye-colour") or the rest.
+const kRoomPack = /^room([1-6])(?:-([a-z]+(?:-[a-z]+)*))?$/;
+
+// The packs in the order the page fetches them: splash, front, then per room its opening pack,
+// its panels' packs in the order the list first names them, and its rest.
+function packNames(listed) {
+  const names = ['splash', 'front'];
+  for (const n of kRooms) {
+    const panels = [...new Set(listed)].filter((p) => p.startsWith(`room${n}-`) && p !== `room${n}-rest`);
+    names.push(`room${n}`, ...panels, `room${n}-rest`);
+  }
+  return names;
+}
 // -z 9 finds a few percent more than -z 6 at many times the time; the cache keeps it to one run.
 const kCwebp = ['-quiet', '-lossless', '-z', '6', '-metadata', 'none'];
 
@@ -40,9 +54,12 @@ if (!listText) console.warn(`make_pack: no pack list at ${packList}; everything 
 for (const line of listText.split('\n')) {
   if (!line.trim()) continue;
   const [name, pack] = line.split('\t');
-  if (!kPackNames.includes(pack)) fail(`"${name}" is listed in an unknown pack "${pack}"`);
+  if (pack !== 'splash' && pack !== 'front' && !kRoomPack.test(pack ?? '')) {
+    fail(`"${name}" is listed in an unknown pack "${pack}"`);
+  }
   packOf.set(name, pack);
 }
+const kPackNames = packNames([...packOf.values()]);
 const names = readdirSync(resourceDir)
   .filter((name) => statSync(join(resourceDir, name)).isFile() && !kNotShipped.has(name))
   .sort();

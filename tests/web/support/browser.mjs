@@ -88,6 +88,18 @@ export async function touchAt(cdp, at) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
+// A press held on a page element for `ms` with a real touch (the corner's badge wants a second).
+export async function holdElement(game, selector, ms) {
+  const at = await game.page.$eval(selector, (el) => {
+    const box = el.getBoundingClientRect();
+    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+  });
+  const point = { x: at.x, y: at.y, id: 1, radiusX: 4, radiusY: 4, force: 1 };
+  await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+  await sleep(ms);
+  await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
 // Touches the centre of a page element (the host's own buttons).
 export async function touchElement(game, selector) {
   const at = await game.page.$eval(selector, (el) => {
@@ -187,6 +199,40 @@ export async function tapDesign(game, x, y) {
     return { x: box.left + (dx / 768) * box.width, y: box.top + ((1024 - dy) / 1024) * box.height };
   }, x, y);
   await touchAt(game.cdp, at);
+}
+
+// The number a gate's words spell ("seven hundred and twenty-four" is 724), read independently of
+// the page's own speller.
+export function wordsToNumber(words) {
+  const units = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten',
+                 'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen',
+                 'eighteen', 'nineteen'];
+  const tens = { twenty: 20, thirty: 30, forty: 40, fifty: 50, sixty: 60, seventy: 70, eighty: 80, ninety: 90 };
+  let total = 0;
+  for (const word of words.replace(/-/g, ' ').split(/\s+/)) {
+    if (word === 'and' || word === '') continue;
+    if (word === 'hundred') total *= 100;
+    else if (word in tens) total += tens[word];
+    else if (units.includes(word)) total += units.indexOf(word);
+    else throw new Error(`not a number word: "${word}" in "${words}"`);
+  }
+  return total;
+}
+
+// Answers the grown-ups' gate on screen with real touches: `answer` is 'right', 'wrong' or 'cancel'.
+export async function answerGate(game, answer = 'right') {
+  await game.page.waitForFunction(() => window.wardrova.host().ui.gate.question !== null, { timeout: 5000 });
+  const { question } = (await game.page.evaluate(() => window.wardrova.host())).ui.gate;
+  const number = wordsToNumber(question);
+  if (answer === 'cancel') {
+    await touchElement(game, '#gate [data-key="cancel"]');
+  } else {
+    const typed = answer === 'right' ? number : (number === 999 ? 998 : number + 1);
+    for (const digit of String(typed)) await touchElement(game, `#gate [data-key="${digit}"]`);
+    await touchElement(game, '#gate [data-key="ok"]');
+  }
+  await game.page.waitForFunction(() => window.wardrova.host().ui.gate.question === null, { timeout: 5000 });
+  return number;
 }
 
 // The page's visibility is what a phone's lifecycle is: hidden, the game is in the background.
