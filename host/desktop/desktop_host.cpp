@@ -211,7 +211,7 @@ int DesktopHost::run() {
     SDL_Event event;
     const int wait_ms = static_cast<int>(std::ceil(wait_seconds(now()) * 1000.0));
     if (SDL_WaitEventTimeout(&event, std::max(wait_ms, 0)) != 0) {
-      pacer_.before_input(runner_->engine().director(), now());
+      pacer_.before_input(*runner_, now());
       do {
         for (const HostEvent& e : input_.translate(event)) handle(e, now());
       } while (!quit_ && SDL_PollEvent(&event) != 0);
@@ -219,7 +219,7 @@ int DesktopHost::run() {
     const double t = now();
     note_screen_views();
     // The director is looked up at each use: "delete everything" starts a game with a new one.
-    if (!input_.in_background() && pacer_.frame(runner_->engine().director(), t)) {
+    if (!input_.in_background() && pacer_.frame(*runner_, t)) {
       note_screen_views();
       squeeze_new_screen();
     }
@@ -237,8 +237,7 @@ int DesktopHost::run() {
 
 double DesktopHost::wait_seconds(double now) const {
   double next = now + kIdleSeconds;
-  if (!input_.in_background())
-    next = std::min(next, pacer_.next_frame_at(runner_->engine().director()));
+  if (!input_.in_background()) next = std::min(next, pacer_.next_frame_at(*runner_));
   if (services_->pending() > 0) next = now;
   next = std::min(next, ui_.next_deadline());
   return std::max(0.0, next - now);

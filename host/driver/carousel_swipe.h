@@ -8,27 +8,26 @@
 #include <functional>
 #include <optional>
 
+#include "game/game_session.h"
 #include "tarnix/geometry.h"
 #include "tarnix/touch.h"
 
 namespace driver {
 
-class GameRunner;
-
 // The princess (1..6) whose card lies under the view point on the carousel, else 0.
-int carousel_card_at(const GameRunner& runner, tarnix::Vec2 view);
+int carousel_card_at(const game::GameSession& session, tarnix::Vec2 view);
 // The centre, in view pixels, of the carousel's arrow to the next (step +1) or previous (step -1)
 // princess; nothing off the carousel or while that arrow is parked off the screen.
-std::optional<tarnix::Vec2> carousel_arrow_in_view(const GameRunner& runner, int step);
+std::optional<tarnix::Vec2> carousel_arrow_in_view(const game::GameSession& session, int step);
 
 class CarouselSwipe {
  public:
   // Where a touch goes on: to the game's touch handling (phase, id, view point).
   using Deliver = std::function<void(tarnix::TouchPhase, int, tarnix::Vec2)>;
 
-  // `runner` answers where the card and the arrows are; `min_travel` is the sideways distance, in
+  // `session` answers where the card and the arrows are; `min_travel` is the sideways distance, in
   // view pixels, that makes a swipe.
-  CarouselSwipe(const GameRunner& runner, Deliver deliver, float min_travel);
+  CarouselSwipe(const game::GameSession& session, Deliver deliver, float min_travel);
   void set_min_travel(float pixels) { min_travel_ = pixels; }
 
   // True when the touch was taken here (held, or turned into the arrow's press).
@@ -40,7 +39,7 @@ class CarouselSwipe {
     tarnix::Vec2 start;
     bool swiped = false;
   };
-  const GameRunner& runner_;
+  const game::GameSession& session_;
   Deliver deliver_;
   float min_travel_;
   std::optional<Held> held_;

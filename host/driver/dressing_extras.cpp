@@ -4,7 +4,6 @@
 
 #include "app/outside_names.h"
 #include "game/room_extras.h"
-#include "host/driver/game_runner.h"
 #include "tarnix/log.h"
 
 namespace driver {
@@ -62,27 +61,27 @@ ExtraResult DressingExtras::run(ExtraKind kind, std::uint32_t n) {
 }
 
 int DressingExtras::princess() const {
-  return extras::room_princess(runner_.screen());
+  return extras::room_princess(session_.screen());
 }
 
 bool DressingExtras::can_undo() const {
-  return extras::undoable(runner_.screen()) > 0;
+  return extras::undoable(session_.screen()) > 0;
 }
 
 bool DressingExtras::undo() {
-  const bool done = extras::undo(runner_.screen());
+  const bool done = extras::undo(session_.screen());
   tarnix::log(done ? "extras: undo" : "extras: nothing to undo");
   return done;
 }
 
 bool DressingExtras::start_over() {
-  const bool done = extras::start_over(runner_.screen());
+  const bool done = extras::start_over(session_.screen());
   if (done) tarnix::log("extras: start over");
   return done;
 }
 
 bool DressingExtras::surprise(std::uint32_t seed) {
-  const bool done = extras::surprise(runner_.screen(), seed);
+  const bool done = extras::surprise(session_.screen(), seed);
   if (done) tarnix::logf("extras: surprise %u", seed);
   return done;
 }
@@ -90,7 +89,7 @@ bool DressingExtras::surprise(std::uint32_t seed) {
 extras::SavedLooks& DressingExtras::store() {
   if (!store_) {
     store_.emplace();
-    store_->open(runner_.engine().files().writable_path() +
+    store_->open(session_.engine().files().writable_path() +
                  std::string(outside_names::kSavedLooksFile));
   }
   return *store_;
@@ -99,7 +98,8 @@ extras::SavedLooks& DressingExtras::store() {
 void DressingExtras::open_text(std::string_view text) {
   store_.emplace();
   store_->open_text(
-      runner_.engine().files().writable_path() + std::string(outside_names::kSavedLooksFile), text);
+      session_.engine().files().writable_path() + std::string(outside_names::kSavedLooksFile),
+      text);
 }
 
 std::size_t DressingExtras::look_count() {
@@ -118,7 +118,7 @@ SaveOutcome DressingExtras::written(SaveOutcome ok) {
 
 SaveOutcome DressingExtras::save_look() {
   const int n = princess();
-  const std::optional<extras::Look> look = extras::current_look(runner_.screen());
+  const std::optional<extras::Look> look = extras::current_look(session_.screen());
   if (n == 0 || !look) return SaveOutcome::NoRoom;
   if (store().full(n)) {
     tarnix::log("extras: " + of_princess(n) + " has 6 saved looks; one must be replaced");
@@ -132,7 +132,7 @@ SaveOutcome DressingExtras::save_look() {
 
 SaveOutcome DressingExtras::replace_look(std::size_t index) {
   const int n = princess();
-  const std::optional<extras::Look> look = extras::current_look(runner_.screen());
+  const std::optional<extras::Look> look = extras::current_look(session_.screen());
   if (n == 0 || !look || !store().replace(n, index, *look)) return SaveOutcome::NoRoom;
   tarnix::log("extras: replaced look " + std::to_string(index + 1) + " of " + of_princess(n));
   return written(SaveOutcome::Saved);
@@ -142,7 +142,7 @@ bool DressingExtras::open_look(std::size_t index) {
   const int n = princess();
   const std::vector<extras::Look>& looks = store().looks(n);
   if (index >= looks.size()) return false;
-  if (!extras::wear(runner_.screen(), looks[index])) {
+  if (!extras::wear(session_.screen(), looks[index])) {
     tarnix::log("extras: look " + std::to_string(index + 1) + " of " + of_princess(n) +
                 " does not fit the room; left as it is");
     return false;
@@ -162,7 +162,7 @@ std::vector<tarnix::Image> DressingExtras::portraits() {
   std::vector<tarnix::Image> out;
   for (const extras::Look& look : store().looks(princess())) {
     std::optional<tarnix::Image> drawn =
-        extras::draw_look(runner_.screen(), look, kPortraitWidth, kPortraitHeight);
+        extras::draw_look(session_.screen(), look, kPortraitWidth, kPortraitHeight);
     out.push_back(drawn ? std::move(*drawn) : tarnix::Image{});
   }
   return out;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The dressing room extras as every host offers them (undo, start over, surprise me, saved looks
-// and their portraits), over one runner and one looks file in its data directory. The looks file
+// and their portraits), over one session and one looks file in its data directory. The looks file
 // is read on first use, so a run that never touches an extra never reads or writes it.
 #pragma once
 
@@ -13,12 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "game/game_session.h"
 #include "game/saved_looks.h"
 #include "tarnix/image.h"
 
 namespace driver {
-
-class GameRunner;
 
 enum class SaveOutcome {
   Saved,     // the look is stored and the file written
@@ -60,7 +59,7 @@ class DressingExtras {
   static constexpr int kPortraitWidth = 96;
   static constexpr int kPortraitHeight = 128;
 
-  explicit DressingExtras(GameRunner& runner) : runner_(runner) {}
+  explicit DressingExtras(game::GameSession& session) : session_(session) {}
 
   // The princess of the dressing room on show, else 0.
   int princess() const;
@@ -97,7 +96,7 @@ class DressingExtras {
  private:
   SaveOutcome written(SaveOutcome ok);
 
-  GameRunner& runner_;
+  game::GameSession& session_;
   std::optional<extras::SavedLooks> store_;
   std::function<void(const std::string&)> on_written_;
   std::uint64_t looks_revision_ = 0;

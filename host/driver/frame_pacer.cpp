@@ -17,27 +17,28 @@ constexpr double kEarlySeconds = 0.001;
 
 }  // namespace
 
-double FramePacer::next_frame_at(const tarnix::Director& director) const {
+double FramePacer::next_frame_at(const game::GameSession& session) const {
+  const tarnix::Director& director = session.engine().director();
   const double wait = director.next_tick_in();
   if (std::isinf(wait)) return wait;
   return last_frame_ + std::max(wait, director.animation_interval());
 }
 
-bool FramePacer::frame(tarnix::Director& director, double now, bool force) {
-  if (!force && now + kEarlySeconds < next_frame_at(director)) return false;
-  step(director, now);
+bool FramePacer::frame(game::GameSession& session, double now, bool force) {
+  if (!force && now + kEarlySeconds < next_frame_at(session)) return false;
+  step(session, now);
   return true;
 }
 
-void FramePacer::before_input(tarnix::Director& director, double now) {
-  if (now > last_frame_ && director.next_tick_in() > 0.0) step(director, now);
+void FramePacer::before_input(game::GameSession& session, double now) {
+  if (now > last_frame_ && session.engine().director().next_tick_in() > 0.0) step(session, now);
 }
 
-void FramePacer::step(tarnix::Director& director, double now) {
+void FramePacer::step(game::GameSession& session, double now) {
   const double elapsed = std::max(0.0, now - last_frame_);
-  const bool resting = director.next_tick_in() > 0.0;
+  const bool resting = session.engine().director().next_tick_in() > 0.0;
   const double dt = resting ? elapsed : std::min(elapsed, kMaxStepSeconds);
-  director.main_loop(static_cast<float>(dt));
+  session.frame(static_cast<float>(dt));
   last_frame_ = now;
   ++frames_;
 }

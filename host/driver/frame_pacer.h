@@ -4,9 +4,7 @@
 // and the time it rested reaches the timers whole, so the game plays as if it had run throughout.
 #pragma once
 
-namespace tarnix {
-class Director;
-}
+#include "game/game_session.h"
 
 namespace driver {
 
@@ -18,12 +16,13 @@ class FramePacer {
   // The host's clock (seconds) at which the next frame is due: one frame interval after the last
   // while something moves, the nearest timer while only timers wait, infinity while nothing is
   // pending (input wakes the host instead).
-  double next_frame_at(const tarnix::Director& director) const;
-  // Runs one game frame at `now` when one is due (or `force`); true when it ran.
-  bool frame(tarnix::Director& director, double now, bool force = false);
+  double next_frame_at(const game::GameSession& session) const;
+  // Runs one game frame (GameSession::frame) at `now` when one is due (or `force`); true when it
+  // ran.
+  bool frame(game::GameSession& session, double now, bool force = false);
   // Input is about to reach the game at `now`: a resting game first catches its timers up on the
   // time it rested, so that what the input starts begins from that moment.
-  void before_input(tarnix::Director& director, double now);
+  void before_input(game::GameSession& session, double now);
   // The time until now is not game time (the host was in the background, or just started).
   void restart(double now) { last_frame_ = now; }
 
@@ -32,7 +31,7 @@ class FramePacer {
   unsigned long long frames() const { return frames_; }
 
  private:
-  void step(tarnix::Director& director, double now);
+  void step(game::GameSession& session, double now);
 
   double last_frame_ = 0.0;
   unsigned long long frames_ = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The in-process host. Sections: [set-up] [input and time] [lifecycle] [inspection].
-// The engine context is made first and torn down last, after the game's application object.
+// The test harness over the session. Sections: [set-up] [input and time] [lifecycle] [inspection].
+// The engine context is made first and torn down first, after the game's application object and
+// before the temporary data directory.
 #include "host/driver/game_runner.h"
 
 #include <cassert>
@@ -8,37 +9,14 @@
 #include <cstdlib>
 
 #include "app/design_space.h"
-#include "app/host_callbacks.h"
-#include "game/entry.h"
-#include "tarnix/application.h"
+#include "game/scene_lookup.h"
 #include "tarnix/director.h"
-#include "tarnix/menu.h"
-#include "tarnix/scene.h"
-#include "tarnix/sprite.h"
 
 #ifndef WARDROVA_DEFAULT_RESOURCE_DIR
 #define WARDROVA_DEFAULT_RESOURCE_DIR "resources"
 #endif
 
 namespace driver {
-namespace {
-
-constexpr const char* kSettingsFile = "settings.json";
-
-void collect_by_image(tarnix::Node& node, std::string_view image, std::vector<tarnix::Node*>& out) {
-  // An item's own sprites are how it draws its image, not nodes of their own.
-  if (auto* item = dynamic_cast<tarnix::MenuItemImage*>(&node)) {
-    if (item->normal_image_name() == image) out.push_back(item);
-    return;
-  }
-  if (auto* sprite = dynamic_cast<tarnix::Sprite*>(&node);
-      sprite && sprite->image_name() == image) {
-    out.push_back(sprite);
-  }
-  for (tarnix::Node* child : node.children()) collect_by_image(*child, image, out);
-}
-
-}  // namespace
 
 std::string resolve_resource_dir(const std::string& explicit_dir) {
   if (!explicit_dir.empty()) return explicit_dir;
@@ -50,19 +28,17 @@ std::string resolve_resource_dir(const std::string& explicit_dir) {
 
 // [set-up] --------------------------------------------------------------------------------------
 
-GameRunner::GameRunner(RunnerOptions options) : options_(std::move(options)) {
+GameRunner::GameRunner(RunnerOptions options)
+    : GameSession(std::make_unique<tarnix::Engine>()), options_(std::move(options)) {
   data_dir_ = options_.data_dir;
   if (data_dir_.empty()) {
     temp_data_dir_ = std::make_unique<TempDir>();
     data_dir_ = temp_data_dir_->path();
   }
-  engine_ = std::make_unique<tarnix::Engine>();
-  tarnix::Engine& e = *engine_;
+  tarnix::Engine& e = engine();
   if (!options_.log_to_stderr) e.log().set_sink(nullptr);
   if (data_dir_.empty()) tarnix::log("driver: cannot make a temporary data directory");
-  e.files().set_resource_dir(resolve_resource_dir(options_.resource_dir));
-  e.files().set_writable_dir(data_dir_.empty() ? "." : data_dir_);
-  e.settings().open(e.files().writable_path() + kSettingsFile);
+  use_directories(resolve_resource_dir(options_.resource_dir), data_dir_.empty() ? "." : data_dir_);
 
   e.audio().set_backend(std::make_unique<tarnix::NullAudioBackend>());
 
@@ -71,38 +47,24 @@ GameRunner::GameRunner(RunnerOptions options) : options_(std::move(options)) {
   host_.install(*registry, options_.missing_host_methods);
 }
 
-// The game's application object goes first, while the engine it registered with still exists;
-// the temporary data directory goes last.
+// The game and its engine go first (the session's end), the temporary data directory last.
 GameRunner::~GameRunner() {
-  wardrova_shutdown();
-  engine_.reset();
+  end();
 }
 
 void GameRunner::launch() {
-  wardrova_surface_init(options_.frame_width, options_.frame_height);
+  GameSession::launch(options_.frame_width, options_.frame_height);
 }
 
 // Any backend that records as the null one does (the web's records what it plays) counts.
 tarnix::NullAudioBackend* GameRunner::null_audio() const {
-  return dynamic_cast<tarnix::NullAudioBackend*>(&engine_->audio().backend());
+  return dynamic_cast<tarnix::NullAudioBackend*>(&engine().audio().backend());
 }
 
 // [input and time] ------------------------------------------------------------------------------
 
-tarnix::Vec2 GameRunner::view_to_design(tarnix::Vec2 view) const {
-  const tarnix::Size frame = engine_->director().frame_size();
-  return {view.x * kDesignWidth / frame.width,
-          kDesignHeight - view.y * kDesignHeight / frame.height};
-}
-
-tarnix::Vec2 GameRunner::design_to_view(tarnix::Vec2 design) const {
-  const tarnix::Size frame = engine_->director().frame_size();
-  return {design.x * frame.width / kDesignWidth,
-          (kDesignHeight - design.y) * frame.height / kDesignHeight};
-}
-
-void GameRunner::touch(tarnix::TouchPhase phase, tarnix::Vec2 design) {
-  engine_->director().handle_touches(phase, {tarnix::Touch{0, design_to_view(design)}});
+void GameRunner::touch_at(tarnix::TouchPhase phase, tarnix::Vec2 design) {
+  GameSession::touch(phase, tarnix::Touch{0, design_to_view(design)});
   step();
 }
 
@@ -112,19 +74,19 @@ void GameRunner::tap(tarnix::Vec2 design) {
 }
 
 void GameRunner::down(tarnix::Vec2 design) {
-  touch(tarnix::TouchPhase::Began, design);
+  touch_at(tarnix::TouchPhase::Began, design);
 }
 
 void GameRunner::move(tarnix::Vec2 design) {
-  touch(tarnix::TouchPhase::Moved, design);
+  touch_at(tarnix::TouchPhase::Moved, design);
 }
 
 void GameRunner::up(tarnix::Vec2 design) {
-  touch(tarnix::TouchPhase::Ended, design);
+  touch_at(tarnix::TouchPhase::Ended, design);
 }
 
 void GameRunner::back() {
-  engine_->director().handle_back_key();
+  back_key();
   step();
 }
 
@@ -136,66 +98,40 @@ void GameRunner::frames(int count) {
   for (int i = 0; i < count; ++i) step();
 }
 
-// The frame loop advances the audio clock even while stopped (music plays on in the background).
 void GameRunner::step() {
-  engine_->director().main_loop(kFrameSeconds);
+  GameSession::frame(kFrameSeconds);
 }
 
 // [lifecycle] -----------------------------------------------------------------------------------
 
 void GameRunner::background() {
-  if (tarnix::Application* app = engine_->application()) app->application_did_enter_background();
+  pause();
 }
 
 void GameRunner::foreground() {
-  if (tarnix::Application* app = engine_->application()) app->application_will_enter_foreground();
-}
-
-void GameRunner::surface_init(int width, int height) {
-  wardrova_surface_init(width, height);
+  resume();
 }
 
 void GameRunner::host_scale_my_view(std::string_view text) {
-  ScaleMyView(text);
+  scale_my_view(text);
 }
 
 void GameRunner::host_ad_available() {
-  isAdColonyAdAvailable();
+  ad_available();
 }
 
 void GameRunner::host_video_shown() {
-  AdColonyVideoShown();
+  video_shown();
 }
 
 void GameRunner::host_share_callback() {
-  saveShareCallback();
+  share_done();
 }
 
 // [inspection] ----------------------------------------------------------------------------------
 
-tarnix::Scene* GameRunner::running_scene() const {
-  return engine_->director().running_scene();
-}
-
-tarnix::Layer* GameRunner::screen() const {
-  tarnix::Scene* scene = running_scene();
-  if (scene == nullptr || scene->is_transition()) return nullptr;
-  for (tarnix::Node* child : scene->children()) {
-    auto* layer = dynamic_cast<tarnix::Layer*>(child);
-    if (layer != nullptr && !layer->name().empty()) return layer;
-  }
-  return nullptr;
-}
-
-std::string GameRunner::screen_name() const {
-  const tarnix::Layer* layer = screen();
-  return layer != nullptr ? layer->name() : std::string();
-}
-
 std::vector<tarnix::Node*> GameRunner::find_by_image(std::string_view image) const {
-  std::vector<tarnix::Node*> out;
-  if (tarnix::Scene* scene = running_scene()) collect_by_image(*scene, image, out);
-  return out;
+  return game::find_by_image(running_scene(), image);
 }
 
 tarnix::Node* GameRunner::node_with_image(std::string_view image) const {
@@ -204,7 +140,7 @@ tarnix::Node* GameRunner::node_with_image(std::string_view image) const {
 }
 
 tarnix::Rect GameRunner::world_box(const tarnix::Node& node) {
-  return node.node_to_world_transform().apply(tarnix::Rect{{0.0f, 0.0f}, node.content_size()});
+  return game::world_box(node);
 }
 
 // The compositor keeps premultiplied pixels; pictures are written with straight alpha.
@@ -217,10 +153,7 @@ void unpremultiply(tarnix::Image& image) {
 }
 
 tarnix::Image GameRunner::frame() {
-  engine_->renderer().render(engine_->director());
-  tarnix::Image image = engine_->renderer().frame();
-  unpremultiply(image);
-  return image;
+  return current_frame();
 }
 
 bool GameRunner::save_screenshot(const std::string& path) {

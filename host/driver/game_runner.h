@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Runs the game in-process as the phone's host would: one engine context, a recording host, a
-// null audio backend, fixed 1/60 s frames and input given at design-space points. The headless
-// driver, the desktop host and the tests all play the game through it.
+// The test harness: a game session (game/game_session.h) over an engine context of its own, with
+// a recording host, a null audio backend, a data directory (a temporary one by default), fixed
+// 1/60 s frames, input given at design-space points and node lookups. The headless driver, the
+// page's scripts and the tests play the game through it; the production hosts use the session.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/design_space.h"
+#include "game/game_session.h"
 #include "host/driver/dressing_extras.h"
 #include "host/driver/recording_host.h"
 #include "host/driver/temp_dir.h"
@@ -46,7 +48,7 @@ void unpremultiply(std::span<std::uint8_t> rgba);
 // The resource directory a run uses: `explicit_dir`, else $WARDROVA_RESOURCES, else the default.
 std::string resolve_resource_dir(const std::string& explicit_dir);
 
-class GameRunner {
+class GameRunner : public game::GameSession {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
   // The design size (app/design_space.h) in whole units, for the hosts' pixel arithmetic.
@@ -62,8 +64,9 @@ class GameRunner {
 
   // The first surface initialisation with the frame size: launches the game on its splash.
   void launch();
+  using GameSession::frame;  // frame(dt): one frame of any length
+  using GameSession::launch;
 
-  tarnix::Engine& engine() { return *engine_; }
   const RunnerOptions& options() const { return options_; }
   const std::string& data_dir() const { return data_dir_; }
   RecordingHost& host() { return host_; }
@@ -74,10 +77,8 @@ class GameRunner {
   tarnix::NullAudioBackend* null_audio() const;
 
   // --- Input and time (each input event is followed by one frame) -------------------------------
-  // Design point -> view coordinates of the frame (pixels, origin top left, y down).
-  tarnix::Vec2 design_to_view(tarnix::Vec2 design) const;
-  // The inverse: a view point (a touch) in design space.
-  tarnix::Vec2 view_to_design(tarnix::Vec2 view) const;
+  // The session's design_to_view maps a design point to the frame's view coordinates (pixels,
+  // origin top left, y down); view_to_design is the inverse.
   void tap(tarnix::Vec2 design);
   void down(tarnix::Vec2 design);
   void move(tarnix::Vec2 design);
@@ -91,18 +92,12 @@ class GameRunner {
   // --- Lifecycle and host callbacks ----------------------------------------------------------
   void background();
   void foreground();
-  void surface_init(int width, int height);
   void host_scale_my_view(std::string_view text);
   void host_ad_available();
   void host_video_shown();
   void host_share_callback();
 
-  // --- What is on show -----------------------------------------------------------------------
-  tarnix::Scene* running_scene() const;
-  // The running scene's screen layer (first named layer child); null during a transition.
-  tarnix::Layer* screen() const;
-  // Its class name, or "" when there is none.
-  std::string screen_name() const;
+  // --- What is on show (the session's running_scene, screen and screen_name, and) --------------
   // Nodes of the running scene showing `image` (a sprite's texture or an item's normal image, not
   // the item's own sprites), depth-first in draw order.
   std::vector<tarnix::Node*> find_by_image(std::string_view image) const;
@@ -115,12 +110,11 @@ class GameRunner {
   bool save_screenshot(const std::string& path);
 
  private:
-  void touch(tarnix::TouchPhase phase, tarnix::Vec2 design);
+  void touch_at(tarnix::TouchPhase phase, tarnix::Vec2 design);
 
   RunnerOptions options_;
-  std::unique_ptr<TempDir> temp_data_dir_;  // declared first: removed after the engine is gone
+  std::unique_ptr<TempDir> temp_data_dir_;  // removed after the engine is gone (see ~GameRunner)
   std::string data_dir_;
-  std::unique_ptr<tarnix::Engine> engine_;
   RecordingHost host_;
   DressingExtras extras_{*this};
 };

@@ -9,7 +9,6 @@
 
 #include "app/design_space.h"
 #include "game/room_extras.h"
-#include "host/driver/game_runner.h"
 #include "host/driver/room_badges.h"
 #include "tarnix/image.h"
 #include "tarnix/log.h"
@@ -47,21 +46,23 @@ std::string photo_file_name(int princess, const std::tm& local_time, int attempt
   return dated_png_name(stem, local_time, attempt);
 }
 
-std::optional<PixelRect> photo_badge_in_view(const GameRunner& runner) {
-  return room_rect_in_view(runner, kPhotoBadgeDesignRect);
+std::optional<PixelRect> photo_badge_in_view(const game::GameSession& session) {
+  const std::optional<tarnix::Rect> box = session.photo_badge_in_view();
+  if (!box) return std::nullopt;
+  return pixel_rect(*box);
 }
 
-std::optional<Photo> take_photo(GameRunner& runner, const std::tm& local_time) {
-  const int princess = dressing_room_princess(runner.screen_name());
+std::optional<Photo> take_photo(game::GameSession& session, const std::tm& local_time) {
+  const int princess = dressing_room_princess(session.screen_name());
   if (princess == 0) {
     tarnix::log("photo: no dressing room on show");
     return std::nullopt;
   }
   // Drawn from the room's scene without its buttons, menus and open panel: the princess and her
   // background, at the frame's size.
-  const tarnix::Image frame = runner.frame();
+  const tarnix::Image frame = session.current_frame();
   std::optional<tarnix::Image> drawn =
-      extras::draw_princess(runner.screen(), frame.width, frame.height);
+      extras::draw_princess(session.screen(), frame.width, frame.height);
   if (!drawn) {
     tarnix::log("photo: cannot draw the princess");
     return std::nullopt;

@@ -14,11 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/game_session.h"
 #include "tarnix/geometry.h"
 
 namespace driver {
-
-class GameRunner;
 
 inline constexpr int kPrincessCount = 6;
 
@@ -43,7 +42,7 @@ std::string photo_file_name(int princess, const std::tm& local_time, int attempt
 
 // The badge's corner in design space (768 x 1024, origin bottom left, y up): the bottom left,
 // a margin away from both edges.
-inline constexpr tarnix::Rect kPhotoBadgeDesignRect{{16.0f, 16.0f}, {80.0f, 80.0f}};
+inline constexpr tarnix::Rect kPhotoBadgeDesignRect = game::kPhotoBadgeDesignRect;
 
 // A rectangle of the host's frame in pixels, origin top left, y down.
 struct PixelRect {
@@ -53,11 +52,13 @@ struct PixelRect {
   }
   bool operator==(const PixelRect&) const = default;
 };
+// A box in view pixels (origin top left, y down) as a PixelRect.
+PixelRect pixel_rect(const tarnix::Rect& box);
 
-// Where the badge shows now in the runner's frame: a square in kPhotoBadgeDesignRect as the room's
-// layer maps it (so it follows a banner's squeeze), kept in the rectangle's outer corner. Nothing
-// while no dressing room runs on its own (other screens, transitions).
-std::optional<PixelRect> photo_badge_in_view(const GameRunner& runner);
+// Where the badge shows now in the session's frame: a square in kPhotoBadgeDesignRect as the
+// room's layer maps it (so it follows a banner's squeeze), kept in the rectangle's outer corner.
+// Nothing while no dressing room runs on its own (other screens, transitions).
+std::optional<PixelRect> photo_badge_in_view(const game::GameSession& session);
 
 struct Photo {
   int princess = 0;
@@ -69,6 +70,6 @@ struct Photo {
 // The photo of the princess on show: her room's scene at the frame's size with the room's buttons,
 // menus, panel and thumbnails left out. Nothing (and a log line) outside a dressing room or when
 // the drawing fails.
-std::optional<Photo> take_photo(GameRunner& runner, const std::tm& local_time);
+std::optional<Photo> take_photo(game::GameSession& session, const std::tm& local_time);
 
 }  // namespace driver

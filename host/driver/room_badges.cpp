@@ -2,38 +2,26 @@
 // The badges' boxes through the room layer's transform, as the camera badge's.
 #include "host/driver/room_badges.h"
 
-#include <algorithm>
-
-#include "app/design_space.h"
-#include "host/driver/game_runner.h"
-
 namespace driver {
 
-std::optional<PixelRect> room_rect_in_view(const GameRunner& runner, const tarnix::Rect& design) {
-  const tarnix::Layer* room = runner.screen();
-  if (room == nullptr || dressing_room_princess(room->name()) == 0) return std::nullopt;
-  const tarnix::Rect world = room->node_to_world_transform().apply(design);
-  const tarnix::Vec2 top_left = runner.design_to_view({world.min_x(), world.max_y()});
-  const tarnix::Vec2 bottom_right = runner.design_to_view({world.max_x(), world.min_y()});
-  const float w = bottom_right.x - top_left.x;
-  const float h = bottom_right.y - top_left.y;
-  const float side = std::min(w, h);
-  if (!(side > 0.0f)) return std::nullopt;
-  constexpr float kMidX = kDesignWidth / 2.0f;
-  constexpr float kMidY = kDesignHeight / 2.0f;
-  const float cx = design.min_x() + design.size.width / 2.0f;
-  const float cy = design.min_y() + design.size.height / 2.0f;
-  const float x = cx < kMidX ? top_left.x : bottom_right.x - side;
-  const float y = cy < kMidY ? bottom_right.y - side : top_left.y;
-  return PixelRect{x, y, side, side};
+PixelRect pixel_rect(const tarnix::Rect& box) {
+  return {box.origin.x, box.origin.y, box.size.width, box.size.height};
 }
 
-std::optional<PixelRect> room_badge_in_view(const GameRunner& runner, RoomBadge badge) {
-  return room_rect_in_view(runner, kRoomBadgeDesignRects[static_cast<std::size_t>(badge)]);
+std::optional<PixelRect> room_rect_in_view(const game::GameSession& session,
+                                           const tarnix::Rect& design) {
+  const std::optional<tarnix::Rect> box = session.room_rect_in_view(design);
+  if (!box) return std::nullopt;
+  return pixel_rect(*box);
 }
 
-std::optional<PixelRect> look_portrait_in_view(const GameRunner& runner, std::size_t index) {
-  return room_rect_in_view(runner, look_portrait_design_rect(index));
+std::optional<PixelRect> room_badge_in_view(const game::GameSession& session, RoomBadge badge) {
+  return room_rect_in_view(session, kRoomBadgeDesignRects[static_cast<std::size_t>(badge)]);
+}
+
+std::optional<PixelRect> look_portrait_in_view(const game::GameSession& session,
+                                               std::size_t index) {
+  return room_rect_in_view(session, look_portrait_design_rect(index));
 }
 
 }  // namespace driver

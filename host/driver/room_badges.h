@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "game/game_session.h"
 #include "host/driver/photo.h"
 #include "tarnix/geometry.h"
 
@@ -31,11 +32,11 @@ constexpr tarnix::Rect look_portrait_design_rect(std::size_t index) {
   return {{16.0f, 232.0f + 112.0f * static_cast<float>(index)}, {104.0f, 104.0f}};
 }
 
-// A design rectangle as the room's layer maps it now (a banner's squeeze scales the scene), in
-// the runner's frame pixels; a square kept in the rectangle's corner nearest the frame's own.
-// Nothing while no dressing room runs on its own (other screens, transitions).
-std::optional<PixelRect> room_rect_in_view(const GameRunner& runner, const tarnix::Rect& design);
-std::optional<PixelRect> room_badge_in_view(const GameRunner& runner, RoomBadge badge);
-std::optional<PixelRect> look_portrait_in_view(const GameRunner& runner, std::size_t index);
+// A design rectangle as the room's layer maps it now, in the session's frame pixels
+// (GameSession::room_rect_in_view). Nothing while no dressing room runs on its own.
+std::optional<PixelRect> room_rect_in_view(const game::GameSession& session,
+                                           const tarnix::Rect& design);
+std::optional<PixelRect> room_badge_in_view(const game::GameSession& session, RoomBadge badge);
+std::optional<PixelRect> look_portrait_in_view(const game::GameSession& session, std::size_t index);
 
 }  // namespace driver

@@ -139,13 +139,13 @@ double WebHost::frame() {
   // every animation frame while something moves, as the display paces it. A GPU frame's edges read
   // back earlier are collected first, before this frame's drawing is queued behind them.
   const bool edges_owed = gl_presenter_ && gl_presenter_->collect_edges();
-  pacer_.frame(director, now, true);
+  pacer_.frame(*runner_, now, true);
   services_.run_pending();
   store_settings_if_changed();
   if (services_.pending() > 0) return 0.0;
   // A GPU frame's edges still on their way to the bars keep one more animation frame coming.
   if (edges_owed || (gl_presenter_ && gl_presenter_->edges_owed())) return 0.0;
-  const double next = pacer_.next_frame_at(director);
+  const double next = pacer_.next_frame_at(*runner_);
   if (std::isinf(next)) return next;
   // Within a frame interval the next animation frame is as early as it can come.
   const double wait = next - now;
@@ -153,7 +153,7 @@ double WebHost::frame() {
 }
 
 void WebHost::before_input() {
-  pacer_.before_input(runner_->engine().director(), now_seconds());
+  pacer_.before_input(*runner_, now_seconds());
 }
 
 void WebHost::restart_clock() {

@@ -61,23 +61,23 @@ TEST_F(PacedPlayTest, RestingBetweenInputPlaysAsEveryFrameDoesAndAStillRoomRunsN
   unsigned long long frames_after_last_tap = 0;
   for (std::size_t next_tap = 0;;) {
     const double tap_at = next_tap < std::size(kTaps) ? kTaps[next_tap].at : kEnd;
-    const double frame_at = pacer.next_frame_at(director);
+    const double frame_at = pacer.next_frame_at(paced);
     if (frame_at < tap_at) {
-      pacer.frame(director, frame_at);
+      pacer.frame(paced, frame_at);
       if (next_tap == std::size(kTaps)) ++frames_after_last_tap;
       continue;
     }
     if (next_tap == std::size(kTaps)) break;
-    pacer.before_input(director, tap_at);
+    pacer.before_input(paced, tap_at);
     deliver(paced, kTaps[next_tap++].design);
   }
-  pacer.before_input(director, kEnd);  // the clocks up to the same moment
+  pacer.before_input(paced, kEnd);  // the clocks up to the same moment
   EXPECT_EQ(comparable(paced), reference);
   EXPECT_LT(pacer.frames(), 600u);  // against 1200 display frames
   EXPECT_NEAR(director.time(), kEnd, 0.05);
   // The room settles within a second of the last tap, then waits for nothing.
   EXPECT_LT(frames_after_last_tap, 90u);
-  EXPECT_EQ(pacer.next_frame_at(director), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(pacer.next_frame_at(paced), std::numeric_limits<double>::infinity());
 }
 
 // The page's scripts step the game themselves: a game that rested before a script started a fade
@@ -87,14 +87,14 @@ TEST_F(PacedPlayTest, AGameSteppedByAScriptMeanwhileIsNotTakenToHaveRested) {
   tarnix::Director& director = runner.engine().director();
   driver::FramePacer pacer;
   pacer.restart(0.0);
-  pacer.frame(director, 0.1, true);
+  pacer.frame(runner, 0.1, true);
   ASSERT_GT(director.next_tick_in(), 0.0) << "the splash waits for a tap";
   runner.tap({398, 236});
   runner.wait(1.5);
   runner.tap({110, 195});
   runner.wait(0.2);
   ASSERT_TRUE(director.in_transition());
-  pacer.frame(director, 30.0);
+  pacer.frame(runner, 30.0);
   EXPECT_TRUE(director.in_transition()) << "the fade went on by one capped step, not 30 s";
 }
 
