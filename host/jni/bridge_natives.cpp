@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The library's load entry, the surface initialisation and the bridge class's natives (the host's
 // callbacks into the game). JNI_OnLoad makes the engine and points the host calls at the VM.
-#include "app/host_callbacks.h"
-#include "game/entry.h"
 #include "host/jni/jni_support.h"
 #include "tarnix/jni_host_calls.h"
 
@@ -11,6 +9,7 @@ namespace {
 using jni_support::guarded_entry;
 using jni_support::java_string;
 using jni_support::NoEngine;
+using jni_support::session;
 
 // The JNI version the library needs (JNI_VERSION_1_4).
 constexpr jint kJniVersion = 0x10004;
@@ -31,25 +30,25 @@ JNIEXPORT void JNICALL Java_com_kestrine_tarnix_lib_TarnixRenderer_nativeInit(JN
                                                                               jint width,
                                                                               jint height) {
   guarded_entry(
-      "nativeInit", [width, height] { wardrova_surface_init(width, height); }, NoEngine::Make);
+      "nativeInit", [width, height] { session().surface_init(width, height); }, NoEngine::Make);
 }
 
 JNIEXPORT void JNICALL Java_com_kestrine_tarnix_jni_AndroidJNI_ScaleMyView(JNIEnv* env, jclass,
                                                                            jstring text) {
-  guarded_entry("ScaleMyView", [env, text] { ScaleMyView(java_string(env, text)); });
+  guarded_entry("ScaleMyView", [env, text] { session().scale_my_view(java_string(env, text)); });
 }
 
 JNIEXPORT void JNICALL Java_com_kestrine_tarnix_jni_AndroidJNI_isAdColonyAdAvailable(JNIEnv*,
                                                                                      jclass) {
-  guarded_entry("isAdColonyAdAvailable", [] { isAdColonyAdAvailable(); });
+  guarded_entry("isAdColonyAdAvailable", [] { session().ad_available(); });
 }
 
 JNIEXPORT void JNICALL Java_com_kestrine_tarnix_jni_AndroidJNI_AdColonyVideoShown(JNIEnv*, jclass) {
-  guarded_entry("AdColonyVideoShown", [] { AdColonyVideoShown(); });
+  guarded_entry("AdColonyVideoShown", [] { session().video_shown(); });
 }
 
 JNIEXPORT void JNICALL Java_com_kestrine_tarnix_jni_AndroidJNI_saveShareCallback(JNIEnv*, jclass) {
-  guarded_entry("saveShareCallback", [] { saveShareCallback(); });
+  guarded_entry("saveShareCallback", [] { session().share_done(); });
 }
 
 }  // extern "C"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/jni/jni_support.h"
-#include "tarnix/application.h"
+#include "tarnix/director.h"
 #include "tarnix/engine.h"
 #include "tarnix/touch.h"
 
@@ -13,6 +13,7 @@ namespace {
 
 using jni_support::guarded_entry;
 using jni_support::java_string;
+using jni_support::session;
 
 // Android's KEYCODE_BACK.
 constexpr jint kKeycodeBack = 4;
@@ -20,9 +21,7 @@ constexpr const char* kSettingsFile = "settings";
 
 // One touch in view coordinates (surface pixels, origin top left, y down).
 void touch(const char* entry, tarnix::TouchPhase phase, jint id, jfloat x, jfloat y) {
-  guarded_entry(entry, [=] {
-    tarnix::engine().director().handle_touches(phase, {tarnix::Touch{id, {x, y}}});
-  });
+  guarded_entry(entry, [=] { session().touch(phase, tarnix::Touch{id, {x, y}}); });
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ extern "C" {
 JNIEXPORT void JNICALL Java_com_kestrine_tarnix_lib_TarnixRenderer_nativeSetPaths(
     JNIEnv* env, jclass, jstring resource_dir, jstring writable_dir) {
   guarded_entry("nativeSetPaths", [=] {
-    tarnix::Engine& e = tarnix::engine();
+    tarnix::Engine& e = session().engine();
     if (e.application() != nullptr) {
       tarnix::log("jni: nativeSetPaths after launch is ignored");
       return;
@@ -45,13 +44,12 @@ JNIEXPORT void JNICALL Java_com_kestrine_tarnix_lib_TarnixRenderer_nativeSetPath
   });
 }
 
-// One frame of the director's animation interval (the director also advances the music clock,
-// even while the frame loop is stopped).
+// One frame of the director's animation interval (the frame also advances the music clock, even
+// while the frame loop is stopped).
 JNIEXPORT void JNICALL Java_com_kestrine_tarnix_lib_TarnixRenderer_nativeRender(JNIEnv*, jclass) {
   guarded_entry("nativeRender", [] {
-    tarnix::Engine& e = tarnix::engine();
-    const auto dt = static_cast<float>(e.director().animation_interval());
-    e.director().main_loop(dt);
+    game::GameSession& game = session();
+    game.frame(static_cast<float>(game.engine().director().animation_interval()));
   });
 }
 
@@ -82,24 +80,16 @@ JNIEXPORT jboolean JNICALL Java_com_kestrine_tarnix_lib_TarnixRenderer_nativeKey
                                                                                      jclass,
                                                                                      jint key) {
   if (key != kKeycodeBack) return JNI_FALSE;
-  guarded_entry("nativeKeyDown", [] { tarnix::engine().director().handle_back_key(); });
+  guarded_entry("nativeKeyDown", [] { session().back_key(); });
   return JNI_TRUE;
 }
 
 JNIEXPORT void JNICALL Java_com_kestrine_tarnix_lib_TarnixRenderer_nativeOnPause(JNIEnv*, jclass) {
-  guarded_entry("nativeOnPause", [] {
-    if (tarnix::Application* app = tarnix::engine().application()) {
-      app->application_did_enter_background();
-    }
-  });
+  guarded_entry("nativeOnPause", [] { session().pause(); });
 }
 
 JNIEXPORT void JNICALL Java_com_kestrine_tarnix_lib_TarnixRenderer_nativeOnResume(JNIEnv*, jclass) {
-  guarded_entry("nativeOnResume", [] {
-    if (tarnix::Application* app = tarnix::engine().application()) {
-      app->application_will_enter_foreground();
-    }
-  });
+  guarded_entry("nativeOnResume", [] { session().resume(); });
 }
 
 }  // extern "C"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The one guard and the one Java-string helper of the phone library's natives. Every native body
-// runs through guarded_entry, so no C++ exception reaches the Java VM.
+// The one guard, the one Java-string helper and the one game session of the phone library's
+// natives. Every native body runs through guarded_entry, so no C++ exception reaches the Java VM.
 #pragma once
 
 #include <jni.h>
@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 
+#include "game/game_session.h"
 #include "tarnix/engine.h"
 
 namespace jni_support {
@@ -20,6 +21,14 @@ inline std::string java_string(JNIEnv* env, jstring text) {
   std::string out(chars);
   env->ReleaseStringUTFChars(text, chars);
   return out;
+}
+
+// The game session over the process's engine context, made at its first use (after JNI_OnLoad or
+// the surface initialisation made the engine). A phone never ends it: the library, its engine
+// and its session live as long as the process.
+inline game::GameSession& session() {
+  static game::GameSession* const kSession = new game::GameSession(tarnix::engine());
+  return *kSession;
 }
 
 // What a native does when no engine exists yet: JNI_OnLoad and the surface initialisation make it
