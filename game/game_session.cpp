@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/design_space.h"
 #include "app/host_callbacks.h"
@@ -16,6 +17,10 @@
 #include "screens/levelselection.h"
 #include "tarnix/application.h"
 #include "tarnix/director.h"
+
+#ifndef WARDROVA_DEFAULT_RESOURCE_DIR
+#define WARDROVA_DEFAULT_RESOURCE_DIR "resources"
+#endif
 
 namespace game {
 namespace {
@@ -39,6 +44,14 @@ bool shown(const tarnix::Node* node) {
 }  // namespace
 
 // [set-up] --------------------------------------------------------------------------------------
+
+std::string resolve_resource_dir(const std::string& explicit_dir) {
+  if (!explicit_dir.empty()) return explicit_dir;
+  if (const char* env = std::getenv("WARDROVA_RESOURCES"); env != nullptr && *env != '\0') {
+    return env;
+  }
+  return WARDROVA_DEFAULT_RESOURCE_DIR;
+}
 
 GameSession::GameSession(tarnix::Engine& engine) : engine_(&engine) {}
 

@@ -22,6 +22,10 @@ namespace game {
 // The settings file in the writable directory of a desktop, web or headless host.
 inline constexpr const char* kSettingsFile = "settings.json";
 
+// The resource directory a host uses: `explicit_dir`, else $WARDROVA_RESOURCES, else the build's
+// resource pack.
+std::string resolve_resource_dir(const std::string& explicit_dir);
+
 // The camera badge's corner in design space (768 x 1024, origin bottom left, y up): the bottom
 // left, a margin away from both edges, clear of every room's buttons and thumbnails.
 inline constexpr tarnix::Rect kPhotoBadgeDesignRect{{16.0f, 16.0f}, {80.0f, 80.0f}};

@@ -50,7 +50,7 @@ HostPaths resolve_paths(const Options& options, const EnvLookup& env) {
   HostPaths paths;
   paths.data_dir = options.data_dir.value_or(default_data_dir(env));
   if (!paths.data_dir.empty() && paths.data_dir.back() != '/') paths.data_dir += '/';
-  paths.resources = driver::resolve_resource_dir(options.resources.value_or(""));
+  paths.resources = game::resolve_resource_dir(options.resources.value_or(""));
   paths.pictures_dir = pictures_dir(env);
   if (options.analytics_log) {
     const std::string& file = *options.analytics_log;
@@ -65,9 +65,10 @@ DesktopHost::DesktopHost(Options options, HostPaths paths)
     : options_(std::move(options)), paths_(std::move(paths)) {}
 
 DesktopHost::~DesktopHost() {
-  if (runner_) runner_->engine().renderer().set_presenter(nullptr);
+  if (session_) session_->engine().renderer().set_presenter(nullptr);
   services_.reset();
-  runner_.reset();
+  extras_.reset();
+  session_.reset();
   presenter_.reset();
   window_.reset();
   release_font_caches();
@@ -108,27 +109,25 @@ int DesktopHost::start() {
   return 0;
 }
 
-// The game in the window: a runner on the window's pixels with SDL's sound and the host's services.
+// The game in the window: a session on the window's pixels with SDL's sound, the host's services
+// (every host method) and the room's extras over the looks file in the data directory. The log
+// goes to stderr.
 void DesktopHost::start_game() {
   const SDL_Point pixels = presenter_->output_size();
-  driver::RunnerOptions runner_options;
-  runner_options.frame_width = pixels.x;
-  runner_options.frame_height = pixels.y;
-  runner_options.resource_dir = paths_.resources;
-  runner_options.data_dir = paths_.data_dir;
-  runner_options.log_to_stderr = true;
-  runner_ = std::make_unique<driver::GameRunner>(runner_options);
-  tarnix::Engine& engine = runner_->engine();
+  session_ = std::make_unique<game::GameSession>(std::make_unique<tarnix::Engine>());
+  session_->use_directories(paths_.resources, paths_.data_dir);
+  tarnix::Engine& engine = session_->engine();
   engine.audio().set_backend(std::make_unique<SdlAudioBackend>());
+  extras_ = std::make_unique<driver::DressingExtras>(*session_);
   if (!paths_.analytics_log.empty()) analytics_.open(paths_.analytics_log);
   services_ = std::make_unique<HostServices>(ui_, analytics_,
                                              ServiceConfig{!options_.no_ads, paths_.pictures_dir},
                                              [this] { return now(); });
   services_->install(engine.host_calls());
   swipe_ = std::make_unique<driver::CarouselSwipe>(
-      *runner_,
+      *session_,
       [this](tarnix::TouchPhase phase, int id, tarnix::Vec2 at) {
-        runner_->engine().director().handle_touches(phase, {tarnix::Touch{id, at}});
+        session_->touch(phase, tarnix::Touch{id, at});
       },
       0.0f);
   // Where no GL ES 3 context could be made the presenter is SDL's and the game is drawn in
@@ -136,16 +135,17 @@ void DesktopHost::start_game() {
   if (gl_context_) tarnix::use_gl_renderer(engine);
   engine.renderer().set_presenter(presenter_.get());
   resize();
-  runner_->launch();
+  session_->launch(pixels.x, pixels.y);
 }
 
 // "Delete everything": the game goes first (so nothing it still holds is written back), then its
 // files, then it starts again as on a new computer, the grown-ups' question on.
 void DesktopHost::delete_everything_and_restart() {
-  runner_->engine().renderer().set_presenter(nullptr);
+  session_->engine().renderer().set_presenter(nullptr);
   swipe_.reset();
   services_.reset();
-  runner_.reset();
+  extras_.reset();
+  session_.reset();
   const bool all = delete_everything(data_places());
   sound_On_Off = 1;
   ScalePixels = 100.0f;
@@ -211,7 +211,7 @@ int DesktopHost::run() {
     SDL_Event event;
     const int wait_ms = static_cast<int>(std::ceil(wait_seconds(now()) * 1000.0));
     if (SDL_WaitEventTimeout(&event, std::max(wait_ms, 0)) != 0) {
-      pacer_.before_input(*runner_, now());
+      pacer_.before_input(*session_, now());
       do {
         for (const HostEvent& e : input_.translate(event)) handle(e, now());
       } while (!quit_ && SDL_PollEvent(&event) != 0);
@@ -219,7 +219,7 @@ int DesktopHost::run() {
     const double t = now();
     note_screen_views();
     // The director is looked up at each use: "delete everything" starts a game with a new one.
-    if (!input_.in_background() && pacer_.frame(*runner_, t)) {
+    if (!input_.in_background() && pacer_.frame(*session_, t)) {
       note_screen_views();
       squeeze_new_screen();
     }
@@ -237,7 +237,7 @@ int DesktopHost::run() {
 
 double DesktopHost::wait_seconds(double now) const {
   double next = now + kIdleSeconds;
-  if (!input_.in_background()) next = std::min(next, pacer_.next_frame_at(*runner_));
+  if (!input_.in_background()) next = std::min(next, pacer_.next_frame_at(*session_));
   if (services_->pending() > 0) next = now;
   next = std::min(next, ui_.next_deadline());
   return std::max(0.0, next - now);
@@ -257,20 +257,19 @@ void DesktopHost::show_banner_once() {
   ui_.show_banner(*options_.banner_percent);
   refresh_overlay();
   presenter_->flush();
-  runner_->host_scale_my_view(std::to_string(*options_.banner_percent));
+  session_->scale_my_view(std::to_string(*options_.banner_percent));
 }
 
 void DesktopHost::note_screen_views() {
   if (services_->screen_views() == screen_views_seen_) return;
   screen_views_seen_ = services_->screen_views();
-  squeeze_.screen_requested(runner_->running_scene());
+  squeeze_.screen_requested(session_->running_scene());
 }
 
 void DesktopHost::squeeze_new_screen() {
   if (!banner_shown_) return;
-  const tarnix::Director& director = runner_->engine().director();
-  if (squeeze_.due(director.running_scene(), director.in_transition()))
-    runner_->host_scale_my_view(std::to_string(*options_.banner_percent));
+  if (squeeze_.due(session_->running_scene(), session_->in_transition()))
+    session_->scale_my_view(std::to_string(*options_.banner_percent));
 }
 
 void DesktopHost::resize() {
@@ -280,9 +279,10 @@ void DesktopHost::resize() {
   ui_.set_view_size(pixels.x, pixels.y);
   swipe_->set_min_travel(kSwipeShare * static_cast<float>(pixels.x));
   if (points.width > 0) ui_.set_pixel_ratio(static_cast<float>(pixels.x) / points.width);
-  tarnix::Director& director = runner_->engine().director();
+  const tarnix::Director& director = session_->engine().director();
   const tarnix::Size frame{static_cast<float>(pixels.x), static_cast<float>(pixels.y)};
-  if (director.has_view() && director.frame_size() != frame) director.set_frame_size(frame);
+  if (director.has_view() && director.frame_size() != frame)
+    session_->set_frame_size(pixels.x, pixels.y);
   presenter_->invalidate();
 }
 
@@ -295,7 +295,7 @@ void DesktopHost::handle(const HostEvent& event, double now) {
       touch(event, now);
       break;
     case Kind::BackKey:
-      if (!ui_.back_key(now)) runner_->engine().director().handle_back_key();
+      if (!ui_.back_key(now)) session_->back_key();
       break;
     case Kind::Confirm:
       command(ui_.confirm_key(now));
@@ -304,20 +304,20 @@ void DesktopHost::handle(const HostEvent& event, double now) {
       command(ui_.photo_key(now));
       break;
     case Kind::Background:
-      runner_->background();
+      session_->pause();
       break;
     case Kind::Foreground:
-      runner_->foreground();
+      session_->resume();
       pacer_.restart(this->now());  // the time away is not game time
       break;
     case Kind::ToggleFullscreen:
       window_->toggle_fullscreen();
       break;
     case Kind::AdAvailable:
-      runner_->host_ad_available();
+      session_->ad_available();
       break;
     case Kind::VideoShown:
-      runner_->host_video_shown();
+      session_->video_shown();
       break;
     case Kind::Resized:
       resize();
@@ -329,7 +329,7 @@ void DesktopHost::handle(const HostEvent& event, double now) {
     // renderer has the presenter make its textures again.
     case Kind::DeviceReset: {
       const SDL_Point pixels = presenter_->output_size();
-      runner_->surface_init(pixels.x, pixels.y);
+      session_->surface_init(pixels.x, pixels.y);
       break;
     }
     case Kind::Quit:
@@ -352,7 +352,7 @@ void DesktopHost::touch(const HostEvent& event, double now) {
     return;
   }
   if (swipe_->touch(event.phase, id, at)) return;
-  runner_->engine().director().handle_touches(event.phase, {event.touch});
+  session_->touch(event.phase, event.touch);
 }
 
 // [photo] -----------------------------------------------------------------------------------------
@@ -405,7 +405,7 @@ void DesktopHost::extra(UiCommand command) {
     const std::uint32_t n = m.kind == driver::ExtraKind::Surprise
                                 ? std::random_device{}()
                                 : static_cast<std::uint32_t>(ui_.command_look());
-    const driver::ExtraResult result = runner_->extras().run(m.kind, n);
+    const driver::ExtraResult result = extras_->run(m.kind, n);
     if (result == driver::ExtraResult::Full) ui_.ask_which_look_to_replace(now());
     if (result == driver::ExtraResult::NotSaved) {
       ui_.show_toast(std::string(host_text::kLookNotSaved), now());
@@ -419,16 +419,16 @@ void DesktopHost::extra(UiCommand command) {
 // The badges and portraits follow the room as the camera badge does; the portraits are drawn
 // again only when the princess or her looks change.
 void DesktopHost::place_extras() {
-  driver::DressingExtras& extras = runner_->extras();
+  driver::DressingExtras& extras = *extras_;
   const int princess = options_.no_extras ? 0 : extras.princess();
   ExtrasView view;
   if (princess != 0) {
     for (std::size_t i = 0; i < driver::kRoomBadgeCount; ++i) {
-      view.badges[i] = driver::room_badge_in_view(*runner_, static_cast<driver::RoomBadge>(i));
+      view.badges[i] = driver::room_badge_in_view(*session_, static_cast<driver::RoomBadge>(i));
     }
     const std::size_t looks = extras.look_count();
     for (std::size_t i = 0; i < looks; ++i) {
-      if (auto box = driver::look_portrait_in_view(*runner_, i)) view.portraits.push_back(*box);
+      if (auto box = driver::look_portrait_in_view(*session_, i)) view.portraits.push_back(*box);
     }
     view.can_undo = extras.can_undo();
     const std::pair<int, std::uint64_t> key{princess, extras.looks_revision()};
@@ -448,10 +448,10 @@ void DesktopHost::place_extras() {
 // The badge sits where the game's frame has it, so it follows the room in and out and a banner's
 // squeeze; the frame's pixels are the window's.
 void DesktopHost::place_photo_badge() {
-  ui_.set_photo_badge(driver::photo_badge_in_view(*runner_));
+  ui_.set_photo_badge(driver::photo_badge_in_view(*session_));
   // The grown-ups' corner's badge: on the main menu, once it runs on its own.
-  ui_.set_corner_badge(runner_->screen_name() == outside_names::kMainMenuNode &&
-                       !runner_->engine().director().in_transition());
+  ui_.set_corner_badge(session_->screen_name() == outside_names::kMainMenuNode &&
+                       !session_->in_transition());
   if (ui_.corner_requested()) open_corner();
 }
 
@@ -460,7 +460,7 @@ void DesktopHost::take_photo() {
   const std::time_t when = std::time(nullptr);
   std::tm local{};
   localtime_r(&when, &local);
-  const auto photo = driver::take_photo(*runner_, local);
+  const auto photo = driver::take_photo(*session_, local);
   const auto saved = photo ? save_photo(*photo, paths_.pictures_dir) : std::nullopt;
   if (!saved) {
     ui_.show_toast(std::string(host_text::kPhotoNotSaved), now());

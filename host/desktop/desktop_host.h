@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The desktop host: one SDL window playing the game through the driver's runner, with sound on
+// The desktop host: one SDL window playing the game through its game session, with sound on
 // SDL2_mixer, the host services and the dressing rooms' camera badge drawn over the game.
 // Everything runs on the main thread: events, game frames, host calls and the host's callbacks into
 // the game.
@@ -15,9 +15,10 @@
 #include "banner_squeeze.h"
 #include "desktop_window.h"
 #include "device_data.h"
+#include "game/game_session.h"
 #include "host/driver/carousel_swipe.h"
+#include "host/driver/dressing_extras.h"
 #include "host/driver/frame_pacer.h"
-#include "host/driver/game_runner.h"
 #include "host_services.h"
 #include "host_ui.h"
 #include "input_mapper.h"
@@ -83,12 +84,13 @@ class DesktopHost {
   Options options_;
   HostPaths paths_;
   bool sdl_ready_ = false;
-  // Declared before the runner so that the engine (and its audio, which uses SDL) goes first.
+  // Declared before the session so that the engine (and its audio, which uses SDL) goes first.
   std::unique_ptr<DesktopWindow> window_;
   std::unique_ptr<WindowPresenter> presenter_;
   HostUi ui_;
   AnalyticsLog analytics_;
-  std::unique_ptr<driver::GameRunner> runner_;
+  std::unique_ptr<game::GameSession> session_;
+  std::unique_ptr<driver::DressingExtras> extras_;
   std::unique_ptr<HostServices> services_;
   InputMapper input_;
   std::set<int> host_touches_;  // touch ids whose gesture began on the overlay

@@ -6,25 +6,12 @@
 
 #include <cassert>
 #include <cmath>
-#include <cstdlib>
 
 #include "app/design_space.h"
 #include "game/scene_lookup.h"
 #include "tarnix/director.h"
 
-#ifndef WARDROVA_DEFAULT_RESOURCE_DIR
-#define WARDROVA_DEFAULT_RESOURCE_DIR "resources"
-#endif
-
 namespace driver {
-
-std::string resolve_resource_dir(const std::string& explicit_dir) {
-  if (!explicit_dir.empty()) return explicit_dir;
-  if (const char* env = std::getenv("WARDROVA_RESOURCES"); env != nullptr && *env != '\0') {
-    return env;
-  }
-  return WARDROVA_DEFAULT_RESOURCE_DIR;
-}
 
 // [set-up] --------------------------------------------------------------------------------------
 

@@ -46,7 +46,7 @@ void unpremultiply(tarnix::Image& image);
 void unpremultiply(std::span<std::uint8_t> rgba);
 
 // The resource directory a run uses: `explicit_dir`, else $WARDROVA_RESOURCES, else the default.
-std::string resolve_resource_dir(const std::string& explicit_dir);
+using game::resolve_resource_dir;
 
 class GameRunner : public game::GameSession {
  public:

@@ -106,7 +106,7 @@ WebHost::WebHost(int width, int height, bool gpu) {
   // What the page restored from storage is what is stored: no write at start.
   stored_settings_ = read_file(engine.settings().path());
   open_saved_looks();
-  runner_->launch();
+  session().launch(width, height);
   pacer_.restart(now_seconds());
 }
 
@@ -125,7 +125,7 @@ void WebHost::attach_presenter() {
 
 void WebHost::context_restored() {
   const tarnix::Size size = runner_->engine().director().frame_size();
-  runner_->surface_init(static_cast<int>(size.width), static_cast<int>(size.height));
+  session().surface_init(static_cast<int>(size.width), static_cast<int>(size.height));
 }
 
 const char* WebHost::renderer_name() const {
@@ -139,13 +139,13 @@ double WebHost::frame() {
   // every animation frame while something moves, as the display paces it. A GPU frame's edges read
   // back earlier are collected first, before this frame's drawing is queued behind them.
   const bool edges_owed = gl_presenter_ && gl_presenter_->collect_edges();
-  pacer_.frame(*runner_, now, true);
+  pacer_.frame(session(), now, true);
   services_.run_pending();
   store_settings_if_changed();
   if (services_.pending() > 0) return 0.0;
   // A GPU frame's edges still on their way to the bars keep one more animation frame coming.
   if (edges_owed || (gl_presenter_ && gl_presenter_->edges_owed())) return 0.0;
-  const double next = pacer_.next_frame_at(*runner_);
+  const double next = pacer_.next_frame_at(session());
   if (std::isinf(next)) return next;
   // Within a frame interval the next animation frame is as early as it can come.
   const double wait = next - now;
@@ -153,7 +153,7 @@ double WebHost::frame() {
 }
 
 void WebHost::before_input() {
-  pacer_.before_input(*runner_, now_seconds());
+  pacer_.before_input(session(), now_seconds());
 }
 
 void WebHost::restart_clock() {
@@ -164,8 +164,8 @@ void WebHost::resize(int width, int height) {
   tarnix::Director& director = runner_->engine().director();
   const tarnix::Size size{static_cast<float>(width), static_cast<float>(height)};
   if (director.frame_size() == size) return;
-  director.set_frame_size(size);
-  runner_->surface_init(width, height);
+  session().set_frame_size(width, height);
+  session().surface_init(width, height);
   runner_->engine().renderer().redraw_all();
 }
 

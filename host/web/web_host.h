@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The game in a browser page: the driver's runner with the page's presenter, sound and host
-// services. The page calls in for every input and lifecycle event, and for an animation frame only
-// when the last one asked for it: a resting game costs the page nothing. One thread runs it all.
+// The game in a browser page: a game session with the page's presenter, sound and host services.
+// Its session is the headless driver's harness, since the page also plays the driver's scripts
+// (`wardrova.run`) and answers its dump. The page calls in for every input and lifecycle event, and
+// for an animation frame only when the last one asked for it: a resting game costs the page
+// nothing. One thread runs it all.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +55,9 @@ class WebHost {
   // outside the GPU path).
   const WebGlPresenter* gl_presenter() const { return gl_presenter_.get(); }
 
+  // What the page plays: frames, input, lifecycle and the queries.
+  game::GameSession& session() { return *runner_; }
+  // The same game as the scripts and the dump see it.
   driver::GameRunner& runner() { return *runner_; }
   WebServices& services() { return services_; }
   WebAudioBackend& audio() { return *audio_; }

@@ -14,14 +14,12 @@
 #include <string>
 #include <string_view>
 
-#include "dressup/dressup_room.h"
 #include "host/driver/carousel_swipe.h"
 #include "host/driver/dump.h"
 #include "host/driver/frame_agreement.h"
 #include "host/driver/photo.h"
 #include "host/driver/room_badges.h"
 #include "host/driver/script.h"
-#include "screens/levelselection.h"
 #include "tarnix/director.h"
 #include "tarnix/gl_renderer.h"
 #include "tarnix/image.h"
@@ -60,9 +58,9 @@ EMSCRIPTEN_KEEPALIVE void wardrova_start(int width, int height, int gpu) {
   if (host) return;
   host = std::make_unique<wardrova::web::WebHost>(width, height, gpu != 0);
   swipe = std::make_unique<driver::CarouselSwipe>(
-      host->runner(),
+      host->session(),
       [](tarnix::TouchPhase phase, int id, tarnix::Vec2 at) {
-        host->runner().engine().director().handle_touches(phase, {tarnix::Touch{id, at}});
+        host->session().touch(phase, tarnix::Touch{id, at});
       },
       kSwipeShare * static_cast<float>(width));
 }
@@ -84,9 +82,9 @@ EMSCRIPTEN_KEEPALIVE void wardrova_context_restored() {
 EMSCRIPTEN_KEEPALIVE const char* wardrova_gl_agreement() {
   if (!host) return answer(nullptr);
   const wardrova::web::WebGlPresenter* gl = host->gl_presenter();
-  tarnix::Renderer& renderer = host->runner().engine().renderer();
+  tarnix::Renderer& renderer = host->session().engine().renderer();
   if (gl == nullptr || !renderer.on_gpu()) return answer({{"renderer", "cpu"}});
-  renderer.render(host->runner().engine().director());
+  renderer.render(host->session().engine().director());
   const driver::Agreement a =
       driver::compare(tarnix::read_gl_frame(gl->last_frame()), renderer.frame());
   return answer({{"renderer", "gl"},
@@ -113,24 +111,23 @@ EMSCRIPTEN_KEEPALIVE void wardrova_touch(int phase, int id, float x, float y) {
   if (!host || phase < 0 || phase > 3) return;
   host->before_input();
   if (swipe->touch(kPhases[phase], id, {x, y})) return;
-  host->runner().engine().director().handle_touches(kPhases[phase],
-                                                    {tarnix::Touch{id, tarnix::Vec2{x, y}}});
+  host->session().touch(kPhases[phase], tarnix::Touch{id, tarnix::Vec2{x, y}});
 }
 
 EMSCRIPTEN_KEEPALIVE void wardrova_back() {
   if (!host) return;
   host->before_input();
-  host->runner().engine().director().handle_back_key();
+  host->session().back_key();
 }
 
 EMSCRIPTEN_KEEPALIVE void wardrova_background() {
-  if (host) host->runner().background();
+  if (host) host->session().pause();
 }
 
 EMSCRIPTEN_KEEPALIVE void wardrova_foreground() {
   if (!host) return;
   host->restart_clock();  // the time away is not game time
-  host->runner().foreground();
+  host->session().resume();
 }
 
 EMSCRIPTEN_KEEPALIVE void wardrova_share_done(int shared) {
@@ -148,48 +145,33 @@ EMSCRIPTEN_KEEPALIVE void wardrova_log(const char* line) {
 // The princess whose card lies under the canvas point (x, y) on the carousel, else 0: touching it
 // opens her room, so the page first makes sure her room's pictures are in.
 EMSCRIPTEN_KEEPALIVE int wardrova_room_at(float x, float y) {
-  return host ? driver::carousel_card_at(host->runner(), {x, y}) : 0;
+  return host ? host->session().carousel_card_at({x, y}) : 0;
 }
 
 // The category button of a dressing room under the canvas point (x, y): [room, "Category", x, y,
 // width, height] with its box in canvas pixels, else null. Its panel shows thumbnails that may
 // still be on their way, so the page holds the touch until they are in.
 EMSCRIPTEN_KEEPALIVE const char* wardrova_category_at(float x, float y) {
-  const auto* room = host ? dynamic_cast<dressup::DressupRoom*>(host->runner().screen()) : nullptr;
-  if (room == nullptr) return answer(nullptr);
-  const tarnix::Vec2 design = host->runner().view_to_design({x, y});
-  for (std::size_t i = 0; i < room->nodes().category_buttons.size(); ++i) {
-    const tarnix::Node* button = room->nodes().category_buttons[i];
-    bool shown = button != nullptr;
-    for (const tarnix::Node* n = button; shown && n != nullptr; n = n->parent())
-      shown = n->visible();
-    if (!shown) continue;
-    const tarnix::Rect box = driver::GameRunner::world_box(*button);
-    if (!box.contains(design)) continue;
-    const tarnix::Vec2 a = host->runner().design_to_view({box.min_x(), box.min_y()});
-    const tarnix::Vec2 b = host->runner().design_to_view({box.max_x(), box.max_y()});
-    const auto category = static_cast<dressup::Category>(i);
-    return answer({room->level(), std::string(dressup::category_name(category)), std::min(a.x, b.x),
-                   std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
-  }
-  return answer(nullptr);
+  const auto button = host ? host->session().category_at({x, y}) : std::nullopt;
+  if (!button) return answer(nullptr);
+  const tarnix::Rect& box = button->box;
+  return answer({button->room, std::string(button->category), box.origin.x, box.origin.y,
+                 box.size.width, box.size.height});
 }
 
 // A pack came in: the dressing room on show puts on the thumbnails it opened without.
 EMSCRIPTEN_KEEPALIVE void wardrova_pictures_arrived() {
-  if (auto* room = host ? dynamic_cast<dressup::DressupRoom*>(host->runner().screen()) : nullptr)
-    room->fill_arrived_thumbnails();
+  if (host) host->session().pictures_arrived();
 }
 
 // The carousel's current princess, else 0.
 EMSCRIPTEN_KEEPALIVE int wardrova_carousel_princess() {
-  const auto* carousel = host ? dynamic_cast<levelselection*>(host->runner().screen()) : nullptr;
-  return carousel != nullptr ? carousel->current_princess() : 0;
+  return host ? host->session().carousel_princess() : 0;
 }
 
 // The running screen's class name ("" during a transition).
 EMSCRIPTEN_KEEPALIVE const char* wardrova_screen() {
-  reply = host ? host->runner().screen_name() : std::string();
+  reply = host ? host->session().screen_name() : std::string();
   return reply.c_str();
 }
 
@@ -197,7 +179,7 @@ EMSCRIPTEN_KEEPALIVE const char* wardrova_screen() {
 // when no dressing room is on show.
 EMSCRIPTEN_KEEPALIVE const char* wardrova_photo_badge() {
   const std::optional<driver::PixelRect> badge =
-      host ? driver::photo_badge_in_view(host->runner()) : std::nullopt;
+      host ? driver::photo_badge_in_view(host->session()) : std::nullopt;
   if (!badge) return answer(nullptr);
   return answer({badge->x, badge->y, badge->w, badge->h});
 }
@@ -210,7 +192,7 @@ EMSCRIPTEN_KEEPALIVE const char* wardrova_take_photo(const char* path) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  const std::optional<driver::Photo> photo = driver::take_photo(host->runner(), local);
+  const std::optional<driver::Photo> photo = driver::take_photo(host->session(), local);
   if (!photo) return reply.c_str();
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(photo->png.data()),
@@ -284,7 +266,7 @@ EMSCRIPTEN_KEEPALIVE void wardrova_step(int full, int compose_only) {
 }
 
 EMSCRIPTEN_KEEPALIVE int wardrova_in_transition() {
-  return host && host->runner().engine().director().in_transition() ? 1 : 0;
+  return host && host->session().in_transition() ? 1 : 0;
 }
 
 // The headless driver's script, checked whole first: {"error", "line"} when it is refused, else
