@@ -11,6 +11,7 @@
 #include "app/design_space.h"
 #include "app/host_callbacks.h"
 #include "dressup/dressup_room.h"
+#include "dressup/princesses.h"
 #include "game/entry.h"
 #include "game/room_extras.h"
 #include "game/scene_lookup.h"
@@ -190,9 +191,9 @@ int GameSession::carousel_princess() const {
 int GameSession::carousel_card_at(tarnix::Vec2 view) const {
   if (carousel_of(screen()) == nullptr) return 0;
   const tarnix::Vec2 design = view_to_design(view);
-  for (int n = 1; n <= levelselection::kPrincessCount; ++n) {
+  for (int n = 1; n <= dressup::kPrincessCount; ++n) {
     for (const tarnix::Node* card :
-         find_by_image(running_scene(), levelselection::kCardImages[n - 1])) {
+         find_by_image(running_scene(), dressup::princess(n).card_image)) {
       if (world_box(*card).contains(design)) return n;
     }
   }

@@ -12,7 +12,7 @@ namespace driver {
 namespace {
 
 // Both arrows show this image; the next one sits right of the card, the previous one left, and an
-// arrow at its end of the six is parked far off the screen.
+// arrow at its end of the carousel is parked far off the screen.
 constexpr std::string_view kArrowImage = "levelselection_back.png";
 constexpr tarnix::Rect kDesignWindow{{0.0f, 0.0f}, {kDesignWidth, kDesignHeight}};
 
