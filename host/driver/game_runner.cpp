@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The test harness over the session. Sections: [set-up] [input and time] [lifecycle] [inspection].
+// The test harness over the session. Sections: [set-up] [input and time] [inspection].
 // The engine context is made first and torn down first, after the game's application object and
 // before the temporary data directory.
 #include "host/driver/game_runner.h"
@@ -87,32 +87,6 @@ void GameRunner::frames(int count) {
 
 void GameRunner::step() {
   GameSession::frame(kFrameSeconds);
-}
-
-// [lifecycle] -----------------------------------------------------------------------------------
-
-void GameRunner::background() {
-  pause();
-}
-
-void GameRunner::foreground() {
-  resume();
-}
-
-void GameRunner::host_scale_my_view(std::string_view text) {
-  scale_my_view(text);
-}
-
-void GameRunner::host_ad_available() {
-  ad_available();
-}
-
-void GameRunner::host_video_shown() {
-  video_shown();
-}
-
-void GameRunner::host_share_callback() {
-  share_done();
 }
 
 // [inspection] ----------------------------------------------------------------------------------

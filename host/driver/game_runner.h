@@ -90,12 +90,13 @@ class GameRunner : public game::GameSession {
   void step();
 
   // --- Lifecycle and host callbacks ----------------------------------------------------------
-  void background();
-  void foreground();
-  void host_scale_my_view(std::string_view text);
-  void host_ad_available();
-  void host_video_shown();
-  void host_share_callback();
+  // The tests' names for the session's pause, resume and host callbacks.
+  void background() { pause(); }
+  void foreground() { resume(); }
+  void host_scale_my_view(std::string_view text) { scale_my_view(text); }
+  void host_ad_available() { ad_available(); }
+  void host_video_shown() { video_shown(); }
+  void host_share_callback() { share_done(); }
 
   // --- What is on show (the session's running_scene, screen and screen_name, and) --------------
   // Nodes of the running scene showing `image` (a sprite's texture or an item's normal image, not
