@@ -10,7 +10,7 @@ import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import test from 'node:test';
-import { answerGate, dump, freshPage, holdElement, hostState, startBrowser, tapDesign, waitStarted } from './support/browser.mjs';
+import { answerGate, dump, freshPage, holdElement, hostState, tapDesign, useBrowser, waitStarted } from './support/browser.mjs';
 
 const [siteDir] = process.argv.slice(2);
 const kToMenu = 'wait 1\ntap 398 236\nwait 1.5\n';
@@ -19,12 +19,7 @@ const kToCarousel = `${kToMenu}tap 110 195\nwait 1\n`;
 const kShare = `${kToMenu}tap 100 800\nwait 1.5\ntap 330 800\nwait 0.5\n`;
 const kShapes = [[390, 844], [360, 640], [820, 1180], [844, 390]];
 
-let env;
-test.before(async () => { env = await startBrowser(siteDir); });
-test.after(async () => {
-  await env?.browser.close();
-  env?.server.close();
-});
+const env = useBrowser(siteDir);
 
 async function open(query = '', viewport = null) {
   const game = await freshPage(env.browser);

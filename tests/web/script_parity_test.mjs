@@ -12,7 +12,7 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import test from 'node:test';
-import { freshPage, startBrowser, waitStarted } from './support/browser.mjs';
+import { freshPage, useBrowser, waitStarted } from './support/browser.mjs';
 
 const [siteDir, nativeDriver, resources, scriptsDir] = process.argv.slice(2);
 
@@ -31,14 +31,7 @@ const kGallery = readdirSync(scriptsDir).filter((f) => f.endsWith('.txt')).sort(
 // The host methods a phone may lack, as the native flag and as the page's query.
 const kMissing = ['showMore', 'sendScreen'];
 
-let env;
-test.before(async () => {
-  env = await startBrowser(siteDir);
-});
-test.after(async () => {
-  await env?.browser.close();
-  env?.server.close();
-});
+const env = useBrowser(siteDir);
 
 // The gallery's screenshots go to a folder of their own, as the page's go to its file system.
 function nativeDump(script, width, height, missing = []) {

@@ -13,7 +13,7 @@ import { join } from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  dump, freshPage as freshPageOf, hostState, nativeDump, packsIn, startBrowser, tapDesign, touchAt, waitStarted,
+  dump, freshPage as freshPageOf, hostState, nativeDump, packsIn, tapDesign, touchAt, useBrowser, waitStarted,
 } from './support/browser.mjs';
 import { loadingFigures } from './support/loading_figures.mjs';
 
@@ -25,18 +25,7 @@ const packFile = (name) => `/${index.packs.find((p) => p.name === name).file}`;
 const packOf = (path) => index.packs.find((p) => `/${p.file}` === path)?.name;
 const roomOf = (path) => (packOf(path)?.startsWith('room') ? packOf(path) : undefined);
 
-let env;
-test.before(async () => {
-  env = await startBrowser(siteDir);
-});
-test.beforeEach(() => {
-  env.server.fault = null;
-  env.server.root = siteDir;
-});
-test.after(async () => {
-  await env?.browser.close();
-  env?.server.close();
-});
+const env = useBrowser(siteDir);
 
 const freshPage = () => freshPageOf(env.browser);
 

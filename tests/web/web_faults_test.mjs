@@ -8,22 +8,12 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import {
-  dump, freshPage as freshPageOf, hostState, packsIn, setHidden, sleep, startBrowser, tapDesign, touchAt,
-  touchElement, waitStarted,
+  dump, freshPage as freshPageOf, hostState, packsIn, setHidden, sleep, tapDesign, touchAt, touchElement,
+  useBrowser, waitStarted,
 } from './support/browser.mjs';
 
 const [siteDir] = process.argv.slice(2);
-let env;
-test.before(async () => {
-  env = await startBrowser(siteDir);
-});
-test.beforeEach(() => {
-  env.server.fault = null;
-});
-test.after(async () => {
-  await env?.browser.close();
-  env?.server.close();
-});
+const env = useBrowser(siteDir);
 
 const freshPage = (setUp) => freshPageOf(env.browser, setUp);
 const run = (page, script) => page.evaluate((s) => window.wardrova.run(s), script);
