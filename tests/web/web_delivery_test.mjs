@@ -13,7 +13,7 @@ import { join } from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  dump, freshPage as freshPageOf, sleep, tapDesign, touchElement, useBrowser, waitStarted,
+  dump, freshPage as freshPageOf, run, sleep, tapDesign, touchElement, useBrowser, waitStarted,
 } from './support/browser.mjs';
 
 const [siteDir, reportFile] = process.argv.slice(2);
@@ -35,7 +35,6 @@ test.after(() => {
 });
 
 const freshPage = (setUp) => freshPageOf(env.browser, setUp);
-const run = (page, script) => page.evaluate((s) => window.wardrova.run(s), script);
 const linesLike = (game, pattern) => game.consoleLines.filter((l) => pattern.test(l));
 const indexOf = (dir) => JSON.parse(readFileSync(join(dir, 'site.json'), 'utf8'));
 let copies = 0;

@@ -178,6 +178,18 @@ export async function canvasDiffersFrom(page, png, region = null) {
   }, png.toString('base64'), region);
 }
 
+// Plays `script` through the page's window.wardrova.run; resolves to its answer.
+export function run(page, script) {
+  return page.evaluate((s) => window.wardrova.run(s), script);
+}
+
+// A promise and the function that resolves it: a test holds a server's answer until it says so.
+export function deferred() {
+  let resolve;
+  const promise = new Promise((r) => { resolve = r; });
+  return { promise, resolve };
+}
+
 export function dump(page) {
   return page.evaluate(() => window.wardrova.dump());
 }
