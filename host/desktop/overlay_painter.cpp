@@ -136,22 +136,24 @@ void paint_photo_badge(cairo_t* cr, const HostUi& ui) {
 }
 
 // [extras] Pink tiles with white glyphs, drawn in a unit square scaled to the tile.
-void glyph_undo(cairo_t* cr) {
-  cairo_arc(cr, 0.52, 0.56, 0.22, M_PI, 2.2 * M_PI);
-  cairo_stroke(cr);
-  cairo_move_to(cr, 0.17, 0.56);
-  cairo_line_to(cr, 0.30, 0.40);
-  cairo_line_to(cr, 0.40, 0.58);
-  cairo_close_path(cr);
-  cairo_fill(cr);
-}
+// Undo and start over: a stroked arc and a filled triangular head (its three corners).
+struct ArrowGlyph {
+  struct {
+    double cx, cy, radius, from, to;
+  } arc;
+  double head[6];
+};
+constexpr ArrowGlyph kUndoGlyph{{0.52, 0.56, 0.22, M_PI, 2.2 * M_PI},
+                                {0.17, 0.56, 0.30, 0.40, 0.40, 0.58}};
+constexpr ArrowGlyph kStartOverGlyph{{0.5, 0.5, 0.22, -0.35 * M_PI, 1.45 * M_PI},
+                                     {0.56, 0.17, 0.70, 0.30, 0.53, 0.37}};
 
-void glyph_start_over(cairo_t* cr) {
-  cairo_arc(cr, 0.5, 0.5, 0.22, -0.35 * M_PI, 1.45 * M_PI);
+void glyph_arrow(cairo_t* cr, const ArrowGlyph& g) {
+  cairo_arc(cr, g.arc.cx, g.arc.cy, g.arc.radius, g.arc.from, g.arc.to);
   cairo_stroke(cr);
-  cairo_move_to(cr, 0.56, 0.17);
-  cairo_line_to(cr, 0.70, 0.30);
-  cairo_line_to(cr, 0.53, 0.37);
+  cairo_move_to(cr, g.head[0], g.head[1]);
+  cairo_line_to(cr, g.head[2], g.head[3]);
+  cairo_line_to(cr, g.head[4], g.head[5]);
   cairo_close_path(cr);
   cairo_fill(cr);
 }
@@ -211,10 +213,10 @@ void paint_extras_badge(cairo_t* cr, const HostUi& ui, driver::RoomBadge badge) 
   cairo_set_line_width(cr, 0.08);
   switch (badge) {
     case driver::RoomBadge::Undo:
-      glyph_undo(cr);
+      glyph_arrow(cr, kUndoGlyph);
       break;
     case driver::RoomBadge::StartOver:
-      glyph_start_over(cr);
+      glyph_arrow(cr, kStartOverGlyph);
       break;
     case driver::RoomBadge::Surprise:
       glyph_star(cr);
