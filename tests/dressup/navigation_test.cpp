@@ -5,7 +5,7 @@
 
 #include "dressup/rooms.h"
 #include "game/game_navigation.h"
-#include "room_fixture.h"
+#include "room_test.h"
 #include "tarnix/director.h"
 #include "tarnix/transitions.h"
 
