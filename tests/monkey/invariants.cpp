@@ -15,6 +15,7 @@
 
 #include "app/process_state.h"
 #include "dressup/dressup_room.h"
+#include "dressup/princesses.h"
 #include "host/driver/game_runner.h"
 #include "screens/hello_world.h"
 #include "screens/levelselection.h"
@@ -137,7 +138,7 @@ std::optional<Violation> Checker::check_screen(driver::GameRunner& runner) {
 // end is reached.
 std::optional<Violation> Checker::check_carousel(const levelselection& carousel) {
   const int n = carousel.current_princess();
-  if (n < 1 || n > levelselection::kPrincessCount) {
+  if (n < 1 || n > dressup::kPrincessCount) {
     return violation("carousel", "current princess " + std::to_string(n));
   }
   std::vector<int> cards;
@@ -154,7 +155,7 @@ std::optional<Violation> Checker::check_carousel(const levelselection& carousel)
       cards.push_back(image[std::strlen(kCardImage)] - '0');
     }
   }
-  if (cards != std::vector<int>{n} || next != (n < levelselection::kPrincessCount) ||
+  if (cards != std::vector<int>{n} || next != (n < dressup::kPrincessCount) ||
       previous != (n > 1)) {
     std::string shown;
     for (const int c : cards) shown += " " + std::to_string(c);
