@@ -60,17 +60,19 @@ format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 # The README's gallery: the headless driver plays docs/screenshots/scripts/*.txt, which write their
-# pictures next to the scripts' folder.
+# pictures next to the scripts' folder; then the desktop host's pictures (host/desktop/screenshots/),
+# the real window on its own Xvfb.
 SHOTS_BUILD ?= build/default
 .PHONY: screenshots
 screenshots: deps
 	cmake -S . -B $(SHOTS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(SHOTS_BUILD) -j$(JOBS) --target wardrova-headless resources
+	cmake --build $(SHOTS_BUILD) -j$(JOBS) --target wardrova-headless wardrova resources
 	@cd docs/screenshots && for s in scripts/*.txt; do \
 	  $(CURDIR)/$(SHOTS_BUILD)/host/wardrova-headless --resources $(CURDIR)/$(SHOTS_BUILD)/resources \
 	    --script $$s > /dev/null 2>&1 || { echo "screenshots: $$s failed"; exit 1; }; \
 	done
 	@ls docs/screenshots/*.png | wc -l | xargs echo "screenshots: pictures in docs/screenshots:"
+	@scripts/desktop-screenshots $(SHOTS_BUILD)
 
 # Reliability (docs/reliability.md). `make monkey SEED=1 EVENTS=100000 RUNS=1`: the monkey plays
 # seeds SEED .. SEED+RUNS-1 for EVENTS events each, in child processes side by side; a broken rule
