@@ -81,8 +81,8 @@ MONKEY_PRESET ?= default
 SEED ?= 1
 EVENTS ?= 100000
 RUNS ?= 1
-# `make fuzz FUZZ_SECONDS=600`: each libFuzzer target (clang, ASan + UBSan, build/fuzz) runs that
-# long, all side by side; `make test` runs them a few seconds each.
+# `make fuzz FUZZ_SECONDS=600`: each libFuzzer target (clang, ASan + UBSan, asserts on, build/fuzz)
+# runs that long, all side by side; `make test` runs them a few seconds each.
 FUZZ_SECONDS ?= 3
 # `make soak`: hours of play in one process, without sanitizers: the monkey plays SOAK_EVENTS events
 # of seed SOAK_SEED while resident memory and the texture cache are measured (not in `make test`).
@@ -97,6 +97,7 @@ monkey: deps
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g" \
 	  -DWARDROVA_SANITIZE=ON -DWARDROVA_FUZZ=ON -DWARDROVA_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build build/fuzz -j$(JOBS) --target fuzz_targets
 	ctest --test-dir build/fuzz -L fuzz -j$(JOBS) --output-on-failure --no-tests=error
