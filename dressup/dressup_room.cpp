@@ -47,8 +47,7 @@ constexpr PerCategory<void (DressupRoom::*)()> kCategoryHandlers = {
 
 // [places] ----------------------------------------------------------------------------------------
 
-DressupRoom::DressupRoom(const layout::RoomLayout& layout)
-    : layout_(layout), wardrobe_(&catalogue(layout.level)) {}
+DressupRoom::DressupRoom(const Princess& row) : layout_(*row.layout), wardrobe_(row.catalogue) {}
 
 tarnix::Vec2 DressupRoom::place(panels::Place p) const {
   return to_window(p, window_size());

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The dress-up pattern of the six rooms, driven by each room's layout tables and catalogue.
+// The dress-up pattern of every room, driven by each room's layout tables and catalogue.
 // Every node is created during construction and none is removed while the room lives.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include "dressup/category.h"
 #include "dressup/node_snapshot.h"
 #include "dressup/panel_layout.h"
+#include "dressup/princesses.h"
 #include "dressup/room_history.h"
 #include "dressup/room_layout.h"
 #include "dressup/room_nodes.h"
@@ -101,7 +102,8 @@ class DressupRoom : public Screen {
   // A button's handler: one of the members above.
   using Handler = void (DressupRoom::*)();
 
-  explicit DressupRoom(const layout::RoomLayout& layout);
+  // Princess `row`'s room: her layout and catalogue, from her row of the registry.
+  explicit DressupRoom(const Princess& row);
 
   // The frame before allsprite (levels 2-6 from the frame table; level1 has its own).
   virtual void build_frame();

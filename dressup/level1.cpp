@@ -8,7 +8,7 @@
 namespace room1 = dressup::layout::room1;
 using dressup::layout::kPark;
 
-level1::level1() : DressupRoom(room1::kLayout) {}
+level1::level1() : DressupRoom(dressup::princess(1)) {}
 
 level1* level1::create() {
   return create_screen<level1>();

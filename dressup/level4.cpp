@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Princess 4's dressing room: hands its layout tables to the pattern. Its top/skirt coupling is
-// data (level4_layout.h) that the pattern runs.
+// Princess 4's dressing room: the pattern run on her row of the registry (dressup/princesses.h).
+// Its top/skirt coupling is data (level4_layout.h) that the pattern runs.
 #include "dressup/level4.h"
 
-#include "dressup/level4_layout.h"
-
-level4::level4() : DressupRoom(dressup::layout::room4::kLayout) {}
+level4::level4() : DressupRoom(dressup::princess(4)) {}
 
 level4* level4::create() {
   return create_screen<level4>();

@@ -1,40 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The panel tables of all six rooms, looked up by level, and the thumbnail sizing the resource
-// generator reads. Header-only and engine-free: including it needs no link to the game or engine.
+// The panel tables of every room, looked up by level in the registry of the princesses, and the
+// thumbnail sizing the resource generator reads. Engine-free: it needs only wardrova_tables.
 #pragma once
 
-#include <cassert>
 #include <optional>
 #include <span>
 
 #include "dressup/category.h"
-#include "dressup/level1_panels.h"
-#include "dressup/level2_panels.h"
-#include "dressup/level3_panels.h"
-#include "dressup/level4_panels.h"
-#include "dressup/level5_panels.h"
-#include "dressup/level6_panels.h"
 #include "dressup/panel_layout.h"
+#include "dressup/princesses.h"
 
 namespace dressup::panels {
 
-// The panels of princess `level` (1..6).
+// The panels of princess `level` (1 .. kPrincessCount).
 constexpr const RoomPanels& room_panels(int level) {
-  assert(level >= 1 && level <= 6 && "room_panels: level must be 1..6");
-  switch (level) {
-    case 1:
-      return room1::kRoom;
-    case 2:
-      return room2::kRoom;
-    case 3:
-      return room3::kRoom;
-    case 4:
-      return room4::kRoom;
-    case 5:
-      return room5::kRoom;
-    default:
-      return room6::kRoom;
-  }
+  return *princess(level).panels;
 }
 
 // What a category's panel does to its thumbnails on the 768 × 1024 window the game runs on.

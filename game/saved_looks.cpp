@@ -41,6 +41,18 @@ std::optional<Look> look_of(const json& steps) {
   return look;
 }
 
+// The princess a key of "looks" names, as text() writes it: her number in decimal without a
+// leading zero ("1" ... "12"); 0 for anything else.
+int princess_of_key(std::string_view key) {
+  if (key.empty() || key.size() > 3 || key[0] == '0') return 0;
+  int n = 0;
+  for (const char c : key) {
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n <= dressup::kPrincessCount ? n : 0;
+}
+
 }  // namespace
 
 void SavedLooks::open(std::string path) {
@@ -93,10 +105,10 @@ bool SavedLooks::parse(std::string_view text, std::string& error) {
     error = "no looks";
     return false;
   }
-  std::array<std::vector<Look>, 6> read{};
+  std::array<std::vector<Look>, dressup::kPrincessCount> read{};
   for (const auto& [key, list] : doc["looks"].items()) {
-    const int princess = key.size() == 1 ? key[0] - '0' : 0;
-    if (princess < 1 || princess > 6 || !list.is_array() ||
+    const int princess = princess_of_key(key);
+    if (princess == 0 || !list.is_array() ||
         list.size() > static_cast<std::size_t>(kLooksPerPrincess)) {
       error = "bad looks of \"" + key + "\"";
       return false;
@@ -129,12 +141,12 @@ void SavedLooks::keep_aside(const std::string& reason) {
 }
 
 const std::vector<Look>& SavedLooks::looks(int princess) const {
-  if (princess < 1 || princess > 6) return kNoLooks;
+  if (princess < 1 || princess > dressup::kPrincessCount) return kNoLooks;
   return looks_[static_cast<std::size_t>(princess - 1)];
 }
 
 std::vector<Look>* SavedLooks::slot(int princess) {
-  if (princess < 1 || princess > 6) return nullptr;
+  if (princess < 1 || princess > dressup::kPrincessCount) return nullptr;
   return &looks_[static_cast<std::size_t>(princess - 1)];
 }
 
@@ -168,7 +180,7 @@ bool SavedLooks::remove(int princess, std::size_t index) {
 
 std::string SavedLooks::text() const {
   json looks = json::object();
-  for (int n = 1; n <= 6; ++n) {
+  for (int n = 1; n <= dressup::kPrincessCount; ++n) {
     if (this->looks(n).empty()) continue;
     json list = json::array();
     for (const Look& look : this->looks(n)) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The saved looks of the six princesses, at most six each, kept as one versioned JSON file in the
+// The saved looks of the princesses, at most six each, kept as one versioned JSON file in the
 // data directory and replaced whole on every change (never half a file). A damaged file is kept
 // aside under another name, with one log line, and the game goes on with no saved looks.
 #pragma once
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dressup/princesses.h"
 #include "game/room_extras.h"
 
 namespace extras {
@@ -29,10 +30,10 @@ class SavedLooks {
   // Where the last open put a damaged file ("" when it did not).
   const std::string& kept_aside() const { return kept_aside_; }
 
-  // Princess n's looks (1..6), oldest first; empty for any other n.
+  // Princess n's looks (1 .. kPrincessCount), oldest first; empty for any other n.
   const std::vector<Look>& looks(int princess) const;
   bool full(int princess) const;
-  // Adds a look and writes the file; false when princess has six already or n is not 1..6.
+  // Adds a look and writes the file; false when princess has six already or n is no princess.
   bool add(int princess, Look look);
   // Look `index` (0-based) replaced or removed, and the file written; false for a bad index.
   bool replace(int princess, std::size_t index, Look look);
@@ -53,7 +54,7 @@ class SavedLooks {
 
   std::string path_;
   std::string kept_aside_;
-  std::array<std::vector<Look>, 6> looks_{};
+  std::array<std::vector<Look>, dressup::kPrincessCount> looks_{};
   std::optional<std::size_t> write_limit_;
   bool last_write_ok_ = true;
 };

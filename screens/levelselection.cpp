@@ -24,24 +24,6 @@ constexpr tarnix::Vec2 kArrowPark{12000.0f, 12000.0f};
 constexpr float kCardParkX = 120000.0f;
 constexpr int kButtonZ = 100;
 
-// How each princess is started: her log line (if any) and whether her room moves in from the
-// right (1-4) or fades in through black (5, 6).
-struct PrincessStart {
-  const char* log_line;
-  ScreenTransition transition;
-};
-constexpr ScreenTransition kMoveIn = ScreenTransition::MoveInFromRight;
-constexpr ScreenTransition kFade = ScreenTransition::Fade;
-constexpr PrincessStart kPrincessStarts[levelselection::kPrincessCount] = {
-    {"in level1", kMoveIn}, {nullptr, kMoveIn}, {nullptr, kMoveIn},
-    {"hello", kMoveIn},     {nullptr, kFade},   {nullptr, kFade}};
-
-// Card N runs the N-th of these.
-constexpr void (levelselection::*kStartHandlers[levelselection::kPrincessCount])() = {
-    &levelselection::start_princess1, &levelselection::start_princess2,
-    &levelselection::start_princess3, &levelselection::start_princess4,
-    &levelselection::start_princess5, &levelselection::start_princess6};
-
 }  // namespace
 
 levelselection* levelselection::create() {
@@ -110,11 +92,12 @@ void levelselection::build_home() {
                            [this](tarnix::MenuItem*) { goback(); });
 }
 
+// Card n shows princess n's picture and starts her room.
 void levelselection::build_cards() {
-  for (int n = 1; n <= kPrincessCount; ++n) {
-    const auto handler = kStartHandlers[n - 1];
-    cards[n - 1] = add_button(kCardImages[n - 1], window_point(kCardPlace), {scaleX, scaleY},
-                              kButtonZ, [this, handler](tarnix::MenuItem*) { (this->*handler)(); });
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const dressup::Princess& row = dressup::kPrincesses[i];
+    cards[i] = add_button(row.card_image, window_point(kCardPlace), {scaleX, scaleY}, kButtonZ,
+                          [this, &row](tarnix::MenuItem*) { start_princess(row); });
   }
 }
 
@@ -141,14 +124,14 @@ void levelselection::out_of_screen() {
 
 void levelselection::set_image_on_screen() {
   out_of_screen();
-  if (current_princess_ >= 1 && current_princess_ <= kPrincessCount) {
+  if (current_princess_ >= 1 && current_princess_ <= dressup::kPrincessCount) {
     cards[current_princess_ - 1]->set_position(window_point(kCardPlace));
   }
 }
 
 void levelselection::move_next() {
   current_princess_ += 1;
-  if (current_princess_ == kPrincessCount) {
+  if (current_princess_ == dressup::kPrincessCount) {
     next_arrow->set_position(kArrowPark);
     next_ring->set_position(kArrowPark);
   }
@@ -173,30 +156,32 @@ void levelselection::move_previous() {
 
 // [leaving] -------------------------------------------------------------------------------------
 
-void levelselection::start_princess(int n) {
-  const PrincessStart& start = kPrincessStarts[n - 1];
+void levelselection::start_princess(const dressup::Princess& row) {
   demoClass::AISPromotion_HideMoreButton();
-  if (start.log_line != nullptr) tarnix::log(start.log_line);
-  navigation().show_room(n, start.transition);
+  if (row.start_log != nullptr) tarnix::log(row.start_log);
+  const ScreenTransition how = row.entry == dressup::CardEntry::Fade
+                                   ? ScreenTransition::Fade
+                                   : ScreenTransition::MoveInFromRight;
+  navigation().show_room(row.layout->level, how);
 }
 
 void levelselection::start_princess1() {
-  start_princess(1);
+  start_princess(dressup::princess(1));
 }
 void levelselection::start_princess2() {
-  start_princess(2);
+  start_princess(dressup::princess(2));
 }
 void levelselection::start_princess3() {
-  start_princess(3);
+  start_princess(dressup::princess(3));
 }
 void levelselection::start_princess4() {
-  start_princess(4);
+  start_princess(dressup::princess(4));
 }
 void levelselection::start_princess5() {
-  start_princess(5);
+  start_princess(dressup::princess(5));
 }
 void levelselection::start_princess6() {
-  start_princess(6);
+  start_princess(dressup::princess(6));
 }
 
 void levelselection::goback() {

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The princess carousel: one card at a time in the middle, arrows to step through the six, a home
-// button. The current princess stays within 1..6 because each arrow parks itself at its end.
+// The princess carousel: one card at a time in the middle, arrows to step through the princesses
+// of the registry (dressup/princesses.h), a home button. The current princess stays within
+// 1 .. kPrincessCount because each arrow parks itself at its end.
 #pragma once
 
 #include <array>
 
 #include "app/screen.h"
 #include "app/screen_factory.h"
+#include "dressup/princesses.h"
 #include "tarnix/menu.h"
 #include "tarnix/sprite.h"
 
@@ -24,6 +26,7 @@ class levelselection : public Screen {
   void set_image_on_screen();
   void move_next();
   void move_previous();
+  // Card n starts princess n: the entry points below are one-line forwards to start_princess.
   void start_princess1();
   void start_princess2();
   void start_princess3();
@@ -33,13 +36,10 @@ class levelselection : public Screen {
   // Home button: fade to the main menu and drop the textures nothing holds.
   void goback();
 
-  int current_princess() const { return current_princess_; }
+  // Starts `row`'s room: her log line, then her room through her card's transition.
+  void start_princess(const dressup::Princess& row);
 
-  static constexpr int kPrincessCount = 6;
-  // Princess n's card; a host that loads rooms late looks for these under a touch.
-  static constexpr const char* kCardImages[kPrincessCount] = {"dressup1.png", "dressup2.png",
-                                                              "dressup3.png", "dressup4.png",
-                                                              "dressup5.png", "dressup6.png"};
+  int current_princess() const { return current_princess_; }
 
  protected:
   levelselection() = default;
@@ -50,7 +50,6 @@ class levelselection : public Screen {
   void build_home();
   void build_cards();
   void build_arrows();
-  void start_princess(int n);
   // A ring turning for ever at a point, added at default z.
   tarnix::Sprite* add_ring(tarnix::Vec2 place, float seconds, float degrees);
   // A one-item menu at a point; the item shows one image in both states.
@@ -58,7 +57,7 @@ class levelselection : public Screen {
                            tarnix::MenuCallback callback);
 
   int current_princess_ = 0;
-  std::array<tarnix::Menu*, kPrincessCount> cards{};
+  std::array<tarnix::Menu*, dressup::kPrincessCount> cards{};
   tarnix::Menu* next_arrow = nullptr;
   tarnix::Menu* previous_arrow = nullptr;
   tarnix::MenuItemImage* previous_arrow_item = nullptr;

@@ -48,7 +48,7 @@ struct CategoryCatalogue {
 };
 
 struct Catalogue {
-  int level;                   // 1..6
+  int level;                   // her number in the registry (dressup/princesses.h)
   const char* half_character;  // initial texture of the half character sprite
   const char* full_character;  // initial texture of the full character sprite
   const char* background;      // initial texture of the background sprite
@@ -63,7 +63,7 @@ struct Catalogue {
   }
 };
 
-// The catalogue of princess `level` (1..6).
+// The catalogue of princess `level` (1 .. kPrincessCount of dressup/princesses.h).
 const Catalogue& catalogue(int level);
 
 // The blank texture of a none item, and the thumbnail that stands for it.

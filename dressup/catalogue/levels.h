@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The six princesses' wardrobes, one table per dressing room; catalogue(level) picks among them.
+// The princesses' wardrobes, one table per dressing room, named by the registry of the princesses
+// (dressup/princesses.h).
 // Each is constant-initialised data: no name is built at run time.
 #pragma once
 

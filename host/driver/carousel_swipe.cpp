@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "dressup/princesses.h"
 #include "game_runner.h"
 #include "screens/levelselection.h"
 #include "tarnix/menu.h"
@@ -12,7 +13,7 @@ namespace driver {
 namespace {
 
 // Both arrows show this image; the next one sits right of the card, the previous one left, and an
-// arrow at its end of the six is parked far off the screen.
+// arrow at its end of the carousel is parked far off the screen.
 constexpr std::string_view kArrowImage = "levelselection_back.png";
 constexpr tarnix::Rect kDesignWindow{{0.0f, 0.0f},
                                      {GameRunner::kDesignWidth, GameRunner::kDesignHeight}};
@@ -26,8 +27,8 @@ const levelselection* carousel(const GameRunner& runner) {
 int carousel_card_at(const GameRunner& runner, tarnix::Vec2 view) {
   if (carousel(runner) == nullptr) return 0;
   const tarnix::Vec2 design = runner.view_to_design(view);
-  for (int n = 1; n <= levelselection::kPrincessCount; ++n) {
-    for (const tarnix::Node* card : runner.find_by_image(levelselection::kCardImages[n - 1])) {
+  for (int n = 1; n <= dressup::kPrincessCount; ++n) {
+    for (const tarnix::Node* card : runner.find_by_image(dressup::princess(n).card_image)) {
       if (GameRunner::world_box(*card).contains(design)) return n;
     }
   }

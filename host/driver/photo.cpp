@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/design_space.h"
+#include "dressup/princesses.h"
 #include "game/room_extras.h"
 #include "host/driver/game_runner.h"
 #include "host/driver/room_badges.h"
@@ -22,15 +23,13 @@ constexpr std::string_view kGameName = "Wardrova";
 }  // namespace
 
 int dressing_room_princess(std::string_view screen_name) {
-  for (int n = 1; n <= kPrincessCount; ++n) {
-    if (kDressingRooms[static_cast<std::size_t>(n - 1)] == screen_name) return n;
-  }
-  return 0;
+  return dressup::princess_of_room(screen_name);
 }
 
+// Clamped as well, so a release build names a wrong number after the nearest princess.
 std::string_view princess_name(int princess) {
-  assert(princess >= 1 && princess <= kPrincessCount && "princesses are numbered 1 to 6");
-  return kPrincessNames[static_cast<std::size_t>(std::clamp(princess, 1, kPrincessCount) - 1)];
+  assert(princess >= 1 && princess <= dressup::kPrincessCount && "photo: no such princess");
+  return dressup::princess(std::clamp(princess, 1, dressup::kPrincessCount)).photo_name;
 }
 
 std::string dated_png_name(std::string_view stem, const std::tm& t, int attempt) {

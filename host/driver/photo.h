@@ -6,7 +6,6 @@
 // that.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -20,19 +19,10 @@ namespace driver {
 
 class GameRunner;
 
-inline constexpr int kPrincessCount = 6;
-
-// The princesses' names as photo files carry them; princess n is kPrincessNames[n - 1].
-inline constexpr std::array<std::string_view, kPrincessCount> kPrincessNames = {
-    "Princess1", "Princess2", "Princess3", "Princess4", "Princess5", "Princess6"};
-
-// The dressing room classes, princess n's room is kDressingRooms[n - 1].
-inline constexpr std::array<std::string_view, kPrincessCount> kDressingRooms = {
-    "level1", "level2", "level3", "level4", "level5", "level6"};
-
-// The princess (1..6) whose dressing room `screen_name` is; 0 for every other screen.
+// The princess whose dressing room `screen_name` is (the registry's room classes, "level1" ...);
+// 0 for every other screen.
 int dressing_room_princess(std::string_view screen_name);
-// Princess n's name; asserts 1 <= n <= 6.
+// Princess n's name as photo files carry it ("Princess1" ...); asserts n is a princess.
 std::string_view princess_name(int princess);
 
 // "<stem>-YYYYMMDD-HHMMSS.png" from a local time, "<stem>-YYYYMMDD-HHMMSS-N.png" for attempt

@@ -11,6 +11,7 @@
 #include "body_regions.h"
 #include "composition.h"
 #include "dressup/catalogue/catalogue.h"
+#include "dressup/princesses.h"
 #include "tools/assetgen/room_tables.h"
 
 namespace art_test {
@@ -50,7 +51,7 @@ bool has_layers(Category c) {
 TEST(LayerArt, EveryLayerTextureLiesOnItsPartOfTheBody) {
   std::string failures;
   int checked = 0;
-  for (int level = 1; level <= 6; ++level) {
+  for (int level = 1; level <= dressup::kPrincessCount; ++level) {
     for (const dressup::CategoryCatalogue& cat : dressup::catalogue(level).categories) {
       if (!has_layers(cat.category)) continue;
       for (const Texture& t : textures_of(cat)) {
@@ -109,7 +110,7 @@ std::vector<BodyPoint> body_points(const assetgen::Figure& f) {
 
 TEST(BodyArt, CharacterSpritesShowTheFigureWhereItsGeometrySays) {
   std::string failures;
-  for (int level = 1; level <= 6; ++level) {
+  for (int level = 1; level <= dressup::kPrincessCount; ++level) {
     const dressup::Catalogue& room = dressup::catalogue(level);
     std::vector<Texture> bodies = {{room.half_character, View::Half},
                                    {room.full_character, View::Full}};

@@ -14,6 +14,7 @@
 #include "body_regions.h"
 #include "composition.h"
 #include "dressup/catalogue/catalogue.h"
+#include "dressup/princesses.h"
 #include "tools/assetgen/room_tables.h"
 
 namespace art_test {
@@ -186,7 +187,7 @@ TEST_P(ComposedView, EveryItemOneShowsOnTheBodyWhereItBelongs) {
 
 std::vector<ViewCase> all_views() {
   std::vector<ViewCase> out;
-  for (int level = 1; level <= 6; ++level)
+  for (int level = 1; level <= dressup::kPrincessCount; ++level)
     for (View v : {View::Half, View::Full})
       for (Places p : {Places::Built, Places::Switched}) out.push_back({level, v, p});
   return out;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dressup/catalogue/catalogue.h"
+#include "dressup/princesses.h"
 #include "tests/catalogue/catalogue_test_util.h"
 
 namespace dressup {
@@ -234,7 +235,7 @@ TEST(CatalogueNames, OnlyTheLevel1EyeshadowMapsAThumbnailToAnotherItem) {
   ASSERT_NE(eyeshadow, nullptr);
   const int expected[] = {1, 2, 3, 4, 4, 6};
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(eyeshadow->item_for_thumbnail(k), expected[k - 1]) << k;
-  for (int level = 1; level <= 6; ++level)
+  for (int level = 1; level <= dressup::kPrincessCount; ++level)
     for (const CategoryCatalogue& entry : catalogue(level).categories)
       for (int k = 1; k <= entry.tested && &entry != eyeshadow; ++k)
         EXPECT_EQ(entry.item_for_thumbnail(k), k)
@@ -280,7 +281,7 @@ bool is_image_name(const char* name) {
 // Rules every room keeps: image names only, none item last and blank, thumbnails in item order,
 // no texture in a view without a layer, categories in category order.
 TEST(CatalogueNames, EveryRoomKeepsTheSharedRules) {
-  for (int level = 1; level <= 6; ++level) {
+  for (int level = 1; level <= dressup::kPrincessCount; ++level) {
     const Catalogue& cat = catalogue(level);
     EXPECT_TRUE(is_image_name(cat.half_character) && is_image_name(cat.full_character) &&
                 is_image_name(cat.background));

@@ -14,6 +14,7 @@
 
 #include "app/process_state.h"
 #include "dressup/dressup_room.h"
+#include "dressup/princesses.h"
 #include "game/saved_looks.h"
 #include "host/driver/game_runner.h"
 #include "host/driver/photo.h"
@@ -175,7 +176,7 @@ TEST_P(OverlayBoxesTest, SplashMenuAndCarousel) {
   runner_->tap({110.0f, 195.0f});
   runner_->wait(1.0);
   ASSERT_EQ(runner_->screen_name(), "levelselection");
-  for (int princess = 1; princess <= driver::kPrincessCount; ++princess) {
+  for (int princess = 1; princess <= dressup::kPrincessCount; ++princess) {
     expect_clear("carousel at princess " + std::to_string(princess));
     runner_->tap({650.0f, 150.0f});
     runner_->wait(1.0);
@@ -183,7 +184,7 @@ TEST_P(OverlayBoxesTest, SplashMenuAndCarousel) {
 }
 
 TEST_P(OverlayBoxesTest, EveryDressingRoomInBothViews) {
-  for (int princess = 1; princess <= driver::kPrincessCount; ++princess) {
+  for (int princess = 1; princess <= dressup::kPrincessCount; ++princess) {
     start();
     runner_->tap({398.0f, 236.0f});
     runner_->tap({110.0f, 195.0f});

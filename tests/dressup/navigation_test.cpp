@@ -3,6 +3,7 @@
 // host calls and analytics view of construction, the sound button and the ignored touch phases.
 #include "app/navigation.h"
 
+#include "dressup/princesses.h"
 #include "dressup/rooms.h"
 #include "game/game_navigation.h"
 #include "room_fixture.h"
@@ -133,9 +134,9 @@ TEST_P(NavigationTest, WithoutWiredScreensEveryWayOutStays) {
 INSTANTIATE_TEST_SUITE_P(Rooms, NavigationTest, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return "level" + std::to_string(info.param); });
 
-TEST_F(RoomTest, PrincessNumbersOutsideOneToSixGiveNoScene) {
+TEST_F(RoomTest, PrincessNumbersOutsideTheRegistryGiveNoScene) {
   EXPECT_EQ(princess_scene(0), nullptr);
-  EXPECT_EQ(princess_scene(7), nullptr);
+  EXPECT_EQ(princess_scene(dressup::kPrincessCount + 1), nullptr);
   EXPECT_EQ(princess_scene(-1), nullptr);
 }
 

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "dressup/dressup_room.h"
+#include "dressup/princesses.h"
 #include "host/driver/game_runner.h"
 #include "screens/hello_world.h"
 #include "screens/levelselection.h"
@@ -167,10 +168,12 @@ void play_room(driver::GameRunner& runner, monkey::Checker& checker, dressup::Dr
   check(runner, checker);
 }
 
+// The carousel's named entry points, one per princess of the registry.
 constexpr std::array<void (levelselection::*)(), 6> kStarts = {
     &levelselection::start_princess1, &levelselection::start_princess2,
     &levelselection::start_princess3, &levelselection::start_princess4,
     &levelselection::start_princess5, &levelselection::start_princess6};
+static_assert(kStarts.size() == dressup::kPrincesses.size(), "a start for every princess");
 
 }  // namespace
 
@@ -257,9 +260,9 @@ namespace faults {
 
 bool every_screen(const std::vector<Stop>& stops) {
   std::vector<std::string> wanted = {"HelloWorld"};
-  for (int n = 1; n <= 6; ++n) {
+  for (const dressup::Princess& row : dressup::kPrincesses) {
     wanted.push_back("levelselection");
-    wanted.push_back("level" + std::to_string(n));
+    wanted.push_back(row.layout->name);
   }
   wanted.push_back("levelselection");
   wanted.push_back("HelloWorld");

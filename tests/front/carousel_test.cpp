@@ -3,6 +3,7 @@
 // 1 -> 6 -> 1, starting each princess, and leaving by the home button or the back key.
 #include <set>
 
+#include "dressup/princesses.h"
 #include "front_fixture.h"
 #include "screens/levelselection.h"
 #include "tarnix/director.h"
@@ -14,6 +15,7 @@ namespace {
 
 const char* const kCards[] = {"dressup1.png", "dressup2.png", "dressup3.png",
                               "dressup4.png", "dressup5.png", "dressup6.png"};
+static_assert(std::size(kCards) == dressup::kPrincesses.size(), "a card typed for every princess");
 constexpr tarnix::Vec2 kNext{650.0f, 150.0f};
 constexpr tarnix::Vec2 kPrevious{100.0f, 150.0f};
 
@@ -30,7 +32,7 @@ class CarouselTest : public FrontTest {
   // The cards that lie in the window, by number.
   std::vector<int> cards_on_screen() {
     std::vector<int> out;
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= dressup::kPrincessCount; ++n) {
       if (on_screen(*runner_->node_with_image(kCards[n - 1]))) out.push_back(n);
     }
     return out;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dressup/dressup_room.h"
+#include "dressup/princesses.h"
 #include "front_fixture.h"
 #include "host/driver/photo.h"
 #include "host/driver/room_badges.h"
@@ -173,7 +174,7 @@ TEST_P(PhotoBadgeTest, NoButtonOrThumbnailTouchesTheBadgeInAnyViewOrPanel) {
   EXPECT_EQ(opened, categories);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoom, PhotoBadgeTest, testing::Range(1, driver::kPrincessCount + 1),
+INSTANTIATE_TEST_SUITE_P(EveryRoom, PhotoBadgeTest, testing::Range(1, dressup::kPrincessCount + 1),
                          [](const testing::TestParamInfo<int>& info) {
                            return "level" + std::to_string(info.param);
                          });

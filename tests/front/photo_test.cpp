@@ -4,6 +4,7 @@
 #include "host/driver/photo.h"
 
 #include "dressup/dressup_room.h"
+#include "dressup/princesses.h"
 #include "dressup/room_extras.h"
 #include "front_fixture.h"
 #include "tarnix/image.h"
@@ -35,7 +36,7 @@ TEST(PhotoNames, DressingRoomsAreTheSixLevelScreens) {
 }
 
 TEST(PhotoNames, FileNamesCarryThePrincessAndTheLocalTime) {
-  for (int n = 1; n <= driver::kPrincessCount; ++n) {
+  for (int n = 1; n <= dressup::kPrincessCount; ++n) {
     EXPECT_EQ(driver::princess_name(n), "Princess" + std::to_string(n));
   }
   EXPECT_EQ(driver::photo_file_name(3, sample_time()), "Wardrova-Princess3-20260307-090503.png");

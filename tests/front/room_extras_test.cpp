@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dressup/dressup_room.h"
+#include "dressup/princesses.h"
 #include "front_fixture.h"
 #include "host/driver/dump.h"
 #include "tarnix/menu.h"
@@ -201,7 +202,7 @@ TEST_F(RoomExtrasTest, StartOverIsTheRoomAsItOpenedAndCanBeUndone) {
 // Every category of the room shows one of its thumbnails' items, and the look is the one the
 // same taps by hand give; the same seed gives the same look.
 TEST_F(RoomExtrasTest, SurpriseFillsEveryCategoryAsTapsByHandDo) {
-  for (int level = 1; level <= 6; ++level) {
+  for (int level = 1; level <= dressup::kPrincessCount; ++level) {
     for (std::uint32_t seed : {1u, 724u}) {
       SCOPED_TRACE("level" + std::to_string(level) + " seed " + std::to_string(seed));
       DressupRoom& r = enter(level);

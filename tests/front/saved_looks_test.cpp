@@ -132,6 +132,8 @@ TEST_F(SavedLooksTest, ADamagedFileIsKeptAsideAndTheGameStartsWithNone) {
        "a bad look of princess 4"},
       {"SevenLooks", "{\"version\": 1, \"looks\": {\"4\": [[],[],[],[],[],[],[]]}}",
        "bad looks of \"4\""},
+      {"NoSuchPrincess", "{\"version\": 1, \"looks\": {\"7\": [[]]}}", "bad looks of \"7\""},
+      {"LeadingZero", "{\"version\": 1, \"looks\": {\"04\": [[]]}}", "bad looks of \"04\""},
   };
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);

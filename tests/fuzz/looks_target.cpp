@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "dressup/princesses.h"
 #include "game/saved_looks.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/targets.h"
@@ -26,7 +27,7 @@ int looks(const std::uint8_t* data, std::size_t size) {
   extras::SavedLooks store;
   store.open(path);
   std::size_t count = 0;
-  for (int n = 1; n <= 6; ++n) {
+  for (int n = 1; n <= dressup::kPrincessCount; ++n) {
     require(store.looks(n).size() <= extras::kLooksPerPrincess, "more than six looks");
     count += store.looks(n).size();
   }
@@ -43,7 +44,7 @@ int looks(const std::uint8_t* data, std::size_t size) {
   require(e.log().lines().empty(), "a good file was logged as bad");
   extras::SavedLooks again;
   again.open_text(path, store.text());
-  for (int n = 1; n <= 6; ++n) {
+  for (int n = 1; n <= dressup::kPrincessCount; ++n) {
     require(again.looks(n) == store.looks(n), "the looks read otherwise from their own text");
   }
   return 0;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 
+#include "dressup/princesses.h"
 #include "gl_context.h"
 #include "host/driver/frame_agreement.h"
 #include "host/driver/game_runner.h"
@@ -29,6 +30,7 @@ struct FrameSize {
 };
 constexpr FrameSize kSizes[] = {{768, 1024}, {1170, 1560}};
 constexpr const char* kScripts[] = {"front", "room1", "room2", "room3", "room4", "room5", "room6"};
+static_assert(std::size(kScripts) == dressup::kPrincesses.size() + 1, "a gallery script per room");
 // Transition frames compared: one in this many.
 constexpr int kTransitionStride = 8;
 

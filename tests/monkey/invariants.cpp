@@ -15,6 +15,7 @@
 
 #include "app/process_state.h"
 #include "dressup/dressup_room.h"
+#include "dressup/princesses.h"
 #include "host/driver/game_runner.h"
 #include "screens/hello_world.h"
 #include "screens/levelselection.h"
@@ -46,8 +47,7 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
 // [screens] -----------------------------------------------------------------------------------
 
 constexpr float kSoundOnVolume = 10.0f;
-// The carousel's pictures: "dressup1.png" ... "dressup6.png", and the arrow (mirrored for next).
-constexpr const char* kCardImage = "dressup";
+// The carousel's arrow (mirrored for next); its cards are the registry's.
 constexpr const char* kArrowImage = "levelselection_back.png";
 
 struct ScreenClass {
@@ -60,23 +60,23 @@ bool is_a(const tarnix::Layer* layer) {
   return dynamic_cast<const T*>(layer) != nullptr;
 }
 
-template <int N>
-bool is_room(const tarnix::Layer* layer) {
-  const auto* room = dynamic_cast<const dressup::DressupRoom*>(layer);
-  return room != nullptr && room->level() == N;
-}
-
-constexpr std::array<ScreenClass, 9> kScreens{{
+// The front screens by class; a dressing room is known by the registry instead (its layer is
+// princess n's room, named after her room's class).
+constexpr std::array<ScreenClass, 3> kScreens{{
     {"SplashActivity", &is_a<SplashActivity>},
     {"HelloWorld", &is_a<HelloWorld>},
     {"levelselection", &is_a<levelselection>},
-    {"level1", &is_room<1>},
-    {"level2", &is_room<2>},
-    {"level3", &is_room<3>},
-    {"level4", &is_room<4>},
-    {"level5", &is_room<5>},
-    {"level6", &is_room<6>},
 }};
+
+bool known_screen(const tarnix::Layer* layer) {
+  if (const int n = dressup::princess_of_room(layer->name()); n != 0) {
+    const auto* room = dynamic_cast<const dressup::DressupRoom*>(layer);
+    return room != nullptr && room->level() == n;
+  }
+  const auto known = std::find_if(kScreens.begin(), kScreens.end(),
+                                  [&](const ScreenClass& s) { return s.name == layer->name(); });
+  return known != kScreens.end() && known->is(layer);
+}
 
 Violation violation(std::string invariant, std::string detail) {
   return {std::move(invariant), std::move(detail)};
@@ -119,14 +119,10 @@ std::optional<Violation> Checker::check_screen(driver::GameRunner& runner) {
   }
   const tarnix::Layer* layer = runner.screen();
   if (layer == nullptr) return violation("screen", "the running scene holds no screen layer");
-  const auto known = std::find_if(kScreens.begin(), kScreens.end(),
-                                  [&](const ScreenClass& s) { return s.name == layer->name(); });
-  if (known == kScreens.end() || !known->is(layer)) {
-    return violation("screen", "unknown screen \"" + layer->name() + "\"");
-  }
+  if (!known_screen(layer)) return violation("screen", "unknown screen \"" + layer->name() + "\"");
   coverage_.screens.insert(layer->name());
   ++coverage_.events_on[layer->name()];
-  if (known->name == "HelloWorld") menu_seen_ = true;
+  if (layer->name() == "HelloWorld") menu_seen_ = true;
   if (const auto* carousel = dynamic_cast<const levelselection*>(layer)) {
     return check_carousel(*carousel);
   }
@@ -137,7 +133,7 @@ std::optional<Violation> Checker::check_screen(driver::GameRunner& runner) {
 // end is reached.
 std::optional<Violation> Checker::check_carousel(const levelselection& carousel) {
   const int n = carousel.current_princess();
-  if (n < 1 || n > levelselection::kPrincessCount) {
+  if (n < 1 || n > dressup::kPrincessCount) {
     return violation("carousel", "current princess " + std::to_string(n));
   }
   std::vector<int> cards;
@@ -150,11 +146,12 @@ std::optional<Violation> Checker::check_carousel(const levelselection& carousel)
     const std::string& image = item->normal_image_name();
     if (image == kArrowImage) {
       (item->scale_x() < 0.0f ? next : previous) = true;
-    } else if (image.starts_with(kCardImage) && image.size() == std::strlen(kCardImage) + 5) {
-      cards.push_back(image[std::strlen(kCardImage)] - '0');
+    } else {
+      for (int card = 1; card <= dressup::kPrincessCount; ++card)
+        if (image == dressup::princess(card).card_image) cards.push_back(card);
     }
   }
-  if (cards != std::vector<int>{n} || next != (n < levelselection::kPrincessCount) ||
+  if (cards != std::vector<int>{n} || next != (n < dressup::kPrincessCount) ||
       previous != (n > 1)) {
     std::string shown;
     for (const int c : cards) shown += " " + std::to_string(c);

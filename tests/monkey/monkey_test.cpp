@@ -15,6 +15,7 @@
 
 #include "app/process_state.h"
 #include "dressup/dressup_room.h"
+#include "dressup/princesses.h"
 #include "host/driver/game_runner.h"
 #include "host/driver/script.h"
 #include "screens/levelselection.h"
@@ -349,7 +350,7 @@ TEST_F(RulesTest, CarouselRuleSeesWhatTheCarouselShows) {
 }
 
 TEST_F(RulesTest, ScreenRuleKnowsEveryScreenAndNoOther) {
-  for (int level = 1; level <= 6; ++level) {
+  for (int level = 1; level <= dressup::kPrincessCount; ++level) {
     SetUp();
     checker_ = Checker();
     to_room(level);

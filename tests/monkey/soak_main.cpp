@@ -20,6 +20,7 @@
 
 #include "app/process_state.h"
 #include "dressup/catalogue/catalogue.h"
+#include "dressup/princesses.h"
 #include "host/driver/game_runner.h"
 #include "screens/levelselection.h"
 #include "tarnix/engine.h"
@@ -112,11 +113,7 @@ CacheSize room_working_set(const driver::RunnerOptions& options, int n) {
   runner.frames(2);
   auto* carousel = dynamic_cast<levelselection*>(runner.screen());
   if (carousel == nullptr) return {};
-  void (levelselection::*const starts[])() = {
-      &levelselection::start_princess1, &levelselection::start_princess2,
-      &levelselection::start_princess3, &levelselection::start_princess4,
-      &levelselection::start_princess5, &levelselection::start_princess6};
-  (carousel->*starts[n - 1])();
+  carousel->start_princess(dressup::princess(n));
   runner.wait(2.0);
   // Then every picture the room's catalogue names, as dressing would ask for them.
   tarnix::TextureCache& cache = runner.engine().texture_cache();
@@ -218,7 +215,7 @@ CacheSize largest_working_set(const monkey::RunConfig& config) {
   options.frame_width = config.frame_width;
   options.frame_height = config.frame_height;
   CacheSize largest;
-  for (int n = 1; n <= 6; ++n) {
+  for (int n = 1; n <= dressup::kPrincessCount; ++n) {
     const CacheSize room = room_working_set(options, n);
     std::cout << "soak: working set of level" << n << ": " << room.textures << " textures, "
               << megabytes(static_cast<double>(room.bytes)) << "\n";

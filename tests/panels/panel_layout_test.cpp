@@ -13,6 +13,7 @@
 #include "dressup/level4_layout.h"
 #include "dressup/level5_layout.h"
 #include "dressup/level6_layout.h"
+#include "dressup/princesses.h"
 #include "tests/panels/panel_test_support.h"
 #include "tests/support/panel_expectations.h"
 
@@ -166,10 +167,9 @@ TEST(PanelQuirks, Level2TopPanelMovesTheSkirtLayer) {
   EXPECT_STREQ(rule->top_panel_log, "in dress flag");
   EXPECT_EQ(layout::kPark, parked(20000, 20000));
   EXPECT_EQ(rule->skirt_place, design(340, 332));
-  const layout::RoomLayout* others[] = {&layout::room1::kLayout, &layout::room3::kLayout,
-                                        &layout::room4::kLayout, &layout::room5::kLayout,
-                                        &layout::room6::kLayout};
-  for (const layout::RoomLayout* room : others) {
+  for (const dressup::Princess& row : dressup::kPrincesses) {
+    const layout::RoomLayout* room = row.layout;
+    if (room->level == 2) continue;
     EXPECT_TRUE(room->coupling == nullptr || !room->coupling->top_panel_moves_skirt)
         << "level" << room->level;
   }

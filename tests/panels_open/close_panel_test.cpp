@@ -11,6 +11,7 @@
 
 #include "dressup/catalogue/catalogue.h"
 #include "dressup/panels.h"
+#include "dressup/princesses.h"
 #include "dressup/room_panels.h"
 #include "room_fixture.h"
 #include "tests/support/close_expectations.h"
@@ -34,7 +35,7 @@ struct CloseCase {
 
 std::vector<CloseCase> close_cases() {
   std::vector<CloseCase> out;
-  for (int level = 1; level <= 6; ++level) {
+  for (int level = 1; level <= dressup::kPrincessCount; ++level) {
     for (int mode : {1, 2}) {
       out.push_back({level, mode, std::nullopt});
       for (const dressup::CategoryCatalogue& cat : dressup::catalogue(level).categories) {
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, ClosePanelTest,
 
 // A view mode other than 1 or 2 (the rooms never have one) only parks the frame and the strip.
 TEST_F(CloseRoomTest, CloseRoutineWithAnotherViewModeOnlyParksTheFrame) {
-  for (int level = 1; level <= 6; ++level) {
+  for (int level = 1; level <= dressup::kPrincessCount; ++level) {
     SCOPED_TRACE(testing::Message() << "level" << level);
     ASSERT_NO_FATAL_FAILURE(build(level, kDesignWindow));
     open(EyeColour);

@@ -11,6 +11,7 @@
 #include "dressup/catalogue/catalogue.h"
 #include "dressup/level2_layout.h"
 #include "dressup/panels.h"
+#include "dressup/princesses.h"
 #include "dressup/room_panels.h"
 #include "room_fixture.h"
 #include "tarnix/image.h"
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, OpenPanelTest,
 
 // Every category of every room has a case above, and no room has a category without one.
 TEST(OpenPanelCases, CoverEveryCategoryOfEveryRoom) {
-  for (int level = 1; level <= 6; ++level) {
+  for (int level = 1; level <= dressup::kPrincessCount; ++level) {
     for (const dressup::CategoryCatalogue& cat : dressup::catalogue(level).categories) {
       int found = 0;
       for (const PanelCase& pc : panel_cases())
@@ -227,7 +228,7 @@ TEST_F(RoutineRoomTest, Level2SkinColourHandlerChangesNothing) {
 // A category the room has no panel for (level2's skin colour, or one the princess lacks) opens
 // nothing, whichever handler asks.
 TEST_F(RoutineRoomTest, RoutineOpensNothingWithoutAPanel) {
-  for (int level = 1; level <= 6; ++level) {
+  for (int level = 1; level <= dressup::kPrincessCount; ++level) {
     ASSERT_NO_FATAL_FAILURE(build(level, kDesignWindow));
     const auto before = snapshot(nodes());
     for (std::size_t i = 0; i < dressup::kCategoryCount; ++i) {

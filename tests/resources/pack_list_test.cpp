@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "dressup/princesses.h"
 #include "pack_names.h"
 
 namespace resources_test {
@@ -113,7 +114,7 @@ TEST(ResourcePacks, FilesAreInThePackOfEveryoneWhoLoadsThem) {
 TEST(ResourcePacks, NamesOfSeveralRoomsAreFront) {
   const std::map<std::string, std::string> packs = packs_by_name();
   std::map<std::string, int> rooms;
-  for (int level = 1; level <= 6; ++level)
+  for (int level = 1; level <= dressup::kPrincessCount; ++level)
     for (const std::string& name : room_catalogue_names(level)) ++rooms[name];
   int shared = 0;
   for (const auto& [name, count] : rooms) {

@@ -4,6 +4,7 @@
 #include "pack_names.h"
 
 #include "dressup/catalogue/catalogue.h"
+#include "dressup/princesses.h"
 #include "tools/assetgen/frame_table.h"
 
 namespace resources_test {
@@ -44,13 +45,14 @@ std::set<std::string> room_catalogue_names(int level) {
 std::set<std::string> names_the_game_uses() {
   std::set<std::string> names;
   for (const assetgen::FrameAsset& f : assetgen::kFrameAssets) add(&names, f.name);
-  for (int level = 1; level <= 6; ++level) names.merge(room_catalogue_names(level));
+  for (int level = 1; level <= dressup::kPrincessCount; ++level)
+    names.merge(room_catalogue_names(level));
   return names;
 }
 
 std::set<std::string> room_backgrounds() {
   std::set<std::string> names;
-  for (int level = 1; level <= 6; ++level) {
+  for (int level = 1; level <= dressup::kPrincessCount; ++level) {
     const dressup::Catalogue& room = dressup::catalogue(level);
     add(&names, room.background);
     if (const dressup::CategoryCatalogue* bg = room.find(dressup::Category::Background))

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dressup/catalogue/catalogue.h"
+#include "dressup/princesses.h"
 #include "file_probe.h"
 #include "pack_names.h"
 
@@ -110,7 +111,7 @@ TEST(ResourcePack, CharacterSpritesHaveBodyProportions) {
     EXPECT_NEAR(image->width, e.width, e.width / 5);
     EXPECT_NEAR(image->height, e.height, e.height / 5);
   };
-  for (int level = 1; level <= 6; ++level) {
+  for (int level = 1; level <= dressup::kPrincessCount; ++level) {
     const dressup::Catalogue& room = dressup::catalogue(level);
     check(room.half_character, {"half", 500, 800});
     check(room.full_character, {"full", 420, 960});

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dressup/catalogue/catalogue.h"
+#include "dressup/princesses.h"
 #include "dressup/room_panels.h"
 #include "file_probe.h"
 #include "pack_names.h"
@@ -51,7 +52,7 @@ std::optional<Box> box_of(const std::string& name, panels::Place at, double scal
 
 TEST(ThumbnailFit, ThumbnailsFillTheirPanelSlotsWithoutTouching) {
   int panels_checked = 0;
-  for (int level = 1; level <= 6; ++level) {
+  for (int level = 1; level <= dressup::kPrincessCount; ++level) {
     for (const dressup::CategoryCatalogue& cat : dressup::catalogue(level).categories) {
       const std::string where =
           "level" + std::to_string(level) + " " + std::string(dressup::category_name(cat.category));

@@ -139,7 +139,7 @@ CloseExpectation close_expectation(int level) {
                 {Dress, 1, 9, k20k},
                 {SkinColour, 1, 4, k20k}},
                "in closefalg2"}};
-    default:
+    default:  // level6, the last room written (kRoomsWritten in rooms.h)
       return {k20k,
               {k20k, k20k, k20k},
               D(650, 520),

@@ -216,7 +216,7 @@ std::array<Place, 2> frame(int level, Category c) {
       return {D(628, 470), D(642, 790)};
     case 5:
       return {D(628, 480), D(510, 924)};
-    default:
+    default:  // level6, the last room written (kRoomsWritten in rooms.h)
       if (any_of(c, {Top, Skirt, Sweater})) return {D(625, 510), D(632, 930)};
       return {D(625, 520), D(632, 930)};
   }
@@ -246,7 +246,7 @@ std::array<Place, 3> nones(int level, Category c) {
       if (c == Earring) return {k20k, D(640, 162), k20k};
       if (c == Bracelet) return {k20k, k20k, D(648, 310)};
       return {k20k, k20k, P(200000, 20000)};
-    default:
+    default:  // level6, the last room written (kRoomsWritten in rooms.h)
       if (c == Necklace) return {D(648, 195), k20k, k20k};
       if (c == Earring) return {k20k, D(648, 195), k20k};
       if (c == Sweater) return {k20k, k20k, D(620, 125)};
@@ -308,7 +308,7 @@ MenuParks menu_parks(int level, Category c) {
       if (any_of(c, {Hair, Shoes, Background, Bracelet})) return body_only;
       if (c == Dress) return dress;
       return both;
-    default:
+    default:  // level6, the last room written (kRoomsWritten in rooms.h)
       if (c == Background) return body_only;
       return both;
   }

@@ -3,6 +3,7 @@
 #include "tests/support/rooms.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace test_support {
 
@@ -13,20 +14,18 @@ RoomCategories room_categories(int level) {
                                                 Eyeshadow, Earring,  Necklace};
   std::vector<dressup::Category> eight = seven;
   eight.push_back(Hair);
-  switch (level) {
-    case 1:
-      return {eight, {Dress, Shoes, SkinColour, Background}};
-    case 2:
-      return {seven, {Top, Skirt, Hair, Shoes, Background}};
-    case 3:
-      return {seven, {Hair, Dress, Shoes, SkinColour, Background}};
-    case 4:
-      return {eight, {Top, Skirt, Shoes, SkinColour, Background}};
-    case 5:
-      return {seven, {Bracelet, Hair, Dress, Shoes, SkinColour, Background}};
-    default:
-      return {seven, {Top, Skirt, Hair, Sweater, Shoes, SkinColour, Background}};
-  }
+  // Princess n's row is rooms[n - 1].
+  const RoomCategories rooms[] = {
+      {eight, {Dress, Shoes, SkinColour, Background}},
+      {seven, {Top, Skirt, Hair, Shoes, Background}},
+      {seven, {Hair, Dress, Shoes, SkinColour, Background}},
+      {eight, {Top, Skirt, Shoes, SkinColour, Background}},
+      {seven, {Bracelet, Hair, Dress, Shoes, SkinColour, Background}},
+      {seven, {Top, Skirt, Hair, Sweater, Shoes, SkinColour, Background}},
+  };
+  static_assert(sizeof rooms / sizeof rooms[0] == kRoomsWritten, "rooms: a row per room written");
+  assert(level >= 1 && level <= kRoomsWritten && "rooms: no such room");
+  return rooms[std::clamp(level, 1, kRoomsWritten) - 1];
 }
 
 bool is_face(int level, dressup::Category c) {

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "dressup/catalogue/catalogue.h"
+#include "dressup/princesses.h"
 #include "tools/assetgen/design_canvas.h"
 #include "tools/assetgen/draw_body.h"
 #include "tools/assetgen/draw_features.h"
@@ -29,6 +30,20 @@ using dressup::Category;
 using dressup::CategoryCatalogue;
 
 constexpr int kScreenWidth = 768, kScreenHeight = 1024;
+
+// The frame table's carousel cards are the registry's, each drawn for her own princess.
+constexpr bool cards_are_the_registrys() {
+  int cards = 0;
+  for (const FrameAsset& f : kFrameAssets) {
+    if (f.kind != FrameKind::Card) continue;
+    ++cards;
+    if (f.level < 1 || f.level > dressup::kPrincessCount ||
+        std::string_view(f.name) != dressup::princess(f.level).card_image)
+      return false;
+  }
+  return cards == dressup::kPrincessCount;
+}
+static_assert(cards_are_the_registrys(), "asset_list: a card per princess, named as her row says");
 
 constexpr std::uint32_t panel_bit(Category c) {
   return 1u << dressup::index_of(c);
@@ -242,9 +257,9 @@ void add_room(Collector& out, int level) {
 // pack, so the panel waits only for its own pictures. A panel that shares a file with another
 // panel of its room keeps all its files in the room's rest: it then waits for that one pack.
 void assign_panel_packs(std::vector<Asset>& assets) {
-  std::uint32_t shared[7] = {};             // per room, the panels that share a file
-  const auto behind = [](const Asset& a) {  // in a room's packs, not its opening one
-    for (int level = 1; level <= 6; ++level)
+  std::uint32_t shared[dressup::kPrincessCount + 1] = {};  // per room, the panels sharing a file
+  const auto behind = [](const Asset& a) {                 // in a room's packs, not its opening one
+    for (int level = 1; level <= dressup::kPrincessCount; ++level)
       if (a.users == room_user(level) && (a.openers & a.users) == 0) return level;
     return 0;
   };
@@ -280,7 +295,7 @@ std::vector<Asset> collect_assets() {
              .users = users_of(f),
              .openers = users_of(f) & ~kFrontScreens});
   add_none_pictures(out);
-  for (int level = 1; level <= 6; ++level) add_room(out, level);
+  for (int level = 1; level <= dressup::kPrincessCount; ++level) add_room(out, level);
   std::vector<Asset> assets = out.take();
   assign_panel_packs(assets);
   return assets;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The whole pack as a list of recipes: every frame name of the frame table and every name of the
-// six catalogues, each once, with what to draw and at what size.
+// catalogues of the registry, each once, with what to draw and at what size.
 #pragma once
 
 #include <cstdint>

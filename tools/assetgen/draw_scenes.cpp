@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "dressup/princesses.h"
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/draw_features.h"
 #include "tools/assetgen/draw_figures.h"
@@ -24,10 +25,10 @@ void title(cairo_t* cr, double cx, double cy, double size) {
   outlined_text(cr, "Wardrova", cx, cy, size, {1, 1, 1}, th.main);
 }
 
-// Six small princesses in a row, one in each room's colours.
+// Every princess of the registry small in a row, one in each room's colours.
 void princess_row(cairo_t* cr, double x, double y, double w, double figure_h) {
-  const double step = w / 6;
-  for (int p = 1; p <= 6; ++p) {
+  const double step = w / dressup::kPrincessCount;
+  for (int p = 1; p <= dressup::kPrincessCount; ++p) {
     cairo_save(cr);
     cairo_translate(cr, x + (p - 1) * step + step * 0.05, y);
     draw_dressed_figure(cr, p, step * 0.9, figure_h);

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
+
+#include "dressup/princesses.h"
 
 namespace assetgen {
 
@@ -62,24 +65,29 @@ struct FigureSpec {
   Pose pose;           // full view only
 };
 
-// Rows: princess 1..6. The half view is a close-up (head about 325 units tall), the full view the
-// whole figure (head about 118 units, feet on the floor).
-inline constexpr std::array<FigureSpec, 6> kHalfSpecs = {{
+// Rows: a princess each, in the registry's order (dressup/princesses.h). The half view is a
+// close-up (head about 325 units tall), the full view the whole figure (head about 118 units, feet
+// on the floor).
+inline constexpr FigureSpec kHalfSpecs[] = {
     {255, 525, 122, 33, 50, 125, 190, 0, Pose::ArmsDown},
     {312, 472, 118, 32, 60, 125, 195, 0, Pose::ArmsDown},
     {258, 582, 120, 35, 64, 118, 178, 0, Pose::ArmsDown},
     {352, 578, 126, 36, 54, 126, 188, 0, Pose::ArmsDown},
     {330, 552, 116, 31, 60, 126, 185, 0, Pose::ArmsDown},
     {262, 557, 124, 34, 66, 130, 192, 0, Pose::ArmsDown},
-}};
-inline constexpr std::array<FigureSpec, 6> kFullSpecs = {{
+};
+inline constexpr FigureSpec kFullSpecs[] = {
     {343, 888, 49, 13, 17, 33, 70, 22, Pose::ArmsDown},
     {376, 871, 48, 13, 15, 33, 72, 70, Pose::HandsOnHips},
     {378, 842, 48, 14, 19, 31, 68, 52, Pose::ArmsDown},
     {357, 871, 50, 14, 16, 32, 70, 56, Pose::HandsOnHips},
     {352, 872, 47, 12.5, 18, 30, 68, 84, Pose::ArmsOut},
     {380, 870, 49, 13.5, 20, 31, 72, 63, Pose::ArmsOut},
-}};
+};
+
+static_assert(std::size(kHalfSpecs) == dressup::kPrincesses.size() &&
+                  std::size(kFullSpecs) == dressup::kPrincesses.size(),
+              "figure_geometry: a figure per princess in each view");
 
 // [figure] ----------------------------------------------------------------------------------------
 

@@ -8,9 +8,9 @@ namespace assetgen {
 std::string pack_of(const std::string& name, Users users, Users openers, std::string_view panel) {
   for (const char* splash : kSplashPictures)
     if (name == splash) return "splash";
-  for (int level = 1; level <= 6; ++level) {
+  for (int level = 1; level <= dressup::kPrincessCount; ++level) {
     if (users != room_user(level)) continue;
-    const std::string room = "room" + std::to_string(level);
+    const std::string room = dressup::princess(level).pack;
     if ((openers & room_user(level)) != 0) return room;
     return room + "-" + (panel.empty() ? std::string("rest") : std::string(panel));
   }

@@ -8,12 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "dressup/princesses.h"
 #include "tools/assetgen/frame_table.h"
 
 namespace assetgen {
 
 // Who can load a file: bit 0 the front screens (splash, main menu, carousel), bit N room N.
 using Users = unsigned;
+static_assert(dressup::kPrincessCount < 32, "pack_membership: a bit of Users per room");
 inline constexpr Users kFrontScreens = 1u;
 constexpr Users room_user(int level) {
   return 1u << level;
@@ -41,9 +43,10 @@ inline std::string panel_pack_part(dressup::Category c) {
   return part;
 }
 
-// "splash" for the splash's pictures; "roomN" when room N is the only user and `openers` (the
-// rooms that load it as they open) holds N; when it holds no room, "roomN-" + `panel` when the
-// file belongs to one panel alone (`panel` from panel_pack_part), else "roomN-rest"; else "front".
+// "splash" for the splash's pictures; room N's pack ("roomN", her row's) when room N is the only
+// user and `openers` (the rooms that load it as they open) holds N; when it holds no room, "roomN-"
+// + `panel` when the file belongs to one panel alone (`panel` from panel_pack_part), else
+// "roomN-rest"; else "front".
 std::string pack_of(const std::string& name, Users users, Users openers,
                     std::string_view panel = {});
 

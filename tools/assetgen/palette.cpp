@@ -6,6 +6,8 @@
 #include <array>
 #include <cassert>
 
+#include "dressup/princesses.h"
+
 namespace assetgen {
 namespace {
 
@@ -41,8 +43,11 @@ Rgb bright_colour(int i) {
   return kBright[static_cast<std::size_t>(i - 1) % kBright.size()];
 }
 
+// One theme for the front screens, then one per princess of the registry.
+static_assert(kThemes.size() == dressup::kPrincesses.size() + 1, "palette: a theme per room");
+
 const Theme& theme(int level) {
-  assert(level >= 0 && level <= 6 && "palette: rooms are 1..6, 0 for the front screens");
+  assert(level >= 0 && level <= dressup::kPrincessCount && "palette: no such room (0: front)");
   return kThemes[static_cast<std::size_t>(level)];
 }
 

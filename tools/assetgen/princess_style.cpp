@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The six princesses' looks as one table, and the make-up palettes every room shares.
+// The princesses' looks as one table (a row per row of the registry), and the make-up palettes
+// every room shares.
 #include "tools/assetgen/princess_style.h"
 
 #include <cassert>
+#include <iterator>
+
+#include "dressup/princesses.h"
 
 namespace assetgen {
 namespace {
@@ -10,7 +14,8 @@ namespace {
 using dressup::Category;
 using H = HairStyle;
 
-constexpr std::array<PrincessStyle, 6> kStyles = {{
+// One row per princess of the registry, in her order.
+constexpr PrincessStyle kStyles[] = {
     // 1: Cello Performer, golden waves and a crown.
     {EyeShape::Almond,
      FaceShape::Oval,
@@ -101,7 +106,9 @@ constexpr std::array<PrincessStyle, 6> kStyles = {{
       hex(0x4F6C94), hex(0x4A4A50), hex(0xA28FB4), hex(0x3F8A85)},
      {hex(0xE0B84A), hex(0xB5532E), hex(0x7E8B4A), hex(0xD9A23A), hex(0x7C2E3E), hex(0x3F8A85)},
      7},
-}};
+};
+static_assert(std::size(kStyles) == dressup::kPrincesses.size(),
+              "princess_style: a look per princess");
 
 // Make-up is the same in every room.
 constexpr std::array kEyes = {
@@ -148,7 +155,8 @@ Rgb wrap(const std::array<Rgb, N>& colours, int item) {
 }  // namespace
 
 const PrincessStyle& princess_style(int princess) {
-  assert(princess >= 1 && princess <= 6 && "princess_style: princesses are 1..6");
+  assert(princess >= 1 && princess <= dressup::kPrincessCount &&
+         "princess_style: no such princess");
   return kStyles[static_cast<std::size_t>(princess - 1)];
 }
 

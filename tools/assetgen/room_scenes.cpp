@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 
+#include "dressup/princesses.h"
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/palette.h"
 #include "tools/assetgen/scenery.h"
@@ -488,15 +490,13 @@ void winter(cairo_t* cr, const Theme& th, Random& rnd) {
 
 using RoomPainter = void (*)(cairo_t*, const Theme&, Random&);
 
-// Backgrounds 1..5 of each room, in thumbnail order.
-constexpr std::array<std::array<RoomPainter, 5>, 6> kRoomScenes = {{
-    {ballroom, stage, garden, night, castle_day},
-    {orchard, beach, garden, night, castle_day},
-    {chapel, garden, beach, night, castle_day},
-    {candy, ballroom, garden, night, castle_day},
-    {park, beach, ballroom, night, castle_day},
-    {cosy, autumn, winter, night, castle_day},
-}};
+// Backgrounds 1..5 of each room, in thumbnail order; a row per princess of the registry.
+constexpr std::array<RoomPainter, 5> kRoomScenes[] = {
+    {ballroom, stage, garden, night, castle_day}, {orchard, beach, garden, night, castle_day},
+    {chapel, garden, beach, night, castle_day},   {candy, ballroom, garden, night, castle_day},
+    {park, beach, ballroom, night, castle_day},   {cosy, autumn, winter, night, castle_day},
+};
+static_assert(std::size(kRoomScenes) == dressup::kPrincesses.size(), "room_scenes: a row per room");
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The rooms' own layout tables, read the way the rooms build their views: where each layer sprite
 // stands in each view, its z-order and the order it was added in. Nothing here is a copy of a
-// number; every place comes from dressup/levelN_layout.h.
+// number; every place comes from dressup/levelN_layout.h through the registry
+// (dressup/princesses.h).
 #pragma once
 
 #include <array>
@@ -9,25 +10,14 @@
 #include <optional>
 #include <span>
 
-#include "dressup/level1_layout.h"
-#include "dressup/level2_layout.h"
-#include "dressup/level3_layout.h"
-#include "dressup/level4_layout.h"
-#include "dressup/level5_layout.h"
-#include "dressup/level6_layout.h"
+#include "dressup/princesses.h"
 #include "tools/assetgen/figure_geometry.h"
 
 namespace assetgen {
 
-inline constexpr std::array<const dressup::layout::RoomLayout*, 6> kRoomLayouts = {
-    &dressup::layout::room1::kLayout, &dressup::layout::room2::kLayout,
-    &dressup::layout::room3::kLayout, &dressup::layout::room4::kLayout,
-    &dressup::layout::room5::kLayout, &dressup::layout::room6::kLayout,
-};
-
+// Room `level`'s layout, from her row of the registry.
 constexpr const dressup::layout::RoomLayout& room_layout(int level) {
-  assert(level >= 1 && level <= 6 && "room_tables: rooms are 1..6");
-  return *kRoomLayouts[static_cast<std::size_t>(level - 1)];
+  return *dressup::princess(level).layout;
 }
 
 // A layer sprite as its view shows it: its design point, z-order and the place in the order in
