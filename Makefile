@@ -60,17 +60,19 @@ format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 # The README's gallery: the headless driver plays docs/screenshots/scripts/*.txt, which write their
-# pictures next to the scripts' folder.
+# pictures next to the scripts' folder; then the desktop host's pictures (host/desktop/screenshots/),
+# the real window on its own Xvfb.
 SHOTS_BUILD ?= build/default
 .PHONY: screenshots
 screenshots: deps
 	cmake -S . -B $(SHOTS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(SHOTS_BUILD) -j$(JOBS) --target wardrova-headless resources
+	cmake --build $(SHOTS_BUILD) -j$(JOBS) --target wardrova-headless wardrova resources
 	@cd docs/screenshots && for s in scripts/*.txt; do \
 	  $(CURDIR)/$(SHOTS_BUILD)/host/wardrova-headless --resources $(CURDIR)/$(SHOTS_BUILD)/resources \
 	    --script $$s > /dev/null 2>&1 || { echo "screenshots: $$s failed"; exit 1; }; \
 	done
 	@ls docs/screenshots/*.png | wc -l | xargs echo "screenshots: pictures in docs/screenshots:"
+	@scripts/desktop-screenshots $(SHOTS_BUILD)
 
 # Reliability (docs/reliability.md). `make monkey SEED=1 EVENTS=100000 RUNS=1`: the monkey plays
 # seeds SEED .. SEED+RUNS-1 for EVENTS events each, in child processes side by side; a broken rule
@@ -79,8 +81,8 @@ MONKEY_PRESET ?= default
 SEED ?= 1
 EVENTS ?= 100000
 RUNS ?= 1
-# `make fuzz FUZZ_SECONDS=600`: each libFuzzer target (clang, ASan + UBSan, build/fuzz) runs that
-# long, all side by side; `make test` runs them a few seconds each.
+# `make fuzz FUZZ_SECONDS=600`: each libFuzzer target (clang, ASan + UBSan, asserts on, build/fuzz)
+# runs that long, all side by side; `make test` runs them a few seconds each.
 FUZZ_SECONDS ?= 3
 # `make soak`: hours of play in one process, without sanitizers: the monkey plays SOAK_EVENTS events
 # of seed SOAK_SEED while resident memory and the texture cache are measured (not in `make test`).
@@ -95,6 +97,7 @@ monkey: deps
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g" \
 	  -DWARDROVA_SANITIZE=ON -DWARDROVA_FUZZ=ON -DWARDROVA_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build build/fuzz -j$(JOBS) --target fuzz_targets
 	ctest --test-dir build/fuzz -L fuzz -j$(JOBS) --output-on-failure --no-tests=error

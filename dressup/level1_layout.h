@@ -43,10 +43,10 @@ inline constexpr std::array kFaceButtons = {
     OwnMenuButton{Earring, "earring.png", design(688, 218), 8},
 };
 inline constexpr std::array kBodyButtons = {
-    OwnMenuButton{Dress, "l1_dress.png", parked(20000, 20000), 10},
-    OwnMenuButton{Shoes, "l1_shoues.png", parked(2000, 20000), 9},
-    OwnMenuButton{SkinColour, "character.png", parked(20000, 20000), 8},
-    OwnMenuButton{Background, "l1_BG-BT.png", parked(2000, 20000), 7},
+    OwnMenuButton{Dress, "l1_dress.png", kPark, 10},
+    OwnMenuButton{Shoes, "l1_shoues.png", kParkNearX, 9},
+    OwnMenuButton{SkinColour, "character.png", kPark, 8},
+    OwnMenuButton{Background, "l1_BG-BT.png", kParkNearX, 7},
 };
 
 // [wardrobe] --------------------------------------------------------------------------------------
@@ -73,14 +73,10 @@ inline constexpr std::array kFarThumbnails = {Shoes, Dress};
 // [views] -----------------------------------------------------------------------------------------
 
 inline constexpr std::array kFaceButtonsAway = {
-    Move{panels::button(EyeColour), parked(200000, 20000)},
-    Move{panels::button(Lipstick), parked(200000, 20000)},
-    Move{panels::button(Eyelash), parked(200000, 20000)},
-    Move{panels::button(Eyeshadow), parked(200000, 20000)},
-    Move{panels::button(Necklace), parked(200000, 20000)},
-    Move{panels::button(Eyebrow), parked(200000, 20000)},
-    Move{panels::button(Hair), parked(200000, 20000)},
-    Move{panels::button(Earring), parked(200000, 200000)},
+    Move{panels::button(EyeColour), kParkFarX}, Move{panels::button(Lipstick), kParkFarX},
+    Move{panels::button(Eyelash), kParkFarX},   Move{panels::button(Eyeshadow), kParkFarX},
+    Move{panels::button(Necklace), kParkFarX},  Move{panels::button(Eyebrow), kParkFarX},
+    Move{panels::button(Hair), kParkFarX},      Move{panels::button(Earring), kParkFar},
 };
 inline constexpr std::array kBodyButtonsIn = {
     Move{panels::button(Dress), design(688, 620)},
@@ -104,10 +100,10 @@ inline constexpr std::array kCarryToFull = {EyeColour, Eyelash, Eyebrow,   Hair,
                                             Necklace,  Earring, Eyeshadow, Lipstick};
 
 inline constexpr std::array kBodyButtonsAway = {
-    Move{panels::button(Dress), parked(20000, 20000)},
-    Move{panels::button(Shoes), parked(200000, 200000)},
-    Move{panels::button(SkinColour), parked(20000, 200000)},
-    Move{panels::button(Background), parked(20000, 20000)},
+    Move{panels::button(Dress), kPark},
+    Move{panels::button(Shoes), kParkFar},
+    Move{panels::button(SkinColour), kParkFarY},
+    Move{panels::button(Background), kPark},
 };
 inline constexpr std::array kFaceButtonsIn = {
     Move{panels::button(EyeColour), design(688, 800)},
@@ -150,7 +146,7 @@ inline constexpr RoomLayout kLayout{
                  .far_thumbnails = kFarThumbnails},
     .full = {.log_line = "in full",
              .strip = design(685, 520),
-             .leaving_character = parked(200000, 20000),
+             .leaving_character = kParkFarX,
              .leaving_layer_parks = {},
              .buttons_out = kFaceButtonsAway,
              .buttons_in = kBodyButtonsIn,

@@ -15,15 +15,15 @@ using enum Category;
 
 // [right edge] ------------------------------------------------------------------------------------
 
-inline constexpr Move kStripAway{kButtonStrip, parked(20000, 20000)};
+inline constexpr Move kStripAway{kButtonStrip, kPark};
 
 inline constexpr std::array kButtonAway = {
-    Move{button(EyeColour), parked(200000, 20000)}, Move{button(Lipstick), parked(20000, 20000)},
-    Move{button(Eyelash), parked(2000, 20000)},     Move{button(Eyebrow), parked(20000, 20000)},
-    Move{button(Eyeshadow), parked(2000, 20000)},   Move{button(Earring), parked(20000, 20000)},
-    Move{button(Necklace), parked(20000, 200000)},  Move{button(Hair), parked(20000, 20000)},
-    Move{button(SkinColour), parked(20000, 20000)}, Move{button(Dress), parked(20000, 2000)},
-    Move{button(Shoes), parked(20000, 20000)},      Move{button(Background), parked(20000, 20000)},
+    Move{button(EyeColour), kParkFarX},  Move{button(Lipstick), kPark},
+    Move{button(Eyelash), kParkNearX},   Move{button(Eyebrow), kPark},
+    Move{button(Eyeshadow), kParkNearX}, Move{button(Earring), kPark},
+    Move{button(Necklace), kParkFarY},   Move{button(Hair), kPark},
+    Move{button(SkinColour), kPark},     Move{button(Dress), kParkNearY},
+    Move{button(Shoes), kPark},          Move{button(Background), kPark},
 };
 
 // The one parking move of category c's button.
@@ -83,17 +83,17 @@ inline constexpr std::array kParkFromBody = {
 };
 
 inline constexpr std::array kNonesAll = {
-    Move{none_thumbnail(1), parked(20000, 20000)},
-    Move{none_thumbnail(2), parked(20000, 20000)},
-    Move{none_thumbnail(3), parked(20000, 20000)},
+    Move{none_thumbnail(1), kPark},
+    Move{none_thumbnail(2), kPark},
+    Move{none_thumbnail(3), kPark},
 };
 inline constexpr std::array kNonesBesideFirst = {
-    Move{none_thumbnail(2), parked(20000, 20000)},
-    Move{none_thumbnail(3), parked(20000, 20000)},
+    Move{none_thumbnail(2), kPark},
+    Move{none_thumbnail(3), kPark},
 };
 inline constexpr std::array kNonesBesideSecond = {
-    Move{none_thumbnail(1), parked(20000, 20000)},
-    Move{none_thumbnail(3), parked(20000, 20000)},
+    Move{none_thumbnail(1), kPark},
+    Move{none_thumbnail(3), kPark},
 };
 
 // [panels] ----------------------------------------------------------------------------------------
@@ -202,9 +202,12 @@ inline constexpr std::array kPanels = {
 // [close] -----------------------------------------------------------------------------------------
 
 inline constexpr std::array kCloseCommon = {
-    Move{kSidePanel, parked(20000, 20000)},        Move{kCloseButton, parked(20000, 2000)},
-    Move{kButtonStrip, design(685, 520)},          Move{none_thumbnail(1), parked(20000, 20000)},
-    Move{none_thumbnail(2), parked(20000, 20000)}, Move{none_thumbnail(3), parked(20000, 20000)},
+    Move{kSidePanel, kPark},
+    Move{kCloseButton, kParkNearY},
+    Move{kButtonStrip, design(685, 520)},
+    Move{none_thumbnail(1), kPark},
+    Move{none_thumbnail(2), kPark},
+    Move{none_thumbnail(3), kPark},
 };
 
 // The earring button returns at y 220, not the 218 the construction used.
@@ -215,14 +218,10 @@ inline constexpr std::array kFaceButtonsBack = {
     Move{button(Eyeshadow), design(688, 303)}, Move{button(Earring), design(688, 220)},
 };
 inline constexpr std::array kFaceThumbnailsAway = {
-    Move{thumbnails(EyeColour, 1, 8), parked(20000, 20000)},
-    Move{thumbnails(Lipstick, 1, 8), parked(20000, 20000)},
-    Move{thumbnails(Eyelash, 1, 6), parked(20000, 20000)},
-    Move{thumbnails(Eyebrow, 1, 6), parked(20000, 20000)},
-    Move{thumbnails(Hair, 1, 5), parked(20000, 20000)},
-    Move{thumbnails(Necklace, 1, 4), parked(20000, 20000)},
-    Move{thumbnails(Eyeshadow, 1, 6), parked(20000, 20000)},
-    Move{thumbnails(Earring, 1, 4), parked(20000, 20000)},
+    Move{thumbnails(EyeColour, 1, 8), kPark}, Move{thumbnails(Lipstick, 1, 8), kPark},
+    Move{thumbnails(Eyelash, 1, 6), kPark},   Move{thumbnails(Eyebrow, 1, 6), kPark},
+    Move{thumbnails(Hair, 1, 5), kPark},      Move{thumbnails(Necklace, 1, 4), kPark},
+    Move{thumbnails(Eyeshadow, 1, 6), kPark}, Move{thumbnails(Earring, 1, 4), kPark},
 };
 
 inline constexpr std::array kBodyButtonsBack = {
@@ -232,10 +231,10 @@ inline constexpr std::array kBodyButtonsBack = {
     Move{button(Background), design(688, 370)},
 };
 inline constexpr std::array kBodyThumbnailsAway = {
-    Move{thumbnails(Shoes, 1, 5), parked(20000, 20000)},
-    Move{thumbnails(Background, 1, 5), parked(20000, 20000)},
-    Move{thumbnails(SkinColour, 1, 4), parked(20000, 20000)},
-    Move{thumbnails(Dress, 1, 8), parked(20000, 20000)},
+    Move{thumbnails(Shoes, 1, 5), kPark},
+    Move{thumbnails(Background, 1, 5), kPark},
+    Move{thumbnails(SkinColour, 1, 4), kPark},
+    Move{thumbnails(Dress, 1, 8), kPark},
 };
 
 inline constexpr RoomPanels kRoom{

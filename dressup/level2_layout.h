@@ -109,7 +109,7 @@ inline constexpr std::array kBodyThumbnailsAway = {
     ThumbnailPark{Skirt},
     ThumbnailPark{Hair},
     ThumbnailPark{Shoes},
-    ThumbnailPark{Background, parked(200000, 200000)},
+    ThumbnailPark{Background, kParkFar},
 };
 inline constexpr std::array kCarryToHalf = {Top, Hair};
 
@@ -141,7 +141,7 @@ inline constexpr TopSkirtCoupling kCoupling{
 
 // [room] ------------------------------------------------------------------------------------------
 
-inline constexpr Place kEarringNonePark = parked(20000, 200000);
+inline constexpr Place kEarringNonePark = kParkFarY;
 
 inline constexpr RoomLayout kLayout{
     .level = 2,
@@ -158,7 +158,7 @@ inline constexpr RoomLayout kLayout{
     // The log line of this switch depends on the top (level2.cpp).
     .full = {.log_line = nullptr,
              .strip = design(650, 520),
-             .leaving_character = parked(200000, 20000),
+             .leaving_character = kParkFarX,
              .leaving_layer_parks = {},
              .buttons_out = kFaceMenuAway,
              .buttons_in = kBodyMenuIn,

@@ -14,27 +14,27 @@ using enum Category;
 // [right edge] ------------------------------------------------------------------------------------
 
 inline constexpr std::array kParkFromFace = {
-    Move{kButtonStrip, parked(20000, 20000)},
-    Move{kFaceMenu, parked(200000, 200000)},
+    Move{kButtonStrip, kPark},
+    Move{kFaceMenu, kParkFar},
 };
 inline constexpr std::array kParkFromBody = {
-    Move{kButtonStrip, parked(20000, 20000)},
-    Move{kFaceMenu, parked(20000, 200000)},
-    Move{kBodyMenu, parked(20000, 20000)},
+    Move{kButtonStrip, kPark},
+    Move{kFaceMenu, kParkFarY},
+    Move{kBodyMenu, kPark},
 };
 
 inline constexpr std::array kNonesAll = {
-    Move{none_thumbnail(1), parked(20000, 20000)},
-    Move{none_thumbnail(2), parked(20000, 200000)},
-    Move{none_thumbnail(3), parked(20000, 20000)},
+    Move{none_thumbnail(1), kPark},
+    Move{none_thumbnail(2), kParkFarY},
+    Move{none_thumbnail(3), kPark},
 };
 inline constexpr std::array kNonesBesideFirst = {
-    Move{none_thumbnail(2), parked(20000, 20000)},
-    Move{none_thumbnail(3), parked(20000, 20000)},
+    Move{none_thumbnail(2), kPark},
+    Move{none_thumbnail(3), kPark},
 };
 inline constexpr std::array kNonesBesideSecond = {
-    Move{none_thumbnail(1), parked(20000, 20000)},
-    Move{none_thumbnail(3), parked(20000, 20000)},
+    Move{none_thumbnail(1), kPark},
+    Move{none_thumbnail(3), kPark},
 };
 
 // [panels] ----------------------------------------------------------------------------------------
@@ -146,29 +146,27 @@ inline constexpr std::array kInert = {SkinColour};
 // [close] -----------------------------------------------------------------------------------------
 
 inline constexpr std::array kCloseCommon = {
-    Move{kSidePanel, parked(20000, 20000)},        Move{kCloseButton, parked(20000, 2000)},
-    Move{kButtonStrip, design(650, 520)},          Move{none_thumbnail(1), parked(20000, 20000)},
-    Move{none_thumbnail(2), parked(20000, 20000)}, Move{none_thumbnail(3), parked(20000, 20000)},
+    Move{kSidePanel, kPark},
+    Move{kCloseButton, kParkNearY},
+    Move{kButtonStrip, design(650, 520)},
+    Move{none_thumbnail(1), kPark},
+    Move{none_thumbnail(2), kPark},
+    Move{none_thumbnail(3), kPark},
 };
 
 inline constexpr std::array kFaceMenuBack = {Move{kFaceMenu, design(660, 520)}};
 inline constexpr std::array kFaceThumbnailsAway = {
-    Move{thumbnails(EyeColour, 1, 8), parked(20000, 20000)},
-    Move{thumbnails(Lipstick, 1, 8), parked(20000, 20000)},
-    Move{thumbnails(Eyelash, 1, 6), parked(20000, 20000)},
-    Move{thumbnails(Eyebrow, 1, 6), parked(20000, 20000)},
-    Move{thumbnails(Eyeshadow, 1, 6), parked(20000, 20000)},
-    Move{thumbnails(Earring, 1, 4), parked(20000, 20000)},
-    Move{thumbnails(Necklace, 1, 4), parked(20000, 20000)},
+    Move{thumbnails(EyeColour, 1, 8), kPark}, Move{thumbnails(Lipstick, 1, 8), kPark},
+    Move{thumbnails(Eyelash, 1, 6), kPark},   Move{thumbnails(Eyebrow, 1, 6), kPark},
+    Move{thumbnails(Eyeshadow, 1, 6), kPark}, Move{thumbnails(Earring, 1, 4), kPark},
+    Move{thumbnails(Necklace, 1, 4), kPark},
 };
 
 inline constexpr std::array kBodyMenuBack = {Move{kBodyMenu, design(660, 520)}};
 inline constexpr std::array kBodyThumbnailsAway = {
-    Move{thumbnails(Shoes, 1, 5), parked(20000, 20000)},
-    Move{thumbnails(Hair, 1, 5), parked(20000, 20000)},
-    Move{thumbnails(Background, 1, 5), parked(200000, 200000)},
-    Move{thumbnails(Skirt, 1, 7), parked(200000, 200000)},
-    Move{thumbnails(Top, 1, 9), parked(200000, 200000)},
+    Move{thumbnails(Shoes, 1, 5), kPark},         Move{thumbnails(Hair, 1, 5), kPark},
+    Move{thumbnails(Background, 1, 5), kParkFar}, Move{thumbnails(Skirt, 1, 7), kParkFar},
+    Move{thumbnails(Top, 1, 9), kParkFar},
 };
 
 inline constexpr RoomPanels kRoom{

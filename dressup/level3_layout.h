@@ -93,7 +93,7 @@ inline constexpr std::array kFaceThumbnailsAway = {
 inline constexpr std::array kCarryToFull = {EyeColour, Eyelash,   Eyebrow, Necklace,
                                             Earring,   Eyeshadow, Lipstick};
 
-inline constexpr std::array kFullLayersAway = {LayerPlace{Dress, parked(20000, 200000)}};
+inline constexpr std::array kFullLayersAway = {LayerPlace{Dress, kParkFarY}};
 inline constexpr std::array kBodyMenuAway = {Move{panels::kBodyMenu, kBodyMenuPark}};
 inline constexpr std::array kFaceMenuIn = {Move{panels::kFaceMenu, design(660, 520)}};
 inline constexpr std::array kHalfLayersIn = {
@@ -108,7 +108,7 @@ inline constexpr std::array kBodyThumbnailsAway = {
     ThumbnailPark{Dress},
     ThumbnailPark{Shoes},
     ThumbnailPark{SkinColour},
-    ThumbnailPark{Background, parked(20000, 2000)},
+    ThumbnailPark{Background, kParkNearY},
 };
 inline constexpr std::array kCarryToHalf = {Hair, SkinColour, Dress};
 
@@ -131,13 +131,13 @@ inline constexpr RoomLayout kLayout{
                  .far_thumbnails = {}},
     .full = {.log_line = "in full",
              .strip = design(650, 520),
-             .leaving_character = parked(200000, 20000),
+             .leaving_character = kParkFarX,
              .leaving_layer_parks = {},
              .buttons_out = kFaceMenuAway,
              .buttons_in = kBodyMenuIn,
              .character = design(350, 470),
              .layers = kFullLayers,
-             .none_parks = {parked(2000, 2000), kPark, kPark},
+             .none_parks = {kParkNear, kPark, kPark},
              .thumbnail_parks = kFaceThumbnailsAway,
              .carry = kCarryToFull},
     .half = {.log_line = nullptr,

@@ -78,10 +78,10 @@ inline constexpr std::array kMakeRest = {
 
 // [views] -----------------------------------------------------------------------------------------
 
-inline constexpr Place kEarringNonePark = parked(2000, 2000);
+inline constexpr Place kEarringNonePark = kParkNear;
 
-inline constexpr std::array kHalfLayersAway = {LayerPlace{Hair, parked(200000, 20000)},
-                                               LayerPlace{Lipstick, parked(200000, 20000)}};
+inline constexpr std::array kHalfLayersAway = {LayerPlace{Hair, kParkFarX},
+                                               LayerPlace{Lipstick, kParkFarX}};
 inline constexpr std::array kFaceMenuAway = {Move{panels::kFaceMenu, kPark}};
 inline constexpr std::array kBodyMenuIn = {Move{panels::kBodyMenu, design(660, 470)}};
 inline constexpr std::array kFullLayers = {
@@ -94,11 +94,9 @@ inline constexpr std::array kFullLayers = {
 };
 // The skin colour thumbnails go too, although skin colour is a body category.
 inline constexpr std::array kFaceThumbnailsAway = {
-    ThumbnailPark{EyeColour},  ThumbnailPark{Lipstick},
-    ThumbnailPark{Eyelash},    ThumbnailPark{Eyebrow},
-    ThumbnailPark{Eyeshadow},  ThumbnailPark{Earring},
-    ThumbnailPark{Necklace},   ThumbnailPark{Hair, parked(200000, 200000)},
-    ThumbnailPark{SkinColour},
+    ThumbnailPark{EyeColour}, ThumbnailPark{Lipstick},       ThumbnailPark{Eyelash},
+    ThumbnailPark{Eyebrow},   ThumbnailPark{Eyeshadow},      ThumbnailPark{Earring},
+    ThumbnailPark{Necklace},  ThumbnailPark{Hair, kParkFar}, ThumbnailPark{SkinColour},
 };
 inline constexpr std::array kCarryToFull = {EyeColour, Eyelash,   Eyebrow,  Necklace,
                                             Earring,   Eyeshadow, Lipstick, Hair};
@@ -155,7 +153,7 @@ inline constexpr RoomLayout kLayout{
                  .far_thumbnails = {}},
     .full = {.log_line = "in full",
              .strip = design(650, 520),
-             .leaving_character = parked(200000, 20000),
+             .leaving_character = kParkFarX,
              .leaving_layer_parks = kHalfLayersAway,
              .buttons_out = kFaceMenuAway,
              .buttons_in = kBodyMenuIn,

@@ -78,7 +78,7 @@ inline constexpr std::array kMakeRest = {
 
 // [views] -----------------------------------------------------------------------------------------
 
-inline constexpr Place kBraceletNonePark = parked(200000, 20000);
+inline constexpr Place kBraceletNonePark = kParkFarX;
 
 inline constexpr std::array kFaceMenuAway = {Move{panels::kFaceMenu, kPark}};
 inline constexpr std::array kBodyMenuIn = {Move{panels::kBodyMenu, design(680, 520)}};
@@ -91,7 +91,7 @@ inline constexpr std::array kFullLayers = {
     LayerPlace{Bracelet, design(208, 585)},
 };
 inline constexpr std::array kFaceThumbnailsAway = {
-    ThumbnailPark{EyeColour}, ThumbnailPark{Lipstick, parked(2000, 20000)},
+    ThumbnailPark{EyeColour}, ThumbnailPark{Lipstick, kParkNearX},
     ThumbnailPark{Eyelash},   ThumbnailPark{Eyebrow},
     ThumbnailPark{Eyeshadow}, ThumbnailPark{Earring},
     ThumbnailPark{Necklace},
@@ -99,8 +99,8 @@ inline constexpr std::array kFaceThumbnailsAway = {
 inline constexpr std::array kCarryToFull = {EyeColour, Eyelash,   Eyebrow, Necklace,
                                             Earring,   Eyeshadow, Lipstick};
 
-inline constexpr std::array kFullLayersAway = {LayerPlace{Dress, parked(20000, 200000)},
-                                               LayerPlace{Bracelet, parked(200000, 20000)}};
+inline constexpr std::array kFullLayersAway = {LayerPlace{Dress, kParkFarY},
+                                               LayerPlace{Bracelet, kParkFarX}};
 inline constexpr std::array kBodyMenuAway = {Move{panels::kBodyMenu, kBodyMenuPark}};
 inline constexpr std::array kFaceMenuIn = {Move{panels::kFaceMenu, design(660, 520)}};
 inline constexpr std::array kHalfLayersIn = {
@@ -111,9 +111,8 @@ inline constexpr std::array kHalfLayersIn = {
     LayerPlace{Dress, design(355, 35)},
 };
 inline constexpr std::array kBodyThumbnailsAway = {
-    ThumbnailPark{Dress},      ThumbnailPark{Bracelet},
-    ThumbnailPark{Hair},       ThumbnailPark{Shoes},
-    ThumbnailPark{SkinColour}, ThumbnailPark{Background, parked(200000, 20000)},
+    ThumbnailPark{Dress}, ThumbnailPark{Bracelet},   ThumbnailPark{Hair},
+    ThumbnailPark{Shoes}, ThumbnailPark{SkinColour}, ThumbnailPark{Background, kParkFarX},
 };
 inline constexpr std::array kCarryToHalf = {Hair, SkinColour, Dress};
 
@@ -137,7 +136,7 @@ inline constexpr RoomLayout kLayout{
                  .far_thumbnails = {}},
     .full = {.log_line = "in full",
              .strip = design(685, 520),
-             .leaving_character = parked(200000, 20000),
+             .leaving_character = kParkFarX,
              .leaving_layer_parks = {},
              .buttons_out = kFaceMenuAway,
              .buttons_in = kBodyMenuIn,

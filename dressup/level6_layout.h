@@ -78,7 +78,7 @@ inline constexpr std::array kMakeRest = {
 
 // [views] -----------------------------------------------------------------------------------------
 
-inline constexpr std::array kHalfLayersAway = {LayerPlace{Sweater, parked(200000, 200000)}};
+inline constexpr std::array kHalfLayersAway = {LayerPlace{Sweater, kParkFar}};
 inline constexpr std::array kFaceMenuAway = {Move{panels::kFaceMenu, kPark}};
 inline constexpr std::array kBodyMenuIn = {Move{panels::kBodyMenu, design(660, 490)}};
 inline constexpr std::array kFullLayers = {
@@ -113,7 +113,7 @@ inline constexpr std::array kBodyThumbnailsAway = {
     ThumbnailPark{Hair},
     ThumbnailPark{Shoes},
     ThumbnailPark{SkinColour},
-    ThumbnailPark{Background, parked(200000, 20000)},
+    ThumbnailPark{Background, kParkFarX},
 };
 inline constexpr std::array kCarryToHalf = {Hair, SkinColour, Top, Sweater};
 
@@ -137,7 +137,7 @@ inline constexpr RoomLayout kLayout{
                  .far_thumbnails = {}},
     .full = {.log_line = nullptr,
              .strip = design(650, 520),
-             .leaving_character = parked(200000, 20000),
+             .leaving_character = kParkFarX,
              .leaving_layer_parks = kHalfLayersAway,
              .buttons_out = kFaceMenuAway,
              .buttons_in = kBodyMenuIn,

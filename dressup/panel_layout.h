@@ -45,6 +45,20 @@ constexpr Place window_x_design_y(float x, float y) {
   return {x, y, Units::Window, Units::Design};
 }
 
+// The parking places, in window units. Each is well outside the window every room is built on
+// (768 × 1024 units: the game's exact fit keeps it so on every screen), so the distance never
+// shows: a node goes to its park and back at once (no action moves it there, so no frame holds it
+// on the way), and a transition draws its scenes as their windows showed them. Yet which park a
+// node goes to is part of the room: it is the node's position, which a dump and the rooms' tests
+// read. So the rooms keep these several places, each named here once.
+inline constexpr Place kPark = parked(20000, 20000);       // where most hidden nodes go
+inline constexpr Place kParkFar = parked(200000, 200000);  // ten times as far on both axes
+inline constexpr Place kParkFarX = parked(200000, 20000);  // ten times as far to the right
+inline constexpr Place kParkFarY = parked(20000, 200000);  // ten times as far up
+inline constexpr Place kParkNear = parked(2000, 2000);     // a tenth as far on both axes
+inline constexpr Place kParkNearX = parked(2000, 20000);   // a tenth as far to the right
+inline constexpr Place kParkNearY = parked(20000, 2000);   // a tenth as far up
+
 struct WindowPoint {
   float x = 0.0f;
   float y = 0.0f;

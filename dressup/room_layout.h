@@ -24,9 +24,16 @@ using panels::NodeRef;
 using panels::parked;
 using panels::Place;
 
-// Where hidden nodes go unless a table says otherwise.
-inline constexpr Place kPark = parked(20000, 20000);
-// Far away for good: the hidden top menu.
+// The parks, named and explained once in panel_layout.h; kPark is where hidden nodes go unless a
+// table says otherwise.
+using panels::kPark;
+using panels::kParkFar;
+using panels::kParkFarX;
+using panels::kParkFarY;
+using panels::kParkNear;
+using panels::kParkNearX;
+using panels::kParkNearY;
+// Far away for good: the hidden top menu (its sound button is never to be seen nor touched).
 inline constexpr Place kHiddenMenuPark = parked(100000000, 100000000);
 // Both view switch buttons stand here; only one of them is visible and enabled.
 inline constexpr Place kViewButtonPlace = design(430, 980);
@@ -99,7 +106,7 @@ struct Frame {
 };
 
 // Where the body category menu starts, and where entering the half view parks it.
-inline constexpr Place kBodyMenuPark = parked(200000, 200000);
+inline constexpr Place kBodyMenuPark = kParkFar;
 
 // [wardrobe] --------------------------------------------------------------------------------------
 
@@ -138,7 +145,7 @@ struct Wardrobe {
   int thumbnail_z;                          // shared by every thumbnail and none thumbnail
   // Thumbnail groups that start parked at `far_park` instead of kPark (level1 shoes and dress).
   std::span<const Category> far_thumbnails;
-  Place far_park = parked(200000, 200000);
+  Place far_park = kParkFar;
 };
 
 // [views] -----------------------------------------------------------------------------------------

@@ -91,9 +91,7 @@ bool fsync_directory(const std::string& dir) {
 
 }  // namespace
 
-namespace detail {
-
-ReadResult read_file(const std::string& path, std::optional<std::size_t> max_bytes) {
+ReadResult read_regular_file(const std::string& path, std::optional<std::size_t> max_bytes) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes; on a regular file the
   // flag changes nothing.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -125,9 +123,11 @@ ReadResult read_file(const std::string& path, std::optional<std::size_t> max_byt
   return {std::move(bytes), {}};
 }
 
+namespace detail {
+
 ReadResult read_resource_quiet(const FileSystem& files, std::string_view name) {
   if (!FileSystem::is_valid_name(name)) return {std::nullopt, "not a plain file name"};
-  return read_file(files.resource_path(name));
+  return read_regular_file(files.resource_path(name));
 }
 
 }  // namespace detail
@@ -156,7 +156,7 @@ bool FileSystem::is_valid_name(std::string_view name) {
 }
 
 std::optional<std::vector<std::uint8_t>> FileSystem::read_resource(std::string_view name) const {
-  detail::ReadResult result = detail::read_resource_quiet(*this, name);
+  ReadResult result = detail::read_resource_quiet(*this, name);
   if (!result.bytes) log("files: cannot read " + quoted(name) + ": " + result.error);
   return std::move(result.bytes);
 }

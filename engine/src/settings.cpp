@@ -11,7 +11,6 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
-#include "files_internal.h"
 #include "tarnix/files.h"
 #include "tarnix/log.h"
 
@@ -86,7 +85,7 @@ void Settings::open(std::string path) {
   values_.clear();
   // A flush killed before its rename leaves its temporary file; the file itself is whole.
   remove_stale_temporaries(path_);
-  detail::ReadResult file = detail::read_file(path_, kMaxFileBytes);
+  ReadResult file = read_regular_file(path_, kMaxFileBytes);
   if (file.too_large) {
     keep_aside(path_, "larger than " + std::to_string(kMaxFileBytes) + " bytes");
     return;

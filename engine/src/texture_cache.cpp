@@ -42,7 +42,7 @@ using NameSet = std::set<std::string, std::less<>>;
 // Runs on any thread: no logging, no shared state (a texture is only made, never shared, here).
 void decode_one(const FileSystem& files, Decoded& job) {
   job.read = FileSystem::is_valid_name(job.name);
-  detail::ReadResult bytes = detail::read_resource_quiet(files, job.name);
+  ReadResult bytes = detail::read_resource_quiet(files, job.name);
   if (!bytes.bytes) {
     job.read_error = bytes.error;
     return;

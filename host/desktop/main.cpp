@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // wardrova: the game in a desktop window. Exit status: 0 played and quit, 1 could not start,
-// 2 bad command line, 3 no display to open the window on.
+// 2 bad command line, 3 no display to open the window on, 70 a host method without a handler
+// (driver::kExitMissingHostHandler: this build of the host was never finished).
 #include <iostream>
 #include <string_view>
 #include <vector>

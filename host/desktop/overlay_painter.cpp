@@ -136,22 +136,24 @@ void paint_photo_badge(cairo_t* cr, const HostUi& ui) {
 }
 
 // [extras] Pink tiles with white glyphs, drawn in a unit square scaled to the tile.
-void glyph_undo(cairo_t* cr) {
-  cairo_arc(cr, 0.52, 0.56, 0.22, M_PI, 2.2 * M_PI);
-  cairo_stroke(cr);
-  cairo_move_to(cr, 0.17, 0.56);
-  cairo_line_to(cr, 0.30, 0.40);
-  cairo_line_to(cr, 0.40, 0.58);
-  cairo_close_path(cr);
-  cairo_fill(cr);
-}
+// Undo and start over: a stroked arc and a filled triangular head (its three corners).
+struct ArrowGlyph {
+  struct {
+    double cx, cy, radius, from, to;
+  } arc;
+  double head[6];
+};
+constexpr ArrowGlyph kUndoGlyph{{0.52, 0.56, 0.22, M_PI, 2.2 * M_PI},
+                                {0.17, 0.56, 0.30, 0.40, 0.40, 0.58}};
+constexpr ArrowGlyph kStartOverGlyph{{0.5, 0.5, 0.22, -0.35 * M_PI, 1.45 * M_PI},
+                                     {0.56, 0.17, 0.70, 0.30, 0.53, 0.37}};
 
-void glyph_start_over(cairo_t* cr) {
-  cairo_arc(cr, 0.5, 0.5, 0.22, -0.35 * M_PI, 1.45 * M_PI);
+void glyph_arrow(cairo_t* cr, const ArrowGlyph& g) {
+  cairo_arc(cr, g.arc.cx, g.arc.cy, g.arc.radius, g.arc.from, g.arc.to);
   cairo_stroke(cr);
-  cairo_move_to(cr, 0.56, 0.17);
-  cairo_line_to(cr, 0.70, 0.30);
-  cairo_line_to(cr, 0.53, 0.37);
+  cairo_move_to(cr, g.head[0], g.head[1]);
+  cairo_line_to(cr, g.head[2], g.head[3]);
+  cairo_line_to(cr, g.head[4], g.head[5]);
   cairo_close_path(cr);
   cairo_fill(cr);
 }
@@ -179,14 +181,23 @@ void glyph_heart(cairo_t* cr) {
   cairo_fill(cr);
 }
 
-// A white ring over the tile's edge, filled clockwise from the top as a hold goes on.
-void paint_hold_ring(cairo_t* cr, const UiRect& r, float progress) {
-  if (progress <= 0.0f) return;
-  const double radius = r.w * 0.46;
+// The ring a held control fills: its colour and its radius as a share of the tile's width.
+struct Ring {
+  Colour colour;
+  double radius;
+};
+constexpr Ring kRoomRing{kWhite, 0.46};
+constexpr Ring kCornerRing{kPink, 0.45};
+
+// A ring over the tile's edge, filled clockwise from the top as a hold goes on (`progress` 0 to 1).
+// The path starts afresh: a label's text leaves a current point the arc would otherwise join.
+void paint_hold_ring(cairo_t* cr, const UiRect& r, double progress, Ring ring) {
+  if (progress <= 0.0) return;
   cairo_new_path(cr);
-  cairo_arc(cr, r.x + r.w / 2, r.y + r.h / 2, radius, -M_PI / 2, -M_PI / 2 + 2 * M_PI * progress);
+  cairo_arc(cr, r.x + r.w / 2, r.y + r.h / 2, r.w * ring.radius, -M_PI / 2,
+            -M_PI / 2 + 2 * M_PI * progress);
   cairo_set_line_width(cr, std::max(2.0, r.w * 0.08));
-  set_colour(cr, kWhite);
+  set_colour(cr, ring.colour);
   cairo_stroke(cr);
 }
 
@@ -202,10 +213,10 @@ void paint_extras_badge(cairo_t* cr, const HostUi& ui, driver::RoomBadge badge) 
   cairo_set_line_width(cr, 0.08);
   switch (badge) {
     case driver::RoomBadge::Undo:
-      glyph_undo(cr);
+      glyph_arrow(cr, kUndoGlyph);
       break;
     case driver::RoomBadge::StartOver:
-      glyph_start_over(cr);
+      glyph_arrow(cr, kStartOverGlyph);
       break;
     case driver::RoomBadge::Surprise:
       glyph_star(cr);
@@ -216,7 +227,7 @@ void paint_extras_badge(cairo_t* cr, const HostUi& ui, driver::RoomBadge badge) 
   }
   cairo_restore(cr);
   if (badge == driver::RoomBadge::StartOver && ui.held_button() == UiButton::StartOver) {
-    paint_hold_ring(cr, r, ui.hold_progress());
+    paint_hold_ring(cr, r, ui.hold_progress(), kRoomRing);
   }
 }
 
@@ -265,9 +276,20 @@ void paint_extras(cairo_t* cr, const HostUi& ui) {
   if (ui.held_button() == UiButton::Look) {
     // The held portrait is the one pressed; its ring says how long until the question.
     for (std::size_t i = 0; i < view.portraits.size(); ++i) {
-      if (ui.pressed_look() == i) paint_hold_ring(cr, ui.portrait_rect(i), ui.hold_progress());
+      if (ui.pressed_look() == i) {
+        paint_hold_ring(cr, ui.portrait_rect(i), ui.hold_progress(), kRoomRing);
+      }
     }
   }
+}
+
+// A modal's ground: the whole game dimmed by black at `dim` opacity, and a white rounded card.
+void paint_modal_card(cairo_t* cr, const HostUi& ui, double dim, const UiRect& card,
+                      double radius) {
+  cairo_rectangle(cr, 0, 0, ui.view_width(), ui.view_height());
+  set_colour(cr, {0, 0, 0, dim});
+  cairo_fill(cr);
+  fill_rounded(cr, card, radius, kWhite);
 }
 
 void paint_close_button(cairo_t* cr, const HostUi& ui) {
@@ -291,11 +313,8 @@ void paint_close_button(cairo_t* cr, const HostUi& ui) {
 void paint_ad(cairo_t* cr, const HostUi& ui) {
   if (!ui.ad_shown()) return;
   const float u = ui.unit();
-  cairo_rectangle(cr, 0, 0, ui.view_width(), ui.view_height());
-  set_colour(cr, {0, 0, 0, 0.65});
-  cairo_fill(cr);
   const UiRect card = ui.ad_card_rect();
-  fill_rounded(cr, card, 36 * u, kWhite);
+  paint_modal_card(cr, ui, 0.65, card, 36 * u);
   const UiRect band{card.x, card.y, card.w, 300 * u};
   cairo_save(cr);
   rounded_rect(cr, card, 36 * u);
@@ -320,11 +339,8 @@ void paint_dialog(cairo_t* cr, const HostUi& ui) {
   const Dialog* d = ui.dialog();
   if (d == nullptr) return;
   const float u = ui.unit();
-  cairo_rectangle(cr, 0, 0, ui.view_width(), ui.view_height());
-  set_colour(cr, {0, 0, 0, 0.45});
-  cairo_fill(cr);
   const UiRect box = ui.dialog_rect();
-  fill_rounded(cr, box, 28 * u, kWhite);
+  paint_modal_card(cr, ui, 0.45, box, 28 * u);
   label(cr, d->title, {box.x + 30 * u, box.y + 24 * u, box.w - 60 * u, 60 * u}, 34 * u, true, kInk);
   label(cr, d->text, {box.x + 30 * u, box.y + 90 * u, box.w - 60 * u, 110 * u}, 26 * u, false,
         kInk);
@@ -389,23 +405,15 @@ void paint_corner_badge(cairo_t* cr, const HostUi& ui, double now) {
   const UiRect r = ui.corner_badge_rect();
   fill_rounded(cr, r, r.w * 0.3, {0.35, 0.32, 0.40, 0.85});
   label(cr, host_text::kCornerBadge, r, r.h * 0.6, false, kWhite);
-  const double held = ui.corner_hold(now);
-  if (held <= 0) return;
-  cairo_arc(cr, r.x + r.w / 2, r.y + r.h / 2, r.w * 0.45, -M_PI / 2, -M_PI / 2 + 2 * M_PI * held);
-  cairo_set_line_width(cr, std::max(2.0, r.w * 0.08));
-  set_colour(cr, kPink);
-  cairo_stroke(cr);
+  paint_hold_ring(cr, r, ui.corner_hold(now), kCornerRing);
 }
 
 // The corner: what the game keeps here with sizes, the gate's switch, "delete everything", close.
 void paint_corner(cairo_t* cr, const HostUi& ui) {
   if (!ui.corner_shown()) return;
   const float u = ui.unit();
-  cairo_rectangle(cr, 0, 0, ui.view_width(), ui.view_height());
-  set_colour(cr, {0, 0, 0, 0.6});
-  cairo_fill(cr);
   const UiRect box = ui.corner_rect();
-  fill_rounded(cr, box, 32 * u, kWhite);
+  paint_modal_card(cr, ui, 0.6, box, 32 * u);
   label(cr, host_text::kCornerTitle, {box.x + 30 * u, box.y + 24 * u, box.w - 60 * u, 70 * u},
         34 * u, true, kInk);
   const UiRect top_button = ui.corner_button_rect(UiButton::CornerGate);
@@ -435,11 +443,8 @@ void paint_gate(cairo_t* cr, const HostUi& ui) {
   const GrownUpGate* gate = ui.gate();
   if (gate == nullptr) return;
   const float u = ui.unit();
-  cairo_rectangle(cr, 0, 0, ui.view_width(), ui.view_height());
-  set_colour(cr, {0, 0, 0, 0.6});
-  cairo_fill(cr);
   const UiRect box = ui.gate_rect();
-  fill_rounded(cr, box, 32 * u, kWhite);
+  paint_modal_card(cr, ui, 0.6, box, 32 * u);
   label(cr, host_text::kGateTitle, {box.x + 30 * u, box.y + 30 * u, box.w - 180 * u, 70 * u},
         36 * u, true, kInk);
   label(cr, host_text::kGatePrompt, {box.x + 30 * u, box.y + 110 * u, box.w - 60 * u, 50 * u},

@@ -2,14 +2,11 @@
 // XDG base and user directories, with $HOME as the last resort (and "." when even that is unset).
 #include "user_dirs.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
-#include <cstring>
 
+#include "tarnix/files.h"
 #include "tarnix/log.h"
 
 namespace wardrova::desktop {
@@ -35,42 +32,19 @@ std::string without_trailing_slash(std::string path) {
 }
 
 // user-dirs.dirs is a few lines; anything larger is not one.
-constexpr off_t kMaxUserDirsBytes = 64 * 1024;
+constexpr std::size_t kMaxUserDirsBytes = 64 * 1024;
 
-// The file's text, or "" when it is missing or refused. Opened with O_NONBLOCK so that a FIFO in
-// its place cannot stall the start; only a regular file is read, and a refusal is logged once.
+// The file's text, or "" when it is missing or refused. Only a regular file is read (a FIFO in its
+// place cannot stall the start), and a refusal is logged once.
 std::string read_user_dirs(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    if (errno != ENOENT && errno != ENOTDIR) {
-      tarnix::log("pictures: cannot read \"" + path + "\": " + std::strerror(errno));
-    }
-    return {};
-  }
-  struct stat st {};
-  const char* refused = nullptr;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    refused = "not a regular file";
-  } else if (st.st_size > kMaxUserDirsBytes) {
-    refused = "larger than 65536 bytes";
-  }
-  std::string text;
-  if (refused == nullptr) {
-    text.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t done = 0;
-    while (done < text.size()) {
-      const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;  // an error or a file that shrank: what was read is used
-      done += static_cast<std::size_t>(n);
-    }
-    text.resize(done);
-  }
-  ::close(fd);
-  if (refused != nullptr) {
-    tarnix::log("pictures: cannot read \"" + path + "\": " + refused + "; using the default");
-  }
-  return text;
+  const tarnix::ReadResult file = tarnix::read_regular_file(path, kMaxUserDirsBytes);
+  if (file.bytes) return std::string(file.bytes->begin(), file.bytes->end());
+  if (file.error_code == ENOENT || file.error_code == ENOTDIR) return {};
+  // A refusal (not a regular file, too large) falls back to the default; say so.
+  const bool refused = file.error_code == 0;
+  tarnix::log("pictures: cannot read \"" + path + "\": " + file.error +
+              (refused ? "; using the default" : ""));
+  return {};
 }
 
 }  // namespace

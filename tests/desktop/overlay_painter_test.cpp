@@ -93,6 +93,49 @@ TEST_F(OverlayPainterTest, CardAndDialogDimTheGameInStraightAlpha) {
   const UiRect ok = ui_.dialog_button_rect(UiButton::DialogOk);
   expect_near(at(image, ok.x + 4 * ui_.unit(), ok.y + ok.h / 2), {237, 92, 153, 255}, 2,
               "OK button");
+
+  ui_.back_key(6.0);
+  ui_.show_corner({"Settings: 120 bytes"});
+  image = paint_overlay(ui_);
+  expect_near(at(image, 3, 3), {0, 0, 0, 153}, 1, "the corner dims at 60 %");
+  const UiRect box = ui_.corner_rect();
+  expect_near(at(image, box.x + 6 * ui_.unit(), box.y + box.h / 2), {255, 255, 255, 255}, 0,
+              "corner box");
+}
+
+// Half held, a ring covers the tile's right edge and not its left one: start over's white ring on
+// its pink tile, the corner badge's pink ring on its grey tile. The corner's ring is an arc alone,
+// not joined by a line to where its gear's text ended.
+TEST_F(OverlayPainterTest, AHeldControlFillsItsRingClockwiseFromTheTop) {
+  constexpr Pixel kWhite{255, 255, 255, 255}, kPink{237, 92, 153, 255}, kGreyTile{89, 82, 102, 217};
+  ui_.set_view_size(768, 1024);
+  ExtrasView view;
+  for (std::size_t i = 0; i < driver::kRoomBadgeCount; ++i) {
+    const tarnix::Rect d = driver::kRoomBadgeDesignRects[i];
+    view.badges[i] = UiRect{d.min_x(), 1024 - d.max_y(), d.size.width, d.size.height};
+  }
+  ui_.set_extras(view);
+  ui_.set_corner_badge(true);
+  struct Case {
+    const char* name;
+    UiRect tile;
+    Pixel ring, ground;
+  };
+  const Case cases[] = {
+      {"start over", ui_.extras_badge_rect(driver::RoomBadge::StartOver), kWhite, kPink},
+      {"corner badge", ui_.corner_badge_rect(), kPink, kGreyTile},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const UiRect r = c.tile;
+    ASSERT_TRUE(ui_.press(r.x + r.w / 2, r.y + r.h / 2, 10.0));
+    ui_.update(10.5);
+    const tarnix::Image image = paint_overlay(ui_, 10.5);
+    expect_near(at(image, r.x + r.w * 0.955f, r.y + r.h / 2), c.ring, 3, "right edge");
+    expect_near(at(image, r.x + r.w * 0.045f, r.y + r.h / 2), c.ground, 3, "left edge");
+    expect_near(at(image, r.x + r.w * 0.54f, r.y + r.h * 0.21f), c.ground, 3, "inside");
+    ui_.release(r.x + r.w / 2, r.y + r.h / 2, 10.6);
+  }
 }
 
 // The gate: the game dimmed, the white box, each key a solid tile (digits pink, OK dark).

@@ -4,7 +4,7 @@
 // with the one button on show. A full session per room: dress, switch twice, the choices stay on.
 #include "dressup/catalogue/catalogue.h"
 #include "dressup/room_panels.h"
-#include "room_fixture.h"
+#include "room_test.h"
 #include "tarnix/director.h"
 
 namespace rooms_test {

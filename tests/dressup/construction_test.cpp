@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "room_fixture.h"
+#include "room_test.h"
 #include "tarnix/director.h"
 
 namespace rooms_test {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "room_fixture.h"
+#include "room_test.h"
 
 namespace rooms_test {
 namespace {

@@ -6,7 +6,7 @@
 #include "dressup/princesses.h"
 #include "dressup/rooms.h"
 #include "game/game_navigation.h"
-#include "room_fixture.h"
+#include "room_test.h"
 #include "tarnix/director.h"
 #include "tarnix/transitions.h"
 

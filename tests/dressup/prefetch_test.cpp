@@ -3,7 +3,7 @@
 // are built with (no other is cached), each read from disk once.
 #include <gtest/gtest.h>
 
-#include "room_fixture.h"
+#include "room_test.h"
 #include "tarnix/texture_cache.h"
 
 namespace rooms_test {

@@ -7,7 +7,7 @@
 
 #include "dressup/catalogue/catalogue.h"
 #include "dressup/room_panels.h"
-#include "room_fixture.h"
+#include "room_test.h"
 #include "tarnix/director.h"
 
 namespace rooms_test {

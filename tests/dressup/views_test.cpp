@@ -8,7 +8,7 @@
 
 #include "dressup/catalogue/catalogue.h"
 #include "dressup/room_panels.h"
-#include "room_fixture.h"
+#include "room_test.h"
 
 namespace rooms_test {
 namespace {

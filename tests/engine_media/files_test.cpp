@@ -4,7 +4,10 @@
 #include "tarnix/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -64,6 +67,41 @@ TEST_F(FilesTest, MissingResourceAndDirectoryAreLoggedFailures) {
     ASSERT_EQ(lines.size(), 1u) << name;
     EXPECT_NE(lines[0].find(std::string("\"") + name + "\""), std::string::npos) << lines[0];
   }
+}
+
+// Outside the resources (settings, the desktop's user-dirs.dirs): what a caller needs to tell a
+// missing file from a refused one, and a FIFO refused without waiting for a writer.
+TEST_F(FilesTest, ReadRegularFileReadsOnlyASmallEnoughRegularFile) {
+  { std::ofstream(temp() / "five") << "12345"; }
+  std::filesystem::create_directory(temp() / "folder");
+  ASSERT_EQ(::mkfifo((temp() / "fifo").c_str(), 0644), 0);
+  const struct {
+    const char* name;
+    std::optional<std::size_t> max_bytes;
+    bool read;
+    std::string error;
+    int error_code;
+    bool too_large;
+  } kCases[] = {
+      {"five", std::nullopt, true, "", 0, false},
+      {"five", 5, true, "", 0, false},
+      {"five", 4, false, "larger than 4 bytes", 0, true},
+      {"missing", std::nullopt, false, std::strerror(ENOENT), ENOENT, false},
+      {"folder", std::nullopt, false, "not a regular file", 0, false},
+      {"fifo", std::nullopt, false, "not a regular file", 0, false},
+  };
+  for (const auto& c : kCases) {
+    const tarnix::ReadResult got =
+        tarnix::read_regular_file((temp() / c.name).string(), c.max_bytes);
+    EXPECT_EQ(got.bytes.has_value(), c.read) << c.name;
+    if (got.bytes) {
+      EXPECT_EQ(std::string(got.bytes->begin(), got.bytes->end()), "12345");
+    }
+    EXPECT_EQ(got.error, c.error) << c.name;
+    EXPECT_EQ(got.error_code, c.error_code) << c.name;
+    EXPECT_EQ(got.too_large, c.too_large) << c.name;
+  }
+  EXPECT_TRUE(take_log().empty()) << "the caller says what went wrong";
 }
 
 TEST_F(FilesTest, WritableDirectoryIsCreatedAndEndsWithSlash) {

@@ -9,18 +9,13 @@
 
 #include "app/process_state.h"
 #include "host/driver/game_runner.h"
+#include "sdl_audio_backend.h"
 #include "tarnix/engine.h"
 #include "tests/faults/fault_support.h"
 #include "tests/monkey/invariants.h"
 
-#if defined(WARDROVA_HAVE_SDL_AUDIO)
-#include "sdl_audio_backend.h"
-#endif
-
 namespace faults {
 namespace {
-
-#if defined(WARDROVA_HAVE_SDL_AUDIO)
 
 TEST(NoAudioDevice, TheGamePlaysOnSilently) {
   ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
@@ -48,8 +43,6 @@ TEST(NoAudioDevice, TheGamePlaysOnSilently) {
   EXPECT_EQ(device_lines, 1u);
   ::unsetenv("SDL_AUDIODRIVER");
 }
-
-#endif
 
 // Without any device the headless host's null backend stands in; it keeps what a real backend
 // would have done, so the switch can be followed through a whole game.

@@ -129,6 +129,39 @@ void make_huge(const std::string& path, std::size_t bytes) {
   fs::resize_file(path, bytes);
 }
 
+constexpr std::size_t kHuge = 200 * kMegabyte;
+
+// What a row puts in place of a file.
+enum class Put { Bomb, Largest, Fifo, Device, Socket, Huge };
+
+// Puts `kind` at `path`; the two pictures are made once, on first use.
+void put(const std::string& path, Put kind) {
+  switch (kind) {
+    case Put::Bomb: {
+      static const std::vector<std::uint8_t> bomb = bomb_png(8192);
+      write_bytes(path, bomb);
+      break;
+    }
+    case Put::Largest: {
+      static const std::vector<std::uint8_t> largest = largest_png();
+      write_bytes(path, largest);
+      break;
+    }
+    case Put::Fifo:
+      make_fifo(path);
+      break;
+    case Put::Device:
+      make_device(path);
+      break;
+    case Put::Socket:
+      make_socket(path);
+      break;
+    case Put::Huge:
+      make_huge(path, kHuge);
+      break;
+  }
+}
+
 // [the run] -------------------------------------------------------------------------------------
 
 // The build's resources as a folder of links, so that a row replaces some of them alone.
@@ -199,14 +232,23 @@ Outcome play(const Pack& pack, const std::string& data_dir) {
   return outcome;
 }
 
+// The run finished, within the row's memory bound where memory is measured; the figure is printed.
+void expect_finished(const Outcome& outcome, const char* fault, std::size_t rss_bound_mb) {
+  EXPECT_EQ(outcome.status, 0);
+  if (kMemoryMeasured) {
+    EXPECT_LT(outcome.peak_rss_bytes, rss_bound_mb * kMegabyte)
+        << outcome.peak_rss_bytes / kMegabyte << " MB";
+  }
+  std::cout << "[ figures  ] " << fault << ": peak RSS " << outcome.peak_rss_bytes / kMegabyte
+            << " MB\n";
+}
+
 std::size_t count_starting(const std::vector<std::string>& log, const std::string& prefix) {
   return static_cast<std::size_t>(std::count_if(
       log.begin(), log.end(), [&](const std::string& line) { return line.starts_with(prefix); }));
 }
 
 // [rows] ----------------------------------------------------------------------------------------
-
-enum class Put { Bomb, Largest, Fifo, Device, Socket };
 
 struct PictureRow {
   const char* fault;
@@ -229,42 +271,16 @@ constexpr PictureRow kPictureRows[] = {
 };
 
 TEST(HostileFiles, PicturesAreBoundedAndOnlyRegularFilesAreRead) {
-  const std::vector<std::uint8_t> bomb = bomb_png(8192), largest = largest_png();
   for (const PictureRow& row : kPictureRows) {
     SCOPED_TRACE(row.fault);
     Pack pack;
     ASSERT_GE(pack.room_pictures().size(), static_cast<std::size_t>(row.count));
     const std::vector<std::string> names(pack.room_pictures().begin(),
                                          pack.room_pictures().begin() + row.count);
-    for (const std::string& name : names) {
-      const std::string path = pack.path(name);
-      switch (row.put) {
-        case Put::Bomb:
-          write_bytes(path, bomb);
-          break;
-        case Put::Largest:
-          write_bytes(path, largest);
-          break;
-        case Put::Fifo:
-          make_fifo(path);
-          break;
-        case Put::Device:
-          make_device(path);
-          break;
-        case Put::Socket:
-          make_socket(path);
-          break;
-      }
-    }
+    for (const std::string& name : names) put(pack.path(name), row.put);
     driver::TempDir data;
     const Outcome outcome = play(pack, data.path());
-    EXPECT_EQ(outcome.status, 0);
-    if (kMemoryMeasured) {
-      EXPECT_LT(outcome.peak_rss_bytes, row.rss_bound_mb * kMegabyte)
-          << outcome.peak_rss_bytes / kMegabyte << " MB";
-    }
-    std::cout << "[ figures  ] " << row.fault << ": peak RSS " << outcome.peak_rss_bytes / kMegabyte
-              << " MB\n";
+    expect_finished(outcome, row.fault, row.rss_bound_mb);
     for (const std::string& name : names) {
       const std::size_t lines = count_starting(outcome.log, "texture: cannot ");
       if (*row.logged == '\0') {
@@ -279,56 +295,42 @@ TEST(HostileFiles, PicturesAreBoundedAndOnlyRegularFilesAreRead) {
   }
 }
 
-enum class Other { SoundFifo, SettingsFifo, SettingsSocket, SettingsHuge };
+// The file a row replaces: the music in the resources, or the settings in the data folder.
+enum class Target { Music, Settings };
 
 struct OtherRow {
   const char* fault;
-  Other what;
+  Target where;
+  Put put;
   const char* logged;  // the one line that says what was refused
   std::size_t rss_bound_mb;
 };
 
 // The 200 MB file's bound is well below its size: it was never read whole.
 constexpr OtherRow kOtherRows[] = {
-    {"a FIFO in place of the music", Other::SoundFifo,
+    {"a FIFO in place of the music", Target::Music, Put::Fifo,
      "audio: cannot play \"MAIN1.mp3\": not a regular file", 400},
-    {"a FIFO in place of the settings", Other::SettingsFifo, "settings: cannot read \"", 400},
-    {"a socket in place of the settings", Other::SettingsSocket, "settings: cannot read \"", 400},
-    {"a 200 MB settings file", Other::SettingsHuge, "settings: ignoring \"", 150},
+    {"a FIFO in place of the settings", Target::Settings, Put::Fifo, "settings: cannot read \"",
+     400},
+    {"a socket in place of the settings", Target::Settings, Put::Socket, "settings: cannot read \"",
+     400},
+    {"a 200 MB settings file", Target::Settings, Put::Huge, "settings: ignoring \"", 150},
 };
 
 TEST(HostileFiles, SoundsAndSettingsAreOnlyReadWhenRegularAndSmall) {
-  constexpr std::size_t kHuge = 200 * kMegabyte;
   for (const OtherRow& row : kOtherRows) {
     SCOPED_TRACE(row.fault);
     Pack pack;
     driver::TempDir data;
     const std::string settings = data.path() + "/settings.json";
-    switch (row.what) {
-      case Other::SoundFifo:
-        make_fifo(pack.path("MAIN1.mp3"));
-        break;
-      case Other::SettingsFifo:
-        make_fifo(settings);
-        break;
-      case Other::SettingsSocket:
-        make_socket(settings);
-        break;
-      case Other::SettingsHuge:
-        make_huge(settings, kHuge);
-        break;
-    }
+    put(row.where == Target::Music ? pack.path("MAIN1.mp3") : settings, row.put);
     const Outcome outcome = play(pack, data.path());
-    EXPECT_EQ(outcome.status, 0);
-    if (kMemoryMeasured) {
-      EXPECT_LT(outcome.peak_rss_bytes, row.rss_bound_mb * kMegabyte)
-          << outcome.peak_rss_bytes / kMegabyte << " MB";
-    }
-    std::cout << "[ figures  ] " << row.fault << ": peak RSS " << outcome.peak_rss_bytes / kMegabyte
-              << " MB\n";
+    expect_finished(outcome, row.fault, row.rss_bound_mb);
     EXPECT_GE(count_starting(outcome.log, row.logged), 1u);
-    if (row.what != Other::SoundFifo) EXPECT_EQ(count_starting(outcome.log, "settings: "), 1u);
-    if (row.what == Other::SettingsHuge) {
+    if (row.where == Target::Settings) {
+      EXPECT_EQ(count_starting(outcome.log, "settings: "), 1u);
+    }
+    if (row.put == Put::Huge) {
       // Kept aside whole, and the game started from defaults and stored them.
       EXPECT_EQ(fs::file_size(settings + ".damaged"), kHuge);
       EXPECT_LT(fs::file_size(settings), 4096u);

@@ -11,14 +11,11 @@
 #include <string>
 
 #include "host/driver/game_runner.h"
+#include "sdl_audio_backend.h"
 #include "tarnix/engine.h"
 #include "tarnix/settings.h"
 #include "tests/faults/fault_support.h"
 #include "tests/monkey/session.h"
-
-#if defined(WARDROVA_HAVE_SDL_AUDIO)
-#include "sdl_audio_backend.h"
-#endif
 
 namespace faults {
 namespace {
@@ -67,7 +64,6 @@ const MonkeyFault kMonkeyFaults[] = {
            runner.engine().settings().set_write_limit_for_testing(std::nullopt);
        };
      }},
-#if defined(WARDROVA_HAVE_SDL_AUDIO)
     {"no audio device",
      [](monkey::RunConfig& c, PackCopy&, const std::string&) {
        ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
@@ -78,7 +74,6 @@ const MonkeyFault kMonkeyFaults[] = {
          }
        };
      }},
-#endif
 };
 
 class MonkeyUnderFault : public ::testing::TestWithParam<MonkeyFault> {};

@@ -13,7 +13,7 @@
 #include "dressup/panels.h"
 #include "dressup/princesses.h"
 #include "dressup/room_panels.h"
-#include "room_fixture.h"
+#include "routine_room.h"
 #include "tests/support/close_expectations.h"
 #include "tests/support/rooms.h"
 

@@ -2,9 +2,7 @@
 // Category buttons of the six rooms, pressed in the view that shows them: what stands where and at
 // which scale afterwards, on the design window and on two other windows (see Window).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <tuple>
 
@@ -13,8 +11,7 @@
 #include "dressup/panels.h"
 #include "dressup/princesses.h"
 #include "dressup/room_panels.h"
-#include "room_fixture.h"
-#include "tarnix/image.h"
+#include "routine_room.h"
 #include "tarnix/menu.h"
 #include "tests/support/panel_expectations.h"
 #include "tests/support/rooms.h"
@@ -245,25 +242,9 @@ TEST_F(RoutineRoomTest, RoutineOpensNothingWithoutAPanel) {
 }
 
 // level2's top panel decides the full-view skirt layer from the top worn: tops 1-3 are full length.
+// The fixture's pictures give the thumbnails boxes, so that touches can hit them.
 class Level2TopPanelTest : public PanelRoomTest {
  protected:
-  ~Level2TopPanelTest() override {
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
-  }
-
-  // Real pictures for level2's top thumbnails, so that touches can hit them.
-  void write_top_thumbnails() {
-    dir_ = std::filesystem::temp_directory_path() / ("panels_open_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    tarnix::engine().files().set_resource_dir(dir_.string());
-    const tarnix::Image image{40, 40, std::vector<std::uint8_t>(40 * 40 * 4, 255)};
-    for (const Category c : {Top, Skirt}) {
-      for (const char* name : dressup::catalogue(2).find(c)->thumbnails) {
-        ASSERT_TRUE(tarnix::write_png_file(image, (dir_ / name).string()));
-      }
-    }
-  }
-
   // Touches top thumbnail k on the open top panel, as the player does.
   void wear_top(int k) {
     const tarnix::Vec2 world = thumbnail(Top, k)->position();
@@ -272,12 +253,9 @@ class Level2TopPanelTest : public PanelRoomTest {
   }
 
   tarnix::Sprite* skirt_layer() { return nodes().full_layers[dressup::index_of(Skirt)]; }
-
-  std::filesystem::path dir_;
 };
 
 TEST_F(Level2TopPanelTest, FullLengthTopKeepsTheSkirtLayerAway) {
-  ASSERT_NO_FATAL_FAILURE(write_top_thumbnails());
   ASSERT_NO_FATAL_FAILURE(build_in_view(2, Top, kDesignWindow));
   struct Step {
     int top;
@@ -300,7 +278,6 @@ TEST_F(Level2TopPanelTest, FullLengthTopKeepsTheSkirtLayerAway) {
 
 // A skirt chosen over a long top swaps in a short top: reopening the top panel keeps that skirt.
 TEST_F(Level2TopPanelTest, SkirtChosenOverALongTopStaysWhenTheTopPanelOpens) {
-  ASSERT_NO_FATAL_FAILURE(write_top_thumbnails());
   ASSERT_NO_FATAL_FAILURE(build_in_view(2, Top, kDesignWindow));
   open(Top);
   ASSERT_NO_FATAL_FAILURE(wear_top(2));

@@ -10,7 +10,9 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import test from 'node:test';
 import { AxePuppeteer } from '@axe-core/puppeteer';
-import { answerGate, freshPage, holdElement, sleep, startBrowser, tapDesign, touchElement, waitStarted } from './support/browser.mjs';
+import {
+  answerGate, deferred, freshPage, holdElement, run, sleep, tapDesign, touchElement, useBrowser, waitStarted,
+} from './support/browser.mjs';
 
 const [siteDir] = process.argv.slice(2);
 const index = JSON.parse(readFileSync(join(siteDir, 'site.json'), 'utf8'));
@@ -18,22 +20,8 @@ const isRoomPack = (path) => index.packs.some((p) => `/${p.file}` === path && p.
 // The pack the first frame waits for, with the module.
 const isFrontPack = (path) => index.packs.some((p) => `/${p.file}` === path && p.name === 'splash');
 
-let env;
-test.before(async () => {
-  env = await startBrowser(siteDir);
-});
-test.after(async () => {
-  await env?.browser.close();
-  env?.server.close();
-});
+const env = useBrowser(siteDir);
 
-function deferred() {
-  let resolve;
-  const promise = new Promise((r) => { resolve = r; });
-  return { promise, resolve };
-}
-
-const run = (page, script) => page.evaluate((s) => window.wardrova.run(s), script);
 const label = (page) => page.$eval('#game', (el) => `${el.getAttribute('role')}: ${el.getAttribute('aria-label')}`);
 
 // Every violation axe finds, one line each with the elements it names.

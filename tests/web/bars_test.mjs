@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import { decodePng } from './support/png.mjs';
-import { sleep, startBrowser, waitStarted } from './support/browser.mjs';
+import { sleep, useBrowser, waitStarted } from './support/browser.mjs';
 
 const [siteDir] = process.argv.slice(2);
 const kTolerance = 16;
@@ -26,14 +26,7 @@ const kViewports = [
 // Both backends: the GPU's frames (WebGL2 on SwiftShader) and the software path's.
 const kBackends = [['gl', ''], ['cpu', '?renderer=cpu']];
 
-let env;
-test.before(async () => {
-  env = await startBrowser(siteDir, { webgl: 'swiftshader' });
-});
-test.after(async () => {
-  await env?.browser.close();
-  env?.server.close();
-});
+const env = useBrowser(siteDir, { webgl: 'swiftshader' });
 
 // The mean colour of the game's outer rows and columns in a screenshot of the page, which shows
 // what either backend drew (a WebGL canvas has no 2d context to read). The viewports are at device

@@ -11,27 +11,22 @@ import { join } from 'node:path';
 import test from 'node:test';
 import {
   answerGate, canvasDiffersFrom, dump, hostState, imagesShown, kPhone, nativeScreenshot, openGame, setHidden,
-  sleep, startBrowser, Steps, touchElement, waitStarted,
+  sleep, Steps, touchElement, useBrowser, waitStarted,
 } from './support/browser.mjs';
 import { measureFigures, writeReport } from './support/figures.mjs';
 
 const [siteDir, nativeDriver, resources, reportFile] = process.argv.slice(2);
 const downloads = mkdtempSync(join(tmpdir(), 'wardrova-downloads-'));
 
-let env;
 let game;
 let steps;
-
-test.before(async () => {
-  env = await startBrowser(siteDir);
+const env = useBrowser(siteDir, {
   // The canvas is compared pixel for pixel with the native driver's screenshots: the software path
   // draws those pixels (gl_test.mjs holds the GPU path to them within its tolerance).
-  game = await openGame(env.browser, `${env.url}?renderer=cpu`, { downloads });
-  steps = new Steps(game);
-});
-test.after(async () => {
-  await env?.browser.close();
-  env?.server.close();
+  setUp: async ({ browser, url }) => {
+    game = await openGame(browser, `${url}?renderer=cpu`, { downloads });
+    steps = new Steps(game);
+  },
 });
 
 // A dumped node's box is [min x, min y, max x, max y] in design space.

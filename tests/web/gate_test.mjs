@@ -10,7 +10,9 @@ import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import test from 'node:test';
-import { answerGate, dump, freshPage, holdElement, hostState, startBrowser, tapDesign, waitStarted } from './support/browser.mjs';
+import {
+  answerGate, dump, freshPage, holdElement, hostState, run, sleep, useBrowser, waitStarted,
+} from './support/browser.mjs';
 
 const [siteDir] = process.argv.slice(2);
 const kToMenu = 'wait 1\ntap 398 236\nwait 1.5\n';
@@ -19,12 +21,7 @@ const kToCarousel = `${kToMenu}tap 110 195\nwait 1\n`;
 const kShare = `${kToMenu}tap 100 800\nwait 1.5\ntap 330 800\nwait 0.5\n`;
 const kShapes = [[390, 844], [360, 640], [820, 1180], [844, 390]];
 
-let env;
-test.before(async () => { env = await startBrowser(siteDir); });
-test.after(async () => {
-  await env?.browser.close();
-  env?.server.close();
-});
+const env = useBrowser(siteDir);
 
 async function open(query = '', viewport = null) {
   const game = await freshPage(env.browser);
@@ -35,8 +32,6 @@ async function open(query = '', viewport = null) {
   await game.page.evaluate(() => window.wardrova.loadAllPacks());
   return game;
 }
-
-const run = (page, script) => page.evaluate((s) => window.wardrova.run(s), script);
 
 test('the share goes through the gate: cancel and wrong answers leave no callback, the right one shares once', async () => {
   const game = await open();
@@ -166,14 +161,14 @@ test('no host overlay covers an enabled game button, at four screen shapes', asy
     for (const [where, script] of screens) {
       await run(game.page, script);
       await game.page.evaluate(() => { document.querySelector('#house-card').hidden = true; });
-      await new Promise((r) => setTimeout(r, 100)); // the page's overlays follow the next frame
+      await sleep(100); // the page's overlays follow the next frame
       const shown = expectClear(await boxes(game.page), `${at}, ${where}`);
       if (where.startsWith('main menu') || where === 'carousel') assert.ok(shown >= 1, `${at}, ${where}: More games shows`);
     }
     for (let princess = 1; princess <= 6; princess += 1) {
       await run(game.page, 'tap 384 512\nwait 1.5\n');
       assert.equal((await dump(game.page)).screen, `level${princess}`);
-      await new Promise((r) => setTimeout(r, 100));
+      await sleep(100);
       assert.ok(expectClear(await boxes(game.page), `${at}, room ${princess}`) >= 5, 'the camera badge and the room\'s four badges show');
       // Home to the carousel, then on to the next princess.
       await run(game.page, 'back\nwait 1.5\n');
@@ -244,7 +239,7 @@ test('the grown-ups\' corner: held a second, behind the gate; sizes, the stored 
   assert.equal((await dump(game.page)).settings.isAdColonyAdAvailable, true);
   while ((await hostState(game.page)).ui.dialog) await game.page.keyboard.press('Escape'); // its note
   await holdElement(game, '#corner-badge', 500);
-  await new Promise((r) => setTimeout(r, 700));
+  await sleep(700);
   assert.equal((await hostState(game.page)).ui.gate.question, null, 'half a second opens nothing');
   await holdElement(game, '#corner-badge', 1200);
   await answerGate(game);

@@ -13,7 +13,7 @@ import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import test from 'node:test';
-import { openGame, startBrowser } from './support/browser.mjs';
+import { openGame, startBrowser, useBrowser } from './support/browser.mjs';
 
 const [siteDir, scriptsDir, reportFile] = process.argv.slice(2);
 const kScripts = ['front', 'room1', 'room2', 'room3', 'room4', 'room5', 'room6'];
@@ -27,15 +27,7 @@ const kSizes = [
 const kStride = 15;
 const kNoWebGl = /^renderer: the browser gives no WebGL2 context/;
 
-let gpuBrowser;
-
-test.before(async () => {
-  gpuBrowser = await startBrowser(siteDir, { webgl: 'swiftshader' });
-});
-test.after(async () => {
-  await gpuBrowser?.browser.close();
-  gpuBrowser?.server.close();
-});
+const gpuBrowser = useBrowser(siteDir, { webgl: 'swiftshader' });
 
 async function open(env, viewport, query = '') {
   const game = await openGame(env.browser, env.url + query, { viewport });

@@ -9,21 +9,14 @@ import { writeFileSync } from 'node:fs';
 import test from 'node:test';
 import lighthouse from 'lighthouse';
 import desktopConfig from 'lighthouse/core/config/desktop-config.js';
-import { startBrowser } from './support/browser.mjs';
+import { useBrowser } from './support/browser.mjs';
 
 const [siteDir, reportFile] = process.argv.slice(2);
 const kCategories = ['performance', 'accessibility', 'best-practices', 'seo'];
 const kTargets = { performance: 0.95, accessibility: 1, 'best-practices': 1, seo: 1 };
 const kPresets = [['mobile', undefined], ['desktop', desktopConfig]];
 
-let env;
-test.before(async () => {
-  env = await startBrowser(siteDir);
-});
-test.after(async () => {
-  await env?.browser.close();
-  env?.server.close();
-});
+const env = useBrowser(siteDir);
 
 // The audits of a category that did not pass, with their scores.
 function misses(lhr, category) {

@@ -5,25 +5,44 @@
 // and the music's position, which the page's own frames move on, aside). Also: scripts of any
 // length up to 64 MB, a longer one refused, the module working after every error; calls before
 // the game has started; ?missing-host-method= as the native flag.
-// usage: node script_parity_test.mjs SITE_DIR NATIVE_DRIVER RESOURCES_DIR SCRIPTS_DIR
+// usage: node script_parity_test.mjs SITE_DIR NATIVE_DRIVER RESOURCES_DIR SCRIPTS_DIR CMAKE ACCEPTANCE_TEST...
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import test from 'node:test';
-import { freshPage, startBrowser, waitStarted } from './support/browser.mjs';
+import { freshPage, useBrowser, waitStarted } from './support/browser.mjs';
 
-const [siteDir, nativeDriver, resources, scriptsDir] = process.argv.slice(2);
+const [siteDir, nativeDriver, resources, scriptsDir, cmake, ...acceptanceTests] = process.argv.slice(2);
 
-// The native acceptance tests' scripts (tests/front/headless_menu.cmake,
-// tests/panels_open/headless_lipstick.cmake, tests/dressup/headless_rooms.cmake's way into each
-// room and its full view), and the advertisement callbacks whose message boxes the log keeps.
-const toRoom = (n) => `tap 398 236\nwait 1\ntap 110 195\nwait 0.6\n${'tap 650 150\n'.repeat(n - 1)}tap 384 512\nwait 1\n`;
+// The native acceptance tests' scripts, as those tests write them: each test's CMake script runs
+// here as ctest runs it, in a folder of its own, and every script it wrote is played again. The
+// lines that write files are left out (the page has none of those folders); a dump ends each.
+function acceptanceScripts() {
+  const rows = [];
+  for (const file of acceptanceTests) {
+    const work = mkdtempSync(join(tmpdir(), 'wardrova-acceptance-'));
+    try {
+      execFileSync(cmake, [`-DHEADLESS=${nativeDriver}`, `-DRESOURCES=${resources}`, `-DWORK=${work}`, '-P', file],
+                   { cwd: work, stdio: ['ignore', 'ignore', 'inherit'] });
+      const written = readdirSync(work, { recursive: true }).filter((f) => f.endsWith('.txt')).sort();
+      assert.ok(written.length > 0, `${file} wrote no script`);
+      for (const name of written) {
+        const lines = readFileSync(join(work, name), 'utf8').split('\n');
+        const playable = lines.filter((l) => !/^\s*(screenshot|dump)\s/.test(l)).join('\n');
+        rows.push([`${basename(file, '.cmake')} ${basename(name, '.txt')}`, playable]);
+      }
+    } finally {
+      rmSync(work, { recursive: true, force: true });
+    }
+  }
+  return rows;
+}
+
+// The advertisement callbacks, whose message boxes the log keeps, beside the acceptance scripts.
 const kAcceptance = [
-  ['menu', 'tap 398 236\nwait 1\n'],
-  ['lipstick', 'tap 398 236\nwait 1\ntap 110 195\nwait 1\ntap 384 512\nwait 1.5\ntap 688 718\nwait 0.2\n'],
-  ...[1, 2, 3, 4, 5, 6].map((n) => [`level${n} full look`, `${toRoom(n)}tap 430 980\n`]),
+  ...acceptanceScripts(),
   ['message boxes', 'tap 398 236\nwait 1\nhost isAdColonyAdAvailable\nwait 0.5\nhost AdColonyVideoShown\nwait 0.5\n'],
 ];
 const kGallery = readdirSync(scriptsDir).filter((f) => f.endsWith('.txt')).sort()
@@ -31,24 +50,20 @@ const kGallery = readdirSync(scriptsDir).filter((f) => f.endsWith('.txt')).sort(
 // The host methods a phone may lack, as the native flag and as the page's query.
 const kMissing = ['showMore', 'sendScreen'];
 
-let env;
-test.before(async () => {
-  env = await startBrowser(siteDir);
-});
-test.after(async () => {
-  await env?.browser.close();
-  env?.server.close();
-});
+const env = useBrowser(siteDir);
 
-// The gallery's screenshots go to a folder of their own, as the page's go to its file system.
+// The gallery's screenshots go to a folder of their own, as the page's go to its file system. A
+// refused script gives its error (the driver's message without its name) instead of a dump.
 function nativeDump(script, width, height, missing = []) {
   const flags = missing.flatMap((m) => ['--missing-host-method', m]);
   const cwd = mkdtempSync(join(tmpdir(), 'wardrova-parity-'));
   try {
-    const out = execFileSync(nativeDriver, ['--frame', `${width}x${height}`, '--resources', resources, ...flags,
-                                            '--script', '-'],
-                             { cwd, input: `${script}\ndump -\n`, stdio: ['pipe', 'pipe', 'ignore'], maxBuffer: 1 << 28 });
-    return JSON.parse(out.toString());
+    const run = spawnSync(nativeDriver, ['--frame', `${width}x${height}`, '--resources', resources, ...flags,
+                                         '--script', '-'],
+                          { cwd, input: `${script}\ndump -\n`, maxBuffer: 1 << 28 });
+    if (run.status === 2) return { error: run.stderr.toString().trim().replace(/^wardrova-headless: /, '') };
+    assert.equal(run.status, 0, run.stderr.toString());
+    return JSON.parse(run.stdout.toString());
   } finally {
     rmSync(cwd, { recursive: true, force: true });
   }
@@ -63,8 +78,12 @@ async function pageDump(script, query = '') {
     await waitStarted(game.page);
     await game.page.evaluate(() => window.wardrova.loadAllPacks());
     return await game.page.evaluate((s) => {
-      const result = window.wardrova.run(`${s}\ndump -\n`);
-      return { dump: JSON.parse(result.output), canvas: window.wardrova.host().canvas };
+      const { canvas } = window.wardrova.host();
+      try {
+        return { dump: JSON.parse(window.wardrova.run(`${s}\ndump -\n`).output), canvas };
+      } catch (e) {
+        return { dump: { error: e.message }, canvas };
+      }
     }, script);
   } finally {
     await game.context.close();
@@ -83,6 +102,10 @@ function comparable(dump) {
 const kPageOnly = /^(storage|packs|offline|audio: (the browser|no sound)|page|web):/;
 
 function assertSameDump(name, web, native) {
+  if (web.error !== undefined || native.error !== undefined) {
+    assert.equal(web.error, native.error, `${name}: refused differently`);
+    return;
+  }
   const a = comparable(web);
   const b = comparable(native);
   a.log = a.log.filter((line) => !kPageOnly.test(line));
@@ -99,7 +122,7 @@ for (const [name, script] of [...kGallery, ...kAcceptance]) {
 }
 
 test('?missing-host-method= (repeated) means what --missing-host-method means', async () => {
-  const script = kAcceptance[0][1];
+  const script = kAcceptance.find(([name]) => name === 'headless_menu menu')[1];
   const query = `?${kMissing.map((m) => `missing-host-method=${m}`).join('&')}&missing-host-method=<b>nope</b>`;
   const { dump, canvas } = await pageDump(script, query);
   const native = nativeDump(script, canvas.width, canvas.height, kMissing);

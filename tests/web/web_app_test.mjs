@@ -13,7 +13,8 @@ import { join } from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  dump, freshPage as freshPageOf, hostState, nativeDump, packsIn, startBrowser, tapDesign, touchAt, waitStarted,
+  deferred, dump, freshPage as freshPageOf, hostState, nativeDump, packsIn, run, tapDesign,
+  touchElement, useBrowser, waitStarted,
 } from './support/browser.mjs';
 import { loadingFigures } from './support/loading_figures.mjs';
 
@@ -25,30 +26,9 @@ const packFile = (name) => `/${index.packs.find((p) => p.name === name).file}`;
 const packOf = (path) => index.packs.find((p) => `/${p.file}` === path)?.name;
 const roomOf = (path) => (packOf(path)?.startsWith('room') ? packOf(path) : undefined);
 
-let env;
-test.before(async () => {
-  env = await startBrowser(siteDir);
-});
-test.beforeEach(() => {
-  env.server.fault = null;
-  env.server.root = siteDir;
-});
-test.after(async () => {
-  await env?.browser.close();
-  env?.server.close();
-});
+const env = useBrowser(siteDir);
 
 const freshPage = () => freshPageOf(env.browser);
-
-function deferred() {
-  let resolve;
-  const promise = new Promise((r) => { resolve = r; });
-  return { promise, resolve };
-}
-
-async function run(page, script) {
-  return page.evaluate((s) => window.wardrova.run(s), script);
-}
 
 const kToCarousel = 'wait 1\ntap 398 236\nwait 1.5\ntap 110 195\nwait 2\n';
 const missingPictures = (lines) => lines.filter((l) => /cannot (open|decode|read)|missing/.test(l));
@@ -200,11 +180,7 @@ test('a room pack that fails says so, the game stays on the carousel, and Retry 
   await run(game.page, 'wait 1\n');
   assert.equal((await dump(game.page)).screen, 'levelselection');
   failing = false;
-  const retry = await game.page.$eval('#room-failure .retry', (el) => {
-    const box = el.getBoundingClientRect();
-    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
-  });
-  await touchAt(game.cdp, retry);
+  await touchElement(game, '#room-failure .retry');
   await game.page.waitForFunction(() => window.wardrova.host().roomWait.waiting === null
     && window.wardrova.host().roomWait.failure === null, { timeout: 30000 });
   await run(game.page, 'wait 2\n');

@@ -13,7 +13,7 @@ import { join } from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  dump, freshPage as freshPageOf, sleep, startBrowser, tapDesign, touchElement, waitStarted,
+  dump, freshPage as freshPageOf, run, sleep, tapDesign, touchElement, useBrowser, waitStarted,
 } from './support/browser.mjs';
 
 const [siteDir, reportFile] = process.argv.slice(2);
@@ -22,19 +22,12 @@ const swTemplate = fileURLToPath(new URL('../../host/web/sw.template.js', import
 const kToCarousel = 'wait 1\ntap 398 236\nwait 1.5\ntap 110 195\nwait 2\n';
 const figures = [];
 
-let env;
+const env = useBrowser(siteDir);
 let work;
-test.before(async () => {
-  env = await startBrowser(siteDir);
+test.before(() => {
   work = mkdtempSync(join(tmpdir(), 'wardrova-delivery-'));
 });
-test.beforeEach(() => {
-  env.server.fault = null;
-  env.server.root = siteDir;
-});
-test.after(async () => {
-  await env?.browser.close();
-  env?.server.close();
+test.after(() => {
   if (work) rmSync(work, { recursive: true, force: true });
   const text = `## Delivery faults (the delivery test's report)\n\n${figures.map((f) => `- ${f}`).join('\n')}\n`;
   console.log(text);
@@ -42,7 +35,6 @@ test.after(async () => {
 });
 
 const freshPage = (setUp) => freshPageOf(env.browser, setUp);
-const run = (page, script) => page.evaluate((s) => window.wardrova.run(s), script);
 const linesLike = (game, pattern) => game.consoleLines.filter((l) => pattern.test(l));
 const indexOf = (dir) => JSON.parse(readFileSync(join(dir, 'site.json'), 'utf8'));
 let copies = 0;

@@ -8,25 +8,14 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import {
-  dump, freshPage as freshPageOf, hostState, packsIn, setHidden, sleep, startBrowser, tapDesign, touchAt,
-  touchElement, waitStarted,
+  dump, freshPage as freshPageOf, hostState, packsIn, run, setHidden, sleep, tapDesign, touchElement,
+  useBrowser, waitStarted,
 } from './support/browser.mjs';
 
 const [siteDir] = process.argv.slice(2);
-let env;
-test.before(async () => {
-  env = await startBrowser(siteDir);
-});
-test.beforeEach(() => {
-  env.server.fault = null;
-});
-test.after(async () => {
-  await env?.browser.close();
-  env?.server.close();
-});
+const env = useBrowser(siteDir);
 
 const freshPage = (setUp) => freshPageOf(env.browser, setUp);
-const run = (page, script) => page.evaluate((s) => window.wardrova.run(s), script);
 const linesLike = (game, pattern) => game.consoleLines.filter((l) => pattern.test(l));
 
 // The settings the host's callback stores stay in memory without storage; one line says so.
@@ -65,11 +54,7 @@ test('the splash pack cut off midway: the loading view says so with Retry, and R
   await game.page.waitForFunction(() => !document.querySelector('#loading .retry').hidden, { timeout: 20000 });
   const message = await game.page.$eval('#loading .detail', (el) => el.textContent);
   assert.match(message, /could not be loaded.*check the connection/);
-  const retry = await game.page.$eval('#loading .retry', (el) => {
-    const box = el.getBoundingClientRect();
-    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
-  });
-  await touchAt(game.cdp, retry);
+  await touchElement(game, '#loading .retry');
   await waitStarted(game.page);
   assert.equal((await dump(game.page)).screen, 'SplashActivity');
   await game.context.close();

@@ -3,6 +3,7 @@
 // writable directory (ends with '/', created on first use).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -31,6 +32,20 @@ class FileSystem {
   std::string resource_dir_ = ".";
   std::string writable_dir_ = "./";
 };
+
+// What reading a file whole gave: its bytes, or why not.
+struct ReadResult {
+  std::optional<std::vector<std::uint8_t>> bytes;
+  std::string error;       // set when bytes is empty, e.g. "No such file or directory"
+  int error_code = 0;      // the errno behind `error`, 0 for a refusal (not regular, too large)
+  bool too_large = false;  // the file is larger than the reader's limit (and was not read)
+};
+
+// Reads a regular file whole, without logging (callers on worker threads report the error
+// themselves). Anything else (a FIFO, a device, a socket, a directory) is refused as "not a regular
+// file" without waiting, and a file larger than `max_bytes` is refused before a byte is read.
+ReadResult read_regular_file(const std::string& path,
+                             std::optional<std::size_t> max_bytes = std::nullopt);
 
 // Replaces the file at `path` with `bytes` so that a crash or a full disk never leaves a
 // half-written or empty file: a temporary file in the same directory, fsync, rename, fsync of the

@@ -6,6 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import test from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { serve } from '../../../host/web/tools/serve.mjs';
 
@@ -36,6 +37,28 @@ export async function startBrowser(siteDir, { webgl } = {}) {
   const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
                                            userDataDir: mkdtempSync(join(tmpdir(), 'wardrova-chromium-')) });
   return { server, browser, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// A test file's browser: the site served and chromium started before the file's first test, both
+// closed after its last; every test starts with the site served as it is (no fault, the site's own
+// folder). Returns the object startBrowser gives ({ server, browser, url }), filled in before the
+// first test runs. `webgl` as startBrowser's; `setUp(env)` runs once the browser is up (node runs a
+// file's own `before` hooks side by side, so one that needs the browser goes here).
+export function useBrowser(siteDir, { webgl, setUp } = {}) {
+  const env = {};
+  test.before(async () => {
+    Object.assign(env, await startBrowser(siteDir, { webgl }));
+    await setUp?.(env);
+  });
+  test.beforeEach(() => {
+    env.server.fault = null;
+    env.server.root = siteDir;
+  });
+  test.after(async () => {
+    await env.browser?.close();
+    env.server?.close();
+  });
+  return env;
 }
 
 // A phone-sized page on the site, its console collected; resolves once the game has started.
@@ -153,6 +176,18 @@ export async function canvasDiffersFrom(page, png, region = null) {
     }
     return { pixels };
   }, png.toString('base64'), region);
+}
+
+// Plays `script` through the page's window.wardrova.run; resolves to its answer.
+export function run(page, script) {
+  return page.evaluate((s) => window.wardrova.run(s), script);
+}
+
+// A promise and the function that resolves it: a test holds a server's answer until it says so.
+export function deferred() {
+  let resolve;
+  const promise = new Promise((r) => { resolve = r; });
+  return { promise, resolve };
 }
 
 export function dump(page) {

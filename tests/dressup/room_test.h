@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Shared set-up of the dressing-room tests: a picture directory drawn by the tests themselves and a
-// fresh engine context per test, with the room built directly and running in its own scene.
-// Pictures: 50 × 50 squares for thumbnails and frame images, 20 × 1200 strips for every layer,
-// character and background picture (tall enough that a layer placed below the window still shows).
+// The dressing-room tests' helpers over the shared room fixture (tests/support/room_fixture.h):
+// panels laid out and parked by hand, touches delivered to the room, the layer's children by image.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +16,7 @@
 #include "tarnix/geometry.h"
 #include "tarnix/menu.h"
 #include "tarnix/sprite.h"
+#include "tests/support/room_fixture.h"
 #include "tests/support/rooms.h"
 
 namespace rooms_test {
@@ -31,13 +30,10 @@ using test_support::room_categories;
 using test_support::RoomCategories;
 inline constexpr float kSquare = 50.0f;
 
-// The directory every test reads its pictures from (written once per process).
-const std::string& picture_dir();
-
 // The order in which a touch tests each room's categories.
 std::vector<Category> walk_order(int level);
 
-class RoomTest : public ::testing::Test {
+class RoomTest : public test_support::RoomFixture {
  protected:
   void SetUp() override { start_engine(768, 1024, true); }
   void TearDown() override {
@@ -45,17 +41,9 @@ class RoomTest : public ::testing::Test {
     engine_.reset();
   }
 
-  // A new engine context on a frame of w × h pixels; with `design`, the 768 × 1024 design
-  // resolution, else the director reports the frame size as the window size.
-  void start_engine(float w, float h, bool design);
-  tarnix::Engine& engine() { return *engine_; }
-
   // Builds princess `level`'s room and runs its scene.
   DressupRoom& open(int level);
   DressupRoom& room() { return *room_; }
-  // One frame of dt seconds.
-  void step(float dt = 1.0f / 60.0f);
-  void wait(float seconds);
 
   // Lays a category's panel out as its handler does: thumbnails at the panel's points with its
   // scale, the panel's none thumbnail at its point.
@@ -84,10 +72,6 @@ class RoomTest : public ::testing::Test {
   }
   tarnix::Sprite* thumbnail(Category c, int k) const;
 
-  std::vector<std::string> log_lines() const { return engine_->log().lines(); }
-  bool logged(std::string_view line) const;
-
-  std::unique_ptr<tarnix::Engine> engine_;
   DressupRoom* room_ = nullptr;
 };
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The room fixture: one engine per test, the room built through the carousel's factory, and node
-// records compared field by field.
-#include "room_fixture.h"
+// The routine rooms: built through the shared fixture, their node records compared field by field.
+#include "routine_room.h"
 
 #include <algorithm>
 
@@ -64,36 +63,12 @@ std::map<const tarnix::Node*, NodeState> snapshot(const dressup::RoomNodes& n) {
   return out;
 }
 
-RoutineRoomTest::RoutineRoomTest() : engine_(std::make_unique<tarnix::Engine>()) {
-  engine_->log().set_sink(nullptr);
-}
-
-RoutineRoomTest::~RoutineRoomTest() {
-  engine_.reset();
-}
-
 void RoutineRoomTest::build(int level, const Window& window) {
-  // A second room in one test gets an engine of its own, as a first launch would.
-  if (room_ != nullptr) {
-    room_ = nullptr;
-    engine_.reset();
-    engine_ = std::make_unique<tarnix::Engine>();
-    engine_->log().set_sink(nullptr);
-  }
   window_ = window;
-  tarnix::Director& director = engine_->director();
-  director.set_frame_size({window.w, window.h});
-  if (window.design_resolution) {
-    director.set_design_resolution({768.0f, 1024.0f}, tarnix::ResolutionPolicy::ExactFit);
-  }
-  tarnix::Scene* scene = princess_scene(level);
-  ASSERT_NE(scene, nullptr) << "level" << level;
-  director.run_with_scene(scene);
-  for (tarnix::Node* child : scene->children()) {
-    if (auto* r = dynamic_cast<dressup::DressupRoom*>(child)) room_ = r;
-  }
-  ASSERT_NE(room_, nullptr) << "level" << level << "'s scene holds no dressing room";
-  engine_->log().clear();
+  start_engine(window.w, window.h, window.design_resolution);
+  room_ = build_room(level);
+  ASSERT_NE(room_, nullptr);
+  engine().log().clear();
 }
 
 void RoutineRoomTest::show_full_view() {
@@ -139,11 +114,6 @@ void RoutineRoomTest::check_against(const std::map<const tarnix::Node*, NodeStat
     EXPECT_TRUE(before.contains(node)) << "an expectation names a node the room does not keep";
   }
   wants_.clear();
-}
-
-int RoutineRoomTest::log_count(const std::string& line) const {
-  const std::vector<std::string> lines = log_lines();
-  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
 }  // namespace panels_open_test

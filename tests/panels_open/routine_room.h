@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Real dressing rooms built in a fresh engine per test, on the design window (768 × 1024) or on a
-// 1536 × 2048 window with no design resolution, and a before/after record of every node they keep.
+// Real dressing rooms built by the shared room fixture (tests/support/room_fixture.h) on the design
+// window (768 × 1024) or on larger ones with no design resolution, and a before/after record of
+// every node they keep.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "dressup/rooms.h"
 #include "tarnix/engine.h"
 #include "tarnix/scene.h"
+#include "tests/support/room_fixture.h"
 
 namespace panels_open_test {
 
@@ -92,11 +94,8 @@ struct Want {
   std::optional<float> scale_y;
 };
 
-class RoutineRoomTest : public ::testing::Test {
+class RoutineRoomTest : public test_support::RoomFixture {
  protected:
-  RoutineRoomTest();
-  ~RoutineRoomTest() override;
-
   // Builds princess `level`'s room on `window` and runs its scene; wrap in ASSERT_NO_FATAL_FAILURE.
   void build(int level, const Window& window);
   dressup::DressupRoom& room() { return *room_; }
@@ -133,11 +132,7 @@ class RoutineRoomTest : public ::testing::Test {
   // Every node with a want is as wanted; every other node is exactly as in `before`.
   void check_against(const std::map<const tarnix::Node*, NodeState>& before);
 
-  std::vector<std::string> log_lines() const { return engine_->log().lines(); }
-  int log_count(const std::string& line) const;
-
  private:
-  std::unique_ptr<tarnix::Engine> engine_;
   dressup::DressupRoom* room_ = nullptr;
   Window window_ = kDesignWindow;
   std::map<const tarnix::Node*, Want> wants_;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The dressing-room test fixture: pictures drawn once per process into a temporary directory (the
-// catalogue's names plus every frame image the rooms name), a fresh engine per test.
-#include "room_fixture.h"
+// The room fixture: pictures drawn once per process into a temporary directory (the catalogue's
+// names plus every frame image the rooms name), a fresh engine per room.
+#include "tests/support/room_fixture.h"
 
 #include <stdlib.h>
 
@@ -17,8 +17,9 @@
 #include "tarnix/director.h"
 #include "tarnix/image.h"
 #include "tarnix/scene.h"
+#include "tests/support/rooms.h"
 
-namespace rooms_test {
+namespace test_support {
 namespace {
 
 // Every frame image of the six rooms.
@@ -104,41 +105,19 @@ class PictureDir {
 
 }  // namespace
 
-const std::string& picture_dir() {
+const std::string& room_picture_dir() {
   static const PictureDir dir;
   return dir.path();
 }
 
-std::vector<Category> walk_order(int level) {
-  switch (level) {
-    case 1:
-      return {EyeColour, Eyelash,  Eyebrow, Hair,  Necklace,   Earring,
-              Eyeshadow, Lipstick, Dress,   Shoes, SkinColour, Background};
-    case 2:
-      return {EyeColour, Eyelash, Eyebrow, Necklace, Earring, Eyeshadow,
-              Lipstick,  Top,     Skirt,   Shoes,    Hair,    Background};
-    case 3:
-      return {EyeColour, Eyelash, Eyebrow, Necklace, Earring,    Eyeshadow,
-              Lipstick,  Dress,   Hair,    Shoes,    SkinColour, Background};
-    case 4:
-      return {EyeColour, Eyelash, Eyebrow, Necklace, Earring,    Eyeshadow, Lipstick,
-              Hair,      Top,     Skirt,   Shoes,    SkinColour, Background};
-    case 5:
-      return {EyeColour, Eyelash, Eyebrow,  Necklace,   Earring, Eyeshadow, Lipstick,
-              Dress,     Shoes,   Bracelet, Background, Hair,    SkinColour};
-    default:
-      return {EyeColour, Eyelash, Eyebrow, Necklace, Earring,    Eyeshadow,  Lipstick,
-              Top,       Skirt,   Sweater, Shoes,    SkinColour, Background, Hair};
-  }
-}
+RoomFixture::~RoomFixture() = default;
 
-void RoomTest::start_engine(float w, float h, bool design) {
-  room_ = nullptr;
+void RoomFixture::start_engine(float w, float h, bool design) {
   engine_.reset();
   engine_ = std::make_unique<tarnix::Engine>();
   engine_->log().set_sink(nullptr);
   use_game_navigation();
-  engine_->files().set_resource_dir(picture_dir());
+  engine_->files().set_resource_dir(room_picture_dir());
   engine_->director().set_frame_size({w, h});
   if (design) {
     engine_->director().set_design_resolution({768.0f, 1024.0f},
@@ -146,95 +125,30 @@ void RoomTest::start_engine(float w, float h, bool design) {
   }
 }
 
-DressupRoom& RoomTest::open(int level) {
+dressup::DressupRoom* RoomFixture::build_room(int level) {
   tarnix::Scene* scene = princess_scene(level);
   EXPECT_NE(scene, nullptr) << "level" << level;
+  if (scene == nullptr) return nullptr;
   engine_->director().run_with_scene(scene);
-  room_ = dynamic_cast<DressupRoom*>(scene->children().front());
-  EXPECT_NE(room_, nullptr);
-  return *room_;
+  dressup::DressupRoom* room = nullptr;
+  for (tarnix::Node* child : scene->children()) {
+    if (auto* r = dynamic_cast<dressup::DressupRoom*>(child)) room = r;
+  }
+  EXPECT_NE(room, nullptr) << "level" << level << "'s scene holds no dressing room";
+  return room;
 }
 
-void RoomTest::step(float dt) {
+void RoomFixture::step(float dt) {
   engine_->director().main_loop(dt);
 }
 
-void RoomTest::wait(float seconds) {
+void RoomFixture::wait(float seconds) {
   for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) step();
 }
 
-void RoomTest::show_panel(Category c) {
-  const dressup::panels::CategoryPanel* panel =
-      dressup::panels::room_panels(room_->level()).find(c);
-  ASSERT_NE(panel, nullptr) << "level" << room_->level() << " " << dressup::category_name(c);
-  const tarnix::Size window = room_->window_size();
-  for (int k = 1; k <= panel->shown(); ++k) {
-    tarnix::Sprite* t = thumbnail(c, k);
-    t->set_position(room_->place(panel->thumbnails[static_cast<std::size_t>(k - 1)]));
-    if (auto s = panel->scale.at(window.width, window.height)) t->set_scale(*s);
-  }
-  if (panel->none.index != 0) {
-    room_->nodes().none_thumbnails[static_cast<std::size_t>(panel->none.index - 1)]->set_position(
-        room_->place(panel->none.at));
-  }
-}
-
-void RoomTest::hide_panel(Category c) {
-  for (tarnix::Sprite* t : room_->nodes().thumbnails[dressup::index_of(c)]) {
-    t->set_position(20000, 20000);
-  }
-  for (tarnix::Sprite* none : room_->nodes().none_thumbnails) none->set_position(20000, 20000);
-}
-
-void RoomTest::touch(tarnix::Vec2 at) {
-  const tarnix::Vec2 view = engine_->director().convert_to_ui(room_->convert_to_world_space(at));
-  room_->touches_began({tarnix::Touch{7, view}});
-}
-
-tarnix::Vec2 RoomTest::centre(const tarnix::Node& node) {
-  const tarnix::Rect box = node.bounding_box();
-  return {box.min_x() + box.size.width / 2.0f, box.min_y() + box.size.height / 2.0f};
-}
-
-void RoomTest::touch_thumbnail(Category c, int k) {
-  touch(centre(*thumbnail(c, k)));
-}
-
-void RoomTest::touch_none(int which) {
-  touch(centre(*room_->nodes().none_thumbnails[static_cast<std::size_t>(which - 1)]));
-}
-
-tarnix::Sprite* RoomTest::thumbnail(Category c, int k) const {
-  const auto& group = room_->nodes().thumbnails[dressup::index_of(c)];
-  EXPECT_GE(k, 1);
-  EXPECT_LE(static_cast<std::size_t>(k), group.size()) << dressup::category_name(c);
-  return group.at(static_cast<std::size_t>(k - 1));
-}
-
-std::vector<tarnix::Node*> RoomTest::children_showing(std::string_view name) const {
-  std::vector<tarnix::Node*> out;
-  for (tarnix::Node* child : room_->children()) {
-    if (auto* sprite = dynamic_cast<tarnix::Sprite*>(child)) {
-      if (sprite->image_name() == name) out.push_back(child);
-    } else if (auto* menu = dynamic_cast<tarnix::Menu*>(child)) {
-      for (tarnix::Node* item : menu->children()) {
-        auto* image_item = dynamic_cast<tarnix::MenuItemImage*>(item);
-        if (image_item != nullptr && image_item->normal_image_name() == name) out.push_back(child);
-      }
-    }
-  }
-  return out;
-}
-
-tarnix::Node* RoomTest::child_showing(std::string_view name) const {
-  const std::vector<tarnix::Node*> found = children_showing(name);
-  EXPECT_EQ(found.size(), 1u) << "level" << room_->level() << " \"" << name << "\"";
-  return found.empty() ? nullptr : found.front();
-}
-
-bool RoomTest::logged(std::string_view line) const {
+int RoomFixture::log_count(std::string_view line) const {
   const std::vector<std::string> lines = log_lines();
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
+  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
-}  // namespace rooms_test
+}  // namespace test_support
