@@ -224,7 +224,7 @@ let carouselPrincess = 1;
 function packsWanted() {
   if (!window.wardrova.started) return packOrder(siteIndex, 0, carouselPrincess);
   carouselPrincess = calls.carouselPrincess() || carouselPrincess;
-  const room = /^level([1-6])$/.exec(calls.screen());
+  const room = /^level([1-9][0-9]*)$/.exec(calls.screen());
   return packOrder(siteIndex, room ? Number(room[1]) : 0, carouselPrincess);
 }
 
