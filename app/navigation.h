@@ -17,7 +17,8 @@ class Navigation {
   virtual ~Navigation() = default;
 
   // Each builds the next screen at once and hands it to the director; false, with the running
-  // screen left as it is, when the next screen cannot be built (or `princess` is not 1..6).
+  // screen left as it is, when the next screen cannot be built (or `princess` is no princess of the
+  // registry).
   virtual bool show_main_menu(ScreenTransition how) = 0;
   virtual bool show_carousel(ScreenTransition how) = 0;
   virtual bool show_room(int princess, ScreenTransition how) = 0;

@@ -44,7 +44,9 @@ struct Princess {
   const char* start_log;             // logged as the card starts her room; null: nothing
   CardEntry entry;                   // how the card's transition brings her room in
   const char* photo_name;            // her name in a photo's file name
-  const char* pack;                  // the web pack her room opens with ("-rest", panels after)
+  // Her room's opening web pack; her panels' packs are named after it ("room1-eye-colour",
+  // "room1-rest"), and the page counts the princesses by these.
+  const char* pack;
 };
 
 // Carousel order: princess n is kPrincesses[n - 1].

@@ -25,7 +25,7 @@ struct LookStep {
 using Look = std::vector<LookStep>;
 inline constexpr const char* kViewStep = "view";
 
-// The princess (1..6) whose dressing room `screen` is, else 0.
+// The princess (1 .. kPrincessCount) whose dressing room `screen` is, else 0.
 int room_princess(const tarnix::Layer* screen);
 // Steps of this visit that undo can take back (0 outside a room).
 std::size_t undoable(const tarnix::Layer* screen);

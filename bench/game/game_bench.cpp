@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "dressup/princesses.h"
 #include "dressup/rooms.h"
 #include "play.h"
 #include "summary.h"
@@ -82,7 +83,7 @@ void room_frame(benchmark::State& state) {
 }
 BENCHMARK(room_frame)
     ->ArgNames({"level", "full"})
-    ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, dressup::kPrincessCount, 1), {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 // The frame in which a touched thumbnail puts its item on: two thumbnails taken in turn.
@@ -106,7 +107,7 @@ void put_on_frame(benchmark::State& state) {
 }
 BENCHMARK(put_on_frame)
     ->ArgName("level")
-    ->DenseRange(1, 6)
+    ->DenseRange(1, dressup::kPrincessCount)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -197,7 +198,7 @@ void construct_room(benchmark::State& state) {
 }
 BENCHMARK(construct_room)
     ->ArgNames({"level", "cold"})
-    ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, dressup::kPrincessCount, 1), {0, 1}})
     ->UseManualTime()
     ->Iterations(4)
     ->Unit(benchmark::kMillisecond);

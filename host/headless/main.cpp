@@ -3,6 +3,7 @@
 // Exit status: 0 done, 1 a file could not be written, 2 bad command line or script (nothing ran).
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -99,6 +100,9 @@ std::optional<std::string> read_script(const std::string& source) {
   if (source == "-") {
     return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   }
+  // A folder opens as a file here and reads as nothing: it would play an empty script and succeed.
+  std::error_code error;
+  if (std::filesystem::is_directory(source, error)) return std::nullopt;
   std::ifstream file(source, std::ios::binary);
   if (!file) return std::nullopt;
   std::ostringstream text;

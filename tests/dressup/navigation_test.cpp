@@ -140,5 +140,18 @@ TEST_F(RoomTest, PrincessNumbersOutsideTheRegistryGiveNoScene) {
   EXPECT_EQ(princess_scene(-1), nullptr);
 }
 
+// The scene factory is the one list beside the registry: each row must get her own room's class.
+TEST_F(RoomTest, EveryPrincessOfTheRegistryGetsHerOwnRoom) {
+  for (int n = 1; n <= dressup::kPrincessCount; ++n) {
+    tarnix::Scene* scene = princess_scene(n);
+    ASSERT_NE(scene, nullptr) << "princess " << n;
+    const auto* r = dynamic_cast<const DressupRoom*>(scene->children().front());
+    ASSERT_NE(r, nullptr) << "princess " << n;
+    EXPECT_EQ(r->name(), dressup::princess(n).layout->name) << "princess " << n;
+    EXPECT_EQ(r->level(), n);
+    EXPECT_EQ(&r->wardrobe(), dressup::princess(n).catalogue) << "princess " << n;
+  }
+}
+
 }  // namespace
 }  // namespace rooms_test

@@ -168,12 +168,12 @@ void play_room(driver::GameRunner& runner, monkey::Checker& checker, dressup::Dr
   check(runner, checker);
 }
 
-// The carousel's named entry points, one per princess of the registry.
+// The carousel's named entry points (princesses 1 to 6).
 constexpr std::array<void (levelselection::*)(), 6> kStarts = {
     &levelselection::start_princess1, &levelselection::start_princess2,
     &levelselection::start_princess3, &levelselection::start_princess4,
     &levelselection::start_princess5, &levelselection::start_princess6};
-static_assert(kStarts.size() == dressup::kPrincesses.size(), "a start for every princess");
+static_assert(kStarts.size() <= dressup::kPrincesses.size(), "a named start per princess at most");
 
 }  // namespace
 
@@ -230,16 +230,20 @@ std::vector<Stop> tour(driver::GameRunner& runner, monkey::Checker& checker) {
   menu.startgame();
   settle(runner, checker, 0.6);
 
-  for (std::size_t n = 0; n < kStarts.size(); ++n) {
+  for (std::size_t n = 0; n < dressup::kPrincesses.size(); ++n) {
     stops.push_back(stop_here(runner));
     levelselection& carousel = screen_as<levelselection>(runner);
     if (n == 0) {
-      for (int i = 0; i < 5; ++i) carousel.move_next();
-      EXPECT_EQ(carousel.current_princess(), 6);
-      for (int i = 0; i < 5; ++i) carousel.move_previous();
+      for (int i = 1; i < dressup::kPrincessCount; ++i) carousel.move_next();
+      EXPECT_EQ(carousel.current_princess(), dressup::kPrincessCount);
+      for (int i = 1; i < dressup::kPrincessCount; ++i) carousel.move_previous();
       EXPECT_EQ(carousel.current_princess(), 1);
     }
-    (carousel.*kStarts[n])();
+    // The named entry point where the carousel has one, else her row's start.
+    if (n < kStarts.size())
+      (carousel.*kStarts[n])();
+    else
+      carousel.start_princess(dressup::kPrincesses[n]);
     settle(runner, checker, 0.6);
     stops.push_back(stop_here(runner));
     dressup::DressupRoom& room = screen_as<dressup::DressupRoom>(runner);

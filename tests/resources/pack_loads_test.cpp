@@ -15,6 +15,7 @@
 
 #include "app/process_state.h"
 #include "dressup/catalogue/catalogue.h"
+#include "dressup/princesses.h"
 #include "host/driver/game_runner.h"
 #include "pack_list.h"
 #include "pack_names.h"
@@ -196,7 +197,7 @@ TEST_F(PackLoadsTest, SplashReadsOnlyItsOwnPack) {
 TEST_F(PackLoadsTest, FrontScreensReadOnlySplashAndFrontFiles) {
   launch(pack_dir());
   to_carousel();
-  for (int card = 2; card <= 6; ++card) runner_->tap(kNextCard);
+  for (int card = 2; card <= dressup::kPrincessCount; ++card) runner_->tap(kNextCard);
   std::map<std::string, std::vector<std::string>> reads = reads_by_pack();
   EXPECT_GE(reads["front"].size(), 15u);
   expect_reads_only({"splash", "front"});

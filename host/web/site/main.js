@@ -222,7 +222,7 @@ let carouselPrincess = 1;
 function packsWanted() {
   if (!window.wardrova.started) return packOrder(siteIndex, 0, carouselPrincess);
   carouselPrincess = module._wardrova_carousel_princess() || carouselPrincess;
-  const room = /^level([1-6])$/.exec(module.ccall('wardrova_screen', 'string', [], []));
+  const room = /^level([1-9][0-9]*)$/.exec(module.ccall('wardrova_screen', 'string', [], []));
   return packOrder(siteIndex, room ? Number(room[1]) : 0, carouselPrincess);
 }
 

@@ -140,13 +140,15 @@ export class PackLoader {
 // The packs in the order the game needs them: the front (main menu, carousel, sounds); the room on
 // show with its panels; the carousel's princess's room, its opening pack then its panels; then
 // the other princesses in the carousel's order from there. `room` is the room on show (0 when
-// none), `princess` the carousel's princess (1 until it shows).
+// none), `princess` the carousel's princess (1 until it shows). The princesses are as many as the
+// rooms' opening packs the site lists ("room1", "room2" ...).
 export function packOrder(index, room, princess) {
   const names = index.packs.map((p) => p.name);
   const roomPacks = (n) => names.filter((name) => name === `room${n}` || name.startsWith(`room${n}-`));
+  const princesses = names.filter((name) => /^room[1-9][0-9]*$/.test(name)).length;
   const rooms = [];
   if (room) rooms.push(room);
-  for (let k = 0; k < 6; k += 1) rooms.push(((princess - 1 + k) % 6) + 1);
+  for (let k = 0; k < princesses; k += 1) rooms.push(((princess - 1 + k) % princesses) + 1);
   const order = ['splash', 'front', ...new Set(rooms.flatMap(roomPacks))];
   return order.concat(names.filter((name) => !order.includes(name)));
 }

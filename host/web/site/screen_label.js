@@ -10,7 +10,7 @@ const kLabels = {
 // The name for a screen's class name; null for none (a transition) or one not known here.
 export function screenLabel(screen) {
   if (kLabels[screen]) return kLabels[screen];
-  const room = /^level([1-6])$/.exec(screen);
+  const room = /^level([1-9][0-9]*)$/.exec(screen);
   return room ? `Princess ${room[1]}'s dressing room` : null;
 }
 

@@ -105,31 +105,30 @@ export class Steps {
   }
 }
 
-export async function touchAt(cdp, at) {
+// A real touch at a viewport point (CSS pixels), held `ms` before it lifts (a tap: at once).
+export async function touchAt(cdp, at, ms = 0) {
   const point = { x: at.x, y: at.y, id: 1, radiusX: 4, radiusY: 4, force: 1 };
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+  if (ms > 0) await sleep(ms);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+// The centre of a page element, in CSS pixels of the viewport.
+function centreOf(game, selector) {
+  return game.page.$eval(selector, (el) => {
+    const box = el.getBoundingClientRect();
+    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+  });
 }
 
 // A press held on a page element for `ms` with a real touch (the corner's badge wants a second).
 export async function holdElement(game, selector, ms) {
-  const at = await game.page.$eval(selector, (el) => {
-    const box = el.getBoundingClientRect();
-    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
-  });
-  const point = { x: at.x, y: at.y, id: 1, radiusX: 4, radiusY: 4, force: 1 };
-  await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
-  await sleep(ms);
-  await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await touchAt(game.cdp, await centreOf(game, selector), ms);
 }
 
 // Touches the centre of a page element (the host's own buttons).
 export async function touchElement(game, selector) {
-  const at = await game.page.$eval(selector, (el) => {
-    const box = el.getBoundingClientRect();
-    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
-  });
-  await touchAt(game.cdp, at);
+  await touchAt(game.cdp, await centreOf(game, selector));
 }
 
 // The native driver's screenshot after `script` at the canvas's size.
