@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "host_text.h"
 #include "tarnix/log.h"
 
 namespace wardrova::desktop {
@@ -27,10 +28,10 @@ constexpr struct {
   std::string_view file;
   std::string_view label;
 } kKnownFiles[] = {
-    {"settings.json", "Settings"},
-    {"looks.json", "Saved looks"},
-    {"Image_Save.png", "The last shared picture"},
-    {kGateFile, "The grown-ups' choices"},
+    {"settings.json", host_text::kStoredSettings},
+    {"looks.json", host_text::kStoredLooks},
+    {"Image_Save.png", host_text::kStoredSharedPicture},
+    {kGateFile, host_text::kStoredGateChoice},
 };
 
 std::uintmax_t size_of(const fs::path& path) {
@@ -49,7 +50,7 @@ bool is_photo(const fs::path& path) {
 std::vector<StoredThing> stored_things(const DataPlaces& places) {
   std::vector<StoredThing> out;
   for (const auto& known : kKnownFiles) out.push_back({std::string(known.label), 0, 0, true});
-  StoredThing other{"Other files in the data folder (not Wardrova's, kept)", 0, 0, false};
+  StoredThing other{std::string(host_text::kStoredNotOurs), 0, 0, false};
   const fs::path analytics = places.analytics_log;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(places.data_dir, ec)) {
@@ -66,8 +67,8 @@ std::vector<StoredThing> stored_things(const DataPlaces& places) {
   if (other.files > 0) out.push_back(other);
   if (!places.analytics_log.empty()) {
     const bool there = fs::exists(analytics, ec);
-    out.push_back(
-        {"Analytics log (asked for)", there ? size_of(analytics) : 0, there ? 1 : 0, true});
+    out.push_back({std::string(host_text::kStoredAnalytics), there ? size_of(analytics) : 0,
+                   there ? 1 : 0, true});
   }
   StoredThing photos{"Photos and pictures (in " + places.pictures_dir + ", yours to keep)", 0, 0,
                      false};

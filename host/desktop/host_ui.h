@@ -19,6 +19,7 @@
 #include "grownup_gate.h"
 #include "host/driver/photo.h"
 #include "host/driver/room_badges.h"
+#include "host_timing.h"
 #include "tarnix/image.h"
 
 namespace wardrova::desktop {
@@ -105,16 +106,17 @@ struct Dialog {
 
 class HostUi {
  public:
-  // Seconds a toast stays; seconds before the advertisement can be closed.
-  static constexpr double kToastSeconds = 3.5;
-  static constexpr double kAdLockSeconds = 1.0;
+  // The page's timings too (host/host_ui.json). Seconds a toast stays; seconds before the
+  // advertisement can be closed.
+  static constexpr double kToastSeconds = host_timing::kToastSeconds;
+  static constexpr double kAdLockSeconds = host_timing::kHouseCardLockSeconds;
   // The corner's badge opens the gate once held this long.
-  static constexpr double kCornerHoldSeconds = 1.0;
+  static constexpr double kCornerHoldSeconds = host_timing::kCornerHoldSeconds;
 
   // The smallest side of a host control, in points.
-  static constexpr float kMinTargetPoints = 48.0f;
+  static constexpr float kMinTargetPoints = host_timing::kMinTargetPoints;
   // Start over and deleting a look are held this long.
-  static constexpr double kHoldSeconds = 1.0;
+  static constexpr double kHoldSeconds = host_timing::kHoldSeconds;
 
   void set_view_size(int width, int height);
   // Drawable pixels per window point (2 on a HiDPI screen).

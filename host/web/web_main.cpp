@@ -20,6 +20,7 @@
 #include "host/driver/photo.h"
 #include "host/driver/room_badges.h"
 #include "host/driver/script.h"
+#include "page_touch.h"
 #include "tarnix/director.h"
 #include "tarnix/gl_renderer.h"
 #include "tarnix/image.h"
@@ -45,9 +46,6 @@ const char* answer(const nlohmann::ordered_json& value) {
   reply = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   return reply.c_str();
 }
-
-constexpr tarnix::TouchPhase kPhases[] = {tarnix::TouchPhase::Began, tarnix::TouchPhase::Moved,
-                                          tarnix::TouchPhase::Ended, tarnix::TouchPhase::Cancelled};
 
 }  // namespace
 
@@ -106,12 +104,13 @@ EMSCRIPTEN_KEEPALIVE void wardrova_resize(int width, int height) {
   swipe->set_min_travel(kSwipeShare * static_cast<float>(width));
 }
 
-// phase: 0 began, 1 moved, 2 ended, 3 cancelled; x, y in canvas pixels, origin top left.
+// phase: one of kPageTouchPhases (page_touch.h); x, y in canvas pixels, origin top left.
 EMSCRIPTEN_KEEPALIVE void wardrova_touch(int phase, int id, float x, float y) {
-  if (!host || phase < 0 || phase > 3) return;
+  const std::optional<tarnix::TouchPhase> touch_phase = wardrova::web::page_touch_phase(phase);
+  if (!host || !touch_phase) return;
   host->before_input();
-  if (swipe->touch(kPhases[phase], id, {x, y})) return;
-  host->session().touch(kPhases[phase], tarnix::Touch{id, tarnix::Vec2{x, y}});
+  if (swipe->touch(*touch_phase, id, {x, y})) return;
+  host->session().touch(*touch_phase, tarnix::Touch{id, tarnix::Vec2{x, y}});
 }
 
 EMSCRIPTEN_KEEPALIVE void wardrova_back() {

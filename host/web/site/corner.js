@@ -3,9 +3,9 @@
 // the gate and then shows what Wardrova keeps in this browser with sizes, the gate's switch (the
 // choice is stored) and "delete everything" after a question (the page starts again as on a new
 // device).
-import { kTexts } from './texts.js';
+import { kTexts, kTimingsMs } from './texts.js';
 
-const kHoldMs = 1000;
+const kHoldMs = kTimingsMs.cornerHoldMs;
 const kGateChoiceKey = 'wardrova-gate'; // 'off' while a grown-up switched the question off
 
 function sizeText(bytes) {

@@ -4,10 +4,10 @@
 // and the camera badge (the room's other badges are in room_extras.js). While a dialog, the gate or
 // the card is up, the game gets no touches.
 import { GrownUpGate } from './gate.js';
-import { kTexts } from './texts.js';
+import { kTexts, kTimingsMs } from './texts.js';
 
-const kCardLockMs = 1000; // the house card can be closed after one second
-const kToastMs = 3000;
+const kCardLockMs = kTimingsMs.houseCardLockMs; // before the house card can be closed
+const kToastMs = kTimingsMs.toastMs;
 
 export class HostUi {
   constructor(root, log = () => {}) {

@@ -2,7 +2,11 @@
 // Touch, mouse and pen through Pointer Events, as the engine's touches: the mouse is touch 0, a
 // finger or pen takes the smallest free id from 1 and keeps it to the end of its gesture. The
 // browser's Back (a history entry the page keeps) and Escape are the back key; Enter confirms.
-const kPhase = { down: 0, move: 1, up: 2, cancel: 3 };
+import { kTouchPhase } from './touch_phases.js';
+
+// A pointer event's kind as the game's touch phase.
+const kPhase = { down: kTouchPhase.began, move: kTouchPhase.moved, up: kTouchPhase.ended,
+                 cancel: kTouchPhase.cancelled };
 
 export class Input {
   constructor(canvas, view, game) {

@@ -6,6 +6,7 @@ import { AudioPlayer } from './audio.js';
 import { GrownUpsCorner, storedGateChoice } from './corner.js';
 import { HostUi } from './host_ui.js';
 import { Input } from './input.js';
+import { ModuleCalls } from './module_calls.js';
 import { compileListed } from './module_loader.js';
 import { fetchSiteIndex, PackLoader, packOrder, panelPack } from './pack_loader.js';
 import { RoomWait } from './room_wait.js';
@@ -15,6 +16,7 @@ import { PictureSender, stampedName } from './share.js';
 import { cacheNames } from './site_files.js';
 import { SettingsStorage } from './storage.js';
 import { kTexts } from './texts.js';
+import { kTouchPhase } from './touch_phases.js';
 import { Updates } from './updates.js';
 import { OfflineMark } from './offline_mark.js';
 import { GameView } from './view.js';
@@ -36,13 +38,13 @@ const screenLabel = new ScreenLabel(canvas);
 const extrasOn = new URLSearchParams(location.search).get('extras') !== 'off';
 let extras = null;
 
-let module = null;
+let calls = null; // the module's exports (module_calls.js), once it is there
 let houseCardShown = false;
 let firstFrameMs = null; // since navigation began
 const early = []; // log lines written before the module exists
 // The page's lines go into the game's log (which the console echoes), as the engine's own do.
 function log(line) {
-  if (module) module.ccall('wardrova_log', null, ['string'], [line]);
+  if (calls) calls.log(line);
   else early.push(line);
 }
 
@@ -88,7 +90,7 @@ async function boot() {
   } catch (error) {
     if (attempt !== bootAttempt) return;
     bootAttempt += 1;
-    module = null;
+    calls = null;
     if (error.reload) showLoadFailure(error.message, () => location.reload());
     else showLoadFailure(`${error.message} — ${kTexts.checkConnection}`, boot);
   }
@@ -139,22 +141,22 @@ async function startGame(attempt) {
   const instantiateFailed = new Promise((resolve, reject) => { failed = reject; });
   const created = await Promise.race([createWardrova(moduleOptions(compiled, failed)), instantiateFailed]);
   if (attempt !== bootAttempt) return;
-  module = created;
-  for (const line of early.splice(0)) module.ccall('wardrova_log', null, ['string'], [line]);
+  calls = new ModuleCalls(created);
+  for (const line of early.splice(0)) calls.log(line);
   loader.onInstall = () => {
-    module._wardrova_pictures_arrived();
+    calls.picturesArrived();
     if (window.wardrova.started) askFrame();
   };
-  loader.attach(module.FS);
-  module.FS.mkdirTree('/data');
+  loader.attach(calls.fs);
+  calls.fs.mkdirTree('/data');
   const settings = await stored;
-  if (settings !== null) module.FS.writeFile(kSettingsPath, settings);
+  if (settings !== null) calls.fs.writeFile(kSettingsPath, settings);
   // The saved looks, and any damaged looks file kept aside, beside the settings.
-  for (const [name, text] of await storage.loadFiles(kLooksFile)) module.FS.writeFile(`/data/${name}`, text);
+  for (const [name, text] of await storage.loadFiles(kLooksFile)) calls.fs.writeFile(`/data/${name}`, text);
   if (extrasOn) extras = new RoomExtras(stage, ui, runExtra, lookPortraits);
-  audio = new AudioPlayer((path) => module.FS.readFile(path), log);
+  audio = new AudioPlayer((path) => calls.fs.readFile(path), log);
   audio.onMusicEnded = () => {
-    module._wardrova_music_ended();
+    calls.musicEnded();
     askFrame();
   };
   roomWait = new RoomWait(stage, loader, deliverHeld, log);
@@ -166,7 +168,7 @@ async function startGame(attempt) {
   // WebGL2 draws the game unless the address asks for the software path (?renderer=cpu); a browser
   // without it gets the software path and one log line.
   const gpu = new URLSearchParams(location.search).get('renderer') !== 'cpu';
-  module._wardrova_start(size.width, size.height, gpu ? 1 : 0);
+  calls.start(size.width, size.height, gpu);
   watchContext();
   loading.hidden = true;
   window.addEventListener('resize', resized);
@@ -189,7 +191,7 @@ function watchContext() {
     log('renderer: the WebGL2 context was lost; waiting for it to come back');
   });
   canvas.addEventListener('webglcontextrestored', () => {
-    module._wardrova_context_restored();
+    calls.contextRestored();
     askFrame();
   });
 }
@@ -197,8 +199,8 @@ function watchContext() {
 // A new version is taken on the main menu or the carousel only, never in a room or a transition.
 let updates = null;
 function safeToSwitch() {
-  const screenName = module.ccall('wardrova_screen', 'string', [], []);
-  return (screenName === 'HelloWorld' || screenName === 'levelselection') && !module._wardrova_in_transition()
+  const screenName = calls.screen();
+  return (screenName === 'HelloWorld' || screenName === 'levelselection') && !calls.inTransition()
     && !roomWait.busy();
 }
 
@@ -221,8 +223,8 @@ let roomRetryMs = kRoomRetryMs[0];
 let carouselPrincess = 1;
 function packsWanted() {
   if (!window.wardrova.started) return packOrder(siteIndex, 0, carouselPrincess);
-  carouselPrincess = module._wardrova_carousel_princess() || carouselPrincess;
-  const room = /^level([1-9][0-9]*)$/.exec(module.ccall('wardrova_screen', 'string', [], []));
+  carouselPrincess = calls.carouselPrincess() || carouselPrincess;
+  const room = /^level([1-9][0-9]*)$/.exec(calls.screen());
   return packOrder(siteIndex, room ? Number(room[1]) : 0, carouselPrincess);
 }
 
@@ -294,7 +296,7 @@ function hostObject() {
         if (way === 'downloaded') ui.toast(kTexts.pictureDownloaded, name);
         return way !== null;
       }).then((ok) => {
-        module._wardrova_share_done(ok ? 1 : 0);
+        calls.shareDone(ok);
         askFrame();
       });
     },
@@ -318,8 +320,8 @@ function hostObject() {
 let roomWait = null;
 
 function deliverHeld(held) {
-  module._wardrova_touch(0, held.id, held.down.x, held.down.y);
-  if (held.up) module._wardrova_touch(2, held.id, held.up.x, held.up.y);
+  calls.touch(kTouchPhase.began, held.id, held.down.x, held.down.y);
+  if (held.up) calls.touch(kTouchPhase.ended, held.id, held.up.x, held.up.y);
   askFrame();
   fetchPacksBehind();
 }
@@ -328,9 +330,9 @@ function deliverHeld(held) {
 // nothing is missing.
 function packNeeded(x, y) {
   if (!loader.has('front')) return { pack: 'front', room: 0, box: null };
-  const room = module._wardrova_room_at(x, y);
+  const room = calls.roomAt(x, y);
   if (room) return loader.has(`room${room}`) ? null : { pack: `room${room}`, room, box: null };
-  const button = JSON.parse(module.ccall('wardrova_category_at', 'string', ['number', 'number'], [x, y]));
+  const button = calls.categoryAt(x, y);
   if (!button) return null;
   const [level, category, bx, by, bw, bh] = button;
   const pack = panelPack(siteIndex, level, category);
@@ -343,20 +345,20 @@ function gameInput() {
   return {
     touch: (phase, id, x, y) => {
       if (roomWait.holding(phase, id, x, y)) return;
-      if (ui.modal() && phase === 0) return;
-      if (phase === 0) {
+      if (ui.modal() && phase === kTouchPhase.began) return;
+      if (phase === kTouchPhase.began) {
         const needed = packNeeded(x, y);
         if (needed) {
           roomWait.hold(needed.pack, needed.room, id, { x, y }, needed.box);
           return;
         }
       }
-      module._wardrova_touch(phase, id, x, y);
+      calls.touch(phase, id, x, y);
       askFrame();
     },
     back: () => {
       if (roomWait.backKey()) return;
-      if (!ui.backKey() && !corner.backKey()) module._wardrova_back();
+      if (!ui.backKey() && !corner.backKey()) calls.back();
       askFrame();
     },
     confirm: () => ui.confirmKey(),
@@ -377,13 +379,13 @@ document.getElementById('camera').addEventListener('click', async () => {
 // The frame is the one on show when a grown-up let the photo go.
 async function takePhoto() {
   const path = '/tmp/photo.png';
-  const name = module.ccall('wardrova_take_photo', 'string', ['string'], [path]);
+  const name = calls.takePhoto(path);
   if (!name) {
     ui.toast(kTexts.photoNotTaken);
     return false;
   }
-  const png = module.FS.readFile(path);
-  module.FS.unlink(path);
+  const png = calls.fs.readFile(path);
+  calls.fs.unlink(path);
   const way = await sender.send(png, name);
   if (way === 'shared') ui.toast(kTexts.photoShared);
   else if (way === 'downloaded') ui.toast(kTexts.photoSaved, name);
@@ -393,16 +395,14 @@ async function takePhoto() {
 
 // The camera badge shows in dressing rooms only, where the game keeps a corner clear of buttons.
 function placeCamera() {
-  const badge = JSON.parse(module.ccall('wardrova_photo_badge', 'string', [], []));
-  ui.setCamera(badge, canvas.width, canvas.height, view.bars());
-  if (extras) extras.update(JSON.parse(module.ccall('wardrova_extras', 'string', [], [])), canvas.width, canvas.height,
-                             view.bars());
+  ui.setCamera(calls.photoBadge(), canvas.width, canvas.height, view.bars());
+  if (extras) extras.update(calls.extras(), canvas.width, canvas.height, view.bars());
 }
 
 // [extras] -----------------------------------------------------------------------------------------
 
 function runExtra(name, n) {
-  const outcome = module.ccall('wardrova_extra', 'string', ['string', 'number'], [name, n]);
+  const outcome = calls.extra(name, n);
   askFrame();
   return outcome;
 }
@@ -410,12 +410,12 @@ function runExtra(name, n) {
 // The saved looks' portraits, drawn by the module, as PNG blobs (null for one not drawn).
 function lookPortraits() {
   const prefix = '/tmp/look-';
-  const count = module.ccall('wardrova_look_portraits', 'number', ['string'], [prefix]);
+  const count = calls.lookPortraits(prefix);
   const blobs = [];
   for (let i = 0; i < count; i += 1) {
     const path = `${prefix}${i}.png`;
-    const png = module.FS.readFile(path);
-    module.FS.unlink(path);
+    const png = calls.fs.readFile(path);
+    calls.fs.unlink(path);
     blobs.push(png.length > 0 ? new Blob([png], { type: 'image/png' }) : null);
   }
   return blobs;
@@ -435,9 +435,9 @@ function loop() {
   frameAsked = false;
   if (background) return;
   idle.frames += 1;
-  const wait = module._wardrova_frame();
+  const wait = calls.frame();
   placeCamera();
-  const screenName = module.ccall('wardrova_screen', 'string', [], []);
+  const screenName = calls.screen();
   screenLabel.update(screenName);
   placeOfflineMark(screenName);
   corner.setBadge(screenName === 'HelloWorld');
@@ -458,14 +458,14 @@ function askFrame() {
     clearTimeout(wakeTimer);
     wakeTimer = null;
   }
-  if (frameAsked || background || !module) return;
+  if (frameAsked || background || !calls) return;
   frameAsked = true;
   requestAnimationFrame(loop);
 }
 
 function resized() {
   const size = view.layout();
-  module._wardrova_resize(size.width, size.height);
+  calls.resize(size.width, size.height);
   askFrame();
 }
 
@@ -474,9 +474,9 @@ function setBackground(hidden) {
   background = hidden;
   if (hidden) {
     input.cancelAll();
-    module._wardrova_background();
+    calls.background();
   } else {
-    module._wardrova_foreground();
+    calls.foreground();
     askFrame();
   }
 }
@@ -488,28 +488,10 @@ function lifecycle() {
 
 // [scripting] --------------------------------------------------------------------------------------
 
-// The longest script wardrova.run takes, in bytes of UTF-8.
-const kMaxScriptBytes = 64 * 1024 * 1024;
-
-// The script goes to the module on its heap (the stack holds a few megabytes at most, and a script
-// written past it broke the module for good), with its length, and the heap is given back whatever
-// happens. Returns the module's answer; a refused script throws its error with its line.
+// Returns the module's answer; a refused script throws its error with its line.
 function runScript(script) {
-  const tooLong = () => new Error(`wardrova: the script is too long (at most ${kMaxScriptBytes} bytes of UTF-8)`);
-  if (script.length > kMaxScriptBytes) throw tooLong();
-  const bytes = module.lengthBytesUTF8(script);
-  if (bytes > kMaxScriptBytes) throw tooLong();
-  const at = module._malloc(bytes + 1);
-  if (!at) throw new Error(`wardrova: no memory for a script of ${bytes} bytes`);
-  let answer;
-  try {
-    module.stringToUTF8(script, at, bytes + 1);
-    answer = module.UTF8ToString(module._wardrova_run(at, bytes));
-    askFrame();
-  } finally {
-    module._free(at);
-  }
-  const result = JSON.parse(answer);
+  const result = calls.run(script);
+  askFrame();
   if (result.error !== undefined) {
     const error = new Error(result.error);
     error.line = result.line;
@@ -546,7 +528,7 @@ window.wardrova = {
     return runScript(String(text));
   },
   dump() {
-    return JSON.parse(module.ccall('wardrova_dump', 'string', [], []));
+    return calls.dump();
   },
   takePhoto,
   host() {
@@ -554,12 +536,12 @@ window.wardrova = {
              audio: audio ? audio.state() : null, sent: [...sender.sent],
              roomWait: roomWait ? roomWait.state() : null,
              canvas: { width: canvas.width, height: canvas.height }, firstFrameMs,
-             renderer: module ? module.ccall('wardrova_renderer', 'string', [], []) : null,
+             renderer: calls ? calls.renderer() : null,
              frames: { ...idle }, bars: view.bars() };
   },
   // The module itself, for the browser test's figures.
   get module() {
-    return module;
+    return calls ? calls.module : null;
   },
 };
 

@@ -3,10 +3,10 @@
 // surprise me, the heart that saves the look, and a portrait per saved look (a tap wears it again,
 // held one second it asks before deleting it). Every press goes to the module's wardrova_extra,
 // so the room changes only through its own paths, as natively.
-import { kTexts } from './texts.js';
+import { kMinTargetPx, kTexts, kTimingsMs } from './texts.js';
 
-const kHoldMs = 1000;
-const kTargetPx = 48; // a finger's target, in CSS pixels
+const kHoldMs = kTimingsMs.holdMs;
+const kTargetPx = kMinTargetPx; // a finger's target, in CSS pixels
 const kGapPx = 8;
 
 export class RoomExtras {

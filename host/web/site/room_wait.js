@@ -5,6 +5,7 @@
 // the held touch goes on to the game. A failed fetch says so and offers Retry; until then the game
 // stays where it was.
 import { kTexts } from './texts.js';
+import { kTouchPhase } from './touch_phases.js';
 
 export class RoomWait {
   constructor(stage, loader, deliver, log) {
@@ -102,8 +103,8 @@ export class RoomWait {
   holding(phase, id, x, y) {
     if (!this.failure.hidden) return true;
     if (!this.held) return false;
-    if (id === this.held.id && phase === 2) this.held.up = { x, y };
-    if (id === this.held.id && phase === 3) this.held.up = { x: -1, y: -1 }; // released nowhere
+    if (id === this.held.id && phase === kTouchPhase.ended) this.held.up = { x, y };
+    if (id === this.held.id && phase === kTouchPhase.cancelled) this.held.up = { x: -1, y: -1 }; // released nowhere
     return true;
   }
 

@@ -1,60 +1,31 @@
 // SPDX-License-Identifier: MIT
-// Every text the page shows over the game, in one place: what a child and a parent read.
+// Every text the page shows over the game, and the host's timings: host/host_ui.json, the one
+// table the desktop host reads too (bundled into the page's script), with its {name} gaps filled.
+import kHostUi from './host_ui.json' with { type: 'json' };
+
 // The ribbons of the carousel's six cards (the pictures' painter has the same table; the browser
 // test holds the two together).
 export const kPrincessTitles = ['Cello Performer', 'Citrus Hues', 'Colorful Couture', 'Girl in Frills',
                                 'Keep It Simple', 'Knit Cardigans'];
 
+const kTable = { ...kHostUi.texts, ...kHostUi.page };
+const fill = (text, values) => text.replace(/\{(\w+)\}/g, (gap, name) => String(values[name]));
+
 export const kTexts = {
-  moreGamesTitle: 'More games',
-  yes: 'Yes',
-  no: 'No',
-  ok: 'OK',
-  close: 'Close',
-  retry: 'Retry',
-  notNow: 'Not now',
-  cardTitle: 'Wardrova',
-  cardText: 'Six princesses, six dressing rooms: dress them all!',
-  cameraBadge: 'Take a photo of the princess',
-  cornerBadge: 'For grown-ups: hold for one second',
-  comingSoon: 'More games are coming soon!',
-  leaveTitle: 'Leave Wardrova?',
-  leaveText: 'Your outfits will not be kept.',
-  closePage: 'You can close this page now.',
-  photoSaved: 'Photo saved!',
-  photoShared: 'Photo shared!',
-  photoNotTaken: 'The photo could not be taken.',
-  photoNotSaved: 'The photo could not be saved.',
-  // The main menu's share became a download (a computer, or a browser without a share sheet).
-  pictureDownloaded: 'Picture saved to your downloads',
-  gateTitle: 'For grown-ups',
-  cornerTitle: 'What Wardrova keeps here',
-  cornerNothing: 'Nothing yet.',
-  cornerGateOn: "Grown-ups' question: on",
-  cornerGateOff: "Grown-ups' question: off",
-  cornerDelete: 'Delete everything',
-  cornerClose: 'Close',
-  deleteTitle: 'Delete everything?',
-  deleteText: 'Settings and saved looks are deleted, and the game starts again as new.',
+  ...kTable,
   // The records of the browser's storage, as a parent reads them.
-  storedNames: { 'settings.json': 'Settings', 'looks.json': 'Saved looks' },
-  storedOther: (key) => `Other game data (${key})`,
-  photosNote: 'Photos and pictures you saved are in your downloads or shared apps: yours to keep.',
-  lookSaved: 'Look saved!',
-  lookReplaced: 'Look replaced!',
-  lookNotSaved: 'The look could not be saved in this browser.',
-  chooseLookToReplace: 'Six looks are saved. Tap the one to replace.',
-  savedLook: (n) => `Saved look ${n} (hold to delete)`,
-  deleteLookTitle: 'Delete this look?',
-  deleteLookText: 'It cannot be brought back.',
-  gatePrompt: 'Tap this number:',
-  gateCancel: 'Cancel',
-  gateDelete: 'Delete the last digit',
-  loading: 'Loading…',
-  loadingPrincesses: (percent) => `Loading the princesses… ${percent} %`,
-  loadFailed: (why) => `Wardrova could not be loaded: ${why}`,
-  checkConnection: 'check the connection',
+  storedNames: { 'settings.json': kTable.storedSettings, 'looks.json': kTable.storedLooks },
+  storedOther: (key) => fill(kTable.storedOther, { key }),
+  savedLook: (n) => fill(kTable.savedLook, { n }),
+  loadingPrincesses: (percent) => fill(kTable.loadingPrincesses, { percent }),
+  loadFailed: (why) => fill(kTable.loadFailed, { why }),
   // The princess as her card on the carousel shows her: her number and the name on her ribbon.
-  menuFailed: 'The main menu could not be loaded — check the connection',
-  roomFailed: (princess) => `Princess ${princess}, ${kPrincessTitles[princess - 1]}: her room could not be loaded — check the connection`,
+  roomFailed: (princess) => fill(kTable.roomFailed, { princess, title: kPrincessTitles[princess - 1] }),
 };
+
+// Milliseconds, as the page's timers take them.
+export const kTimingsMs = Object.fromEntries(
+  Object.entries(kHostUi.timings).map(([name, seconds]) => [name.replace(/Seconds$/, 'Ms'), seconds * 1000]));
+
+// The smallest side of a host control, in CSS pixels.
+export const kMinTargetPx = kHostUi.minTargetPoints;

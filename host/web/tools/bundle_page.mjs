@@ -2,8 +2,9 @@
 // Puts the page's script and every module it imports (the game's module loader among them) into
 // one file, so the first frame waits for no chain of imports. Each module keeps its own scope (a
 // function around it returning its exports), and runs once, after the modules it imports, as the
-// browser would run them. Only static `import … from './x.js'` and the plain `export` forms are
-// understood; anything else stops the build with its file and line.
+// browser would run them. Only static `import … from './x.js'`, a JSON table's
+// `import X from './x.json' with { type: 'json' }` (put in as its value) and the plain `export`
+// forms are understood; anything else stops the build with its file and line.
 // usage: node bundle_page.mjs SITE_DIR ENTRY   (ENTRY, e.g. main.js, is rewritten; the modules
 //        it took in are removed from SITE_DIR)
 import { readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -22,6 +23,7 @@ function fail(file, text, index, message) {
 }
 
 const kImport = /^import\s+([\s\S]*?)\s+from\s+'\.\/([\w./-]+\.js)';?[ \t]*$/gm;
+const kJsonImport = /^import\s+([A-Za-z_$][\w$]*)\s+from\s+'\.\/([\w./-]+\.json)'\s+with\s*\{\s*type:\s*'json'\s*\};?[ \t]*$/gm;
 const kExport = /^export\s+(default\s+([A-Za-z_$][\w$]*)\s*;|(?:async\s+)?function\s*\*?\s*([A-Za-z_$][\w$]*)|class\s+([A-Za-z_$][\w$]*)|(?:const|let|var)\s+([A-Za-z_$][\w$]*))/gm;
 
 const scopeOf = (file) => `site$${file.replace(/[^\w]/g, '_')}`;
@@ -56,7 +58,20 @@ function visit(file, from) {
     console.error(`bundle_page: ${from}: imports ./${file}, which is not in the site`);
     process.exit(1);
   }
+  if (file.endsWith('.json')) {
+    try {
+      sources.set(file, { json: JSON.stringify(JSON.parse(text)) });
+    } catch (error) {
+      fail(file, text, 0, `not JSON: ${error.message}`);
+    }
+    order.push(file);
+    return;
+  }
   const imports = [];
+  text = text.replace(kJsonImport, (whole, name, dep) => {
+    imports.push(dep);
+    return `const ${name} = ${scopeOf(dep)}.default;`;
+  });
   text = text.replace(kImport, (whole, clause, dep, index) => {
     imports.push(dep);
     const parts = bindings(clause, file, text, index);
@@ -83,7 +98,11 @@ function visit(file, from) {
 visit(entry, entry);
 const out = [`// The page's scripts in one file (host/web/tools/bundle_page.mjs): ${order.join(', ')}.`];
 for (const file of order) {
-  const { text, exported } = sources.get(file);
+  const { text, exported, json } = sources.get(file);
+  if (json !== undefined) {
+    out.push(`const ${scopeOf(file)} = { default: ${json} };`);
+    continue;
+  }
   const result = exported.map(([n, local]) => (n === local ? n : `${n}: ${local}`)).join(', ');
   out.push(file === entry ? text
     : `const ${scopeOf(file)} = (() => {\n${text}\nreturn { ${result} };\n})();`);
