@@ -10,8 +10,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import test from 'node:test';
 import {
-  answerGate, canvasDiffersFrom, dump, hostState, imagesShown, kPhone, nativeScreenshot, openGame, setHidden,
-  sleep, Steps, touchElement, useBrowser, waitStarted,
+  answerGate, canvasDiffersFrom, dump, hostState, imagesShown, kPhone, nativeScreenshot, openGame, packsIn,
+  setHidden, sleep, Steps, touchElement, useBrowser, waitStarted,
 } from './support/browser.mjs';
 import { measureFigures, writeReport } from './support/figures.mjs';
 
@@ -265,6 +265,8 @@ test('the stored settings survive a reload; the sound switch starts on again', a
   const d = await dump(game.page);
   assert.equal(d.screen, 'SplashActivity');
   assert.deepEqual(d.settings, { ...settings, Scale_Ratio: 1 });
+  // The script opens the main menu at once, and its pictures come behind the game.
+  await packsIn(game.page);
   await game.page.evaluate(() => window.wardrova.run('wait 1\ntap 398 236\nwait 1.5\n'));
   assert.equal((await dump(game.page)).audio.music_volume, 10, 'sound is on again after a launch');
 });

@@ -92,9 +92,17 @@ export class Steps {
     this.script = [];
   }
 
-  // A real tap (touchStart, touchEnd) at a design point (768 x 1024, origin bottom left).
+  // A real tap (touchStart, touchEnd) at a design point (768 x 1024, origin bottom left). A tap
+  // the page holds until the pictures it needs are in (the ring) is waited for until it reaches
+  // the game, so the next step plays after it as the native driver's does.
   async tap(x, y) {
     await tapDesign(this.game, x, y);
+    await this.game.page.waitForFunction(() => {
+      const held = window.wardrova.host().roomWait;
+      return held.pack === null || held.failure !== null;
+    }, { timeout: 60000 });
+    const failure = (await hostState(this.game.page)).roomWait.failure;
+    if (failure !== null) throw new Error(`tap ${x} ${y}: ${failure}`);
     this.script.push(`tap ${x} ${y}`);
   }
 
