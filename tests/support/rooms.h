@@ -22,8 +22,9 @@ inline constexpr auto kLevels = [] {
 // panel_expectations, closing in close_expectations): a new princess of the registry needs hers
 // written in each and counted here, or nothing would hold her room to its design.
 inline constexpr int kRoomsWritten = 6;
-static_assert(kRoomsWritten == dressup::kPrincessCount,
-              "tests/support: write the new princess's expectations and count her in kRoomsWritten");
+static_assert(
+    kRoomsWritten == dressup::kPrincessCount,
+    "tests/support: write the new princess's expectations and count her in kRoomsWritten");
 
 struct RoomCategories {
   std::vector<dressup::Category> face;  // buttons in the half character view
