@@ -161,7 +161,7 @@ const heapAfterGc = () => {
   return process.memoryUsage().heapUsed;
 };
 
-test('memory stays flat over 30,000 requests (figures in the log)', { skip: !global.gc && 'run with --expose-gc' },
+test('memory stays flat over 45,000 requests (figures in the log)', { skip: !global.gc && 'run with --expose-gc' },
   () => withServer(siteDir, async (server) => {
     assert.equal(server.requests, null, 'nothing is recorded unless a test asks');
     const paths = ['/', `/${index.page}`, '/site.json', `/${index.wasm}`, '/icons/icon-192.png', '/missing', '/%zz'];
@@ -177,12 +177,16 @@ test('memory stays flat over 30,000 requests (figures in the log)', { skip: !glo
       });
       await Promise.all(workers);
     };
-    await burst(3000); // warmed: every file zipped once, the sockets open
-    // The heap after a collection, every 3,000 requests; a request kept costs tens of bytes, so
-    // the slope of the line through these points shows it where any single sample is noise.
+    // Warmed: every file zipped once, the sockets open, and node's own caches filled. They
+    // grow the heap by about 0.7 MB over the first 30,000 requests of a process and then stop, so
+    // a shorter warm-up leaves a slope of 15 to 28 bytes per request with nothing kept at all.
+    await burst(15000);
+    // The heap after a collection, every 3,000 requests; the line through these points shows a
+    // steady growth where any single sample is noise. The smallest thing a request could keep (one
+    // { path, bytes } entry) grows it by 78 to 100 bytes per request; nothing kept, by under 15.
     const samples = [[sent, heapAfterGc()]];
     const rss = process.memoryUsage().rss;
-    while (sent < 30000) {
+    while (sent < 45000) {
       await burst(3000);
       samples.push([sent, heapAfterGc()]);
     }
@@ -190,11 +194,11 @@ test('memory stays flat over 30,000 requests (figures in the log)', { skip: !glo
     const [mx, my] = [mean((s) => s[0]), mean((s) => s[1])];
     const slope = mean((s) => (s[0] - mx) * (s[1] - my)) / mean((s) => (s[0] - mx) ** 2);
     const span = samples.map((s) => s[1]);
-    console.log(`serve: ${sent} requests; heap after request 3,000 to ${sent}: ${slope.toFixed(1)} bytes per request, `
+    console.log(`serve: ${sent} requests; heap after request 15,000 to ${sent}: ${slope.toFixed(1)} bytes per request, `
                 + `${((Math.max(...span) - Math.min(...span)) / 1048576).toFixed(2)} MB between lowest and highest; `
                 + `resident ${((process.memoryUsage().rss - rss) / 1048576).toFixed(1)} MB more (server and client in one process)`);
-    assert.equal(sent, 30000);
-    assert.ok(slope < 25, `the heap grows by ${slope.toFixed(1)} bytes per request`);
+    assert.equal(sent, 45000);
+    assert.ok(slope < 40, `the heap grows by ${slope.toFixed(1)} bytes per request`);
   }));
 
 test.after(() => agent.destroy());
