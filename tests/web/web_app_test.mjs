@@ -216,8 +216,11 @@ test('offline after one visit: a reload starts the game and every room opens', a
   await game.context.close();
 });
 
-// Waits for the page to run `version`, across the reload that takes it there.
-async function untilVersion(page, version, timeoutMs = 60000) {
+// Waits for the page to run `version`, across the reload that takes it there. The new worker
+// checks every listed file while the main menu's rings turn (drawn by a software GPU here): from
+// the menu to the switch took 3 s with cores to spare, 26 s on two busy cores and over a minute
+// in a whole `make test` on two cores, hence the generous wait.
+async function untilVersion(page, version, timeoutMs = 240000) {
   for (const end = Date.now() + timeoutMs; Date.now() < end;) {
     const now = await page.evaluate(() => (window.wardrova?.started ? window.wardrova.version : null)).catch(() => null);
     if (now === version) return;
@@ -251,7 +254,7 @@ test('a new build served over an old one: installed whole, the page switches on 
     await game.page.waitForFunction((v) => caches.keys().then((keys) => {
       const ours = keys.filter((k) => k.startsWith('wardrova'));
       return ours.length === 2 && ours.includes(`wardrova:/:v${v}`) && ours.includes('wardrova:/:files');
-    }), { timeout: 20000 }, newVersion);
+    }), { timeout: 60000 }, newVersion);
     const css = await game.page.evaluate(() => fetch('style.css').then((r) => r.text()));
     assert.ok(css.includes('the next build'), 'the new files are what the page gets');
     // Only what changed came again: the module and the packs kept their names and their copies.
