@@ -20,15 +20,16 @@ import { promisify } from 'node:util';
 
 // The generator's overview of its own pictures is for developers, not for the game.
 const kNotShipped = new Set(['contact-sheet.png']);
-const kRooms = [1, 2, 3, 4, 5, 6];
-// A room's packs after its opening one: a panel's ("room1-eye-colour") or the rest.
-const kRoomPack = /^room([1-6])(?:-([a-z]+(?:-[a-z]+)*))?$/;
+// A room's packs: her opening pack ("room1"), a panel's ("room1-eye-colour") or her rest. The
+// rooms are the numbers the list names, which the generator takes from the registry of princesses.
+const kRoomPack = /^room([1-9][0-9]*)(?:-([a-z]+(?:-[a-z]+)*))?$/;
 
-// The packs in the order the page fetches them: splash, front, then per room its opening pack,
-// its panels' packs in the order the list first names them, and its rest.
+// The packs in the order the page fetches them: splash, front, then per room, by number, its
+// opening pack, its panels' packs in the order the list first names them, and its rest.
 function packNames(listed) {
   const names = ['splash', 'front'];
-  for (const n of kRooms) {
+  const rooms = new Set(listed.map((p) => kRoomPack.exec(p)?.[1]).filter(Boolean).map(Number));
+  for (const n of [...rooms].sort((a, b) => a - b)) {
     const panels = [...new Set(listed)].filter((p) => p.startsWith(`room${n}-`) && p !== `room${n}-rest`);
     names.push(`room${n}`, ...panels, `room${n}-rest`);
   }
