@@ -30,6 +30,8 @@ export function siteIndex(siteDir) {
 export function roomsOf(index) {
   const names = index.packs.map((p) => p.name);
   const numbers = names.map((name) => kOpeningPack.exec(name)?.[1]).filter(Boolean).map(Number);
+  // No room would make every walk pass without a visit.
+  if (numbers.length === 0) throw new Error('the site lists no room');
   numbers.forEach((n, i) => {
     if (n !== i + 1) throw new Error(`the site's rooms are not numbered 1, 2, 3 ...: ${numbers.join(', ')}`);
   });
