@@ -45,12 +45,16 @@ serve: web
 
 # The wasm driver against the native one, and the site in Debian's chromium (puppeteer-core from
 # tests/web/package-lock.json; it downloads no browser).
-web-test: web
+web-test: web web-node-modules
 	cmake --build --preset default -j$(JOBS) --target wardrova-headless pack_pixels_check
-	@cd tests/web && { [ -d node_modules/puppeteer-core ] && [ node_modules/.package-lock.json -nt package-lock.json ]; } || \
-	  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
 	@. scripts/web-env && ctest --preset web --output-on-failure --no-tests=error
 	@cat build/web/browser-report.md build/web/web-app-report.md build/web/lighthouse-report.md build/web/gl-report.md
+
+# tests/web's node modules, pinned by its package-lock.json: installed again only when it changed.
+.PHONY: web-node-modules
+web-node-modules: deps
+	@cd tests/web && { [ -d node_modules/puppeteer-core ] && [ node_modules/.package-lock.json -nt package-lock.json ]; } || \
+	  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
 
 bench: build
 	@for b in build/default/bench/*/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done
@@ -61,10 +65,11 @@ format:
 
 # The README's gallery: the headless driver plays docs/screenshots/scripts/*.txt, which write their
 # pictures next to the scripts' folder; then the desktop host's pictures (host/desktop/screenshots/),
-# the real window on its own Xvfb.
+# the real window on its own Xvfb; then the page's (host/web/screenshots/phone.png), the site of
+# `make web` in chromium at a phone's size.
 SHOTS_BUILD ?= build/default
 .PHONY: screenshots
-screenshots: deps
+screenshots: web web-node-modules
 	cmake -S . -B $(SHOTS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(SHOTS_BUILD) -j$(JOBS) --target wardrova-headless wardrova resources
 	@cd docs/screenshots && for s in scripts/*.txt; do \
@@ -73,6 +78,7 @@ screenshots: deps
 	done
 	@ls docs/screenshots/*.png | wc -l | xargs echo "screenshots: pictures in docs/screenshots:"
 	@scripts/desktop-screenshots $(SHOTS_BUILD)
+	@scripts/web-screenshots build/web/site host/web/screenshots/phone.png
 
 # Reliability (docs/reliability.md). `make monkey SEED=1 EVENTS=100000 RUNS=1`: the monkey plays
 # seeds SEED .. SEED+RUNS-1 for EVENTS events each, in child processes side by side; a broken rule

@@ -23,25 +23,9 @@ done
 [ -d "$resources" ] || fail "no resource pack at $resources (build the resources target)"
 
 rm -rf "$out" && mkdir -p "$out/home" "$out/data" || fail "cannot make $out"
-xvfb_pid="" game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-}
-trap cleanup EXIT INT TERM
-
-# Xvfb picks a free display and writes its number to the fd it is given.
-Xvfb -displayfd 3 -screen 0 1024x1280x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-xvfb_pid=$!
-i=0
-while [ ! -s "$out/display" ] && [ $i -lt 100 ] && kill -0 "$xvfb_pid" 2>/dev/null; do
-  sleep 0.1
-  i=$((i + 1))
-done
-[ -s "$out/display" ] || skip "no X server could be started (see $out/xvfb.log)"
-DISPLAY=":$(cat "$out/display")"
-export DISPLAY
+# Xvfb picks a free display; the game and the server are stopped on exit.
+. "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb "$out" || skip "no X server could be started (see $out/xvfb.log)"
 
 # idle WHAT: the share of one core wardrova used over 3 s without input (user + system time).
 idle() {

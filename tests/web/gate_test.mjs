@@ -13,6 +13,7 @@ import test from 'node:test';
 import {
   answerGate, dump, freshPage, holdElement, hostState, run, sleep, useBrowser, waitStarted,
 } from './support/browser.mjs';
+import { eachRoom, roomsOf, siteIndex } from './support/rooms.mjs';
 
 const [siteDir] = process.argv.slice(2);
 const kToMenu = 'wait 1\ntap 398 236\nwait 1.5\n';
@@ -20,6 +21,7 @@ const kToCarousel = `${kToMenu}tap 110 195\nwait 1\n`;
 // The share button of the main menu's settings panel.
 const kShare = `${kToMenu}tap 100 800\nwait 1.5\ntap 330 800\nwait 0.5\n`;
 const kShapes = [[390, 844], [360, 640], [820, 1180], [844, 390]];
+const rooms = roomsOf(siteIndex(siteDir));
 
 const env = useBrowser(siteDir);
 
@@ -171,15 +173,10 @@ test('no host overlay covers an enabled game button, at four screen shapes', asy
       const shown = expectClear(await boxes(game.page), `${at}, ${where}`);
       if (where.startsWith('main menu') || where === 'carousel') assert.ok(shown >= 1, `${at}, ${where}: More games shows`);
     }
-    for (let princess = 1; princess <= 6; princess += 1) {
-      await run(game.page, 'tap 384 512\nwait 1.5\n');
-      assert.equal((await dump(game.page)).screen, `level${princess}`);
+    await eachRoom(game.page, rooms, async (room) => {
       await sleep(100);
-      assert.ok(expectClear(await boxes(game.page), `${at}, room ${princess}`) >= 5, 'the camera badge and the room\'s four badges show');
-      // Home to the carousel, then on to the next princess.
-      await run(game.page, 'back\nwait 1.5\n');
-      for (let i = 0; i < princess; i += 1) await run(game.page, 'tap 650 150\nwait 1\n');
-    }
+      assert.ok(expectClear(await boxes(game.page), `${at}, room ${room.number}`) >= 5, 'the camera badge and the room\'s four badges show');
+    }, { settle: 1.5 });
     await game.context.close();
   }
 });

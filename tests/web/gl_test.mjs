@@ -14,9 +14,11 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import test from 'node:test';
 import { openGame, startBrowser, useBrowser } from './support/browser.mjs';
+import { roomsOf, siteIndex } from './support/rooms.mjs';
 
 const [siteDir, scriptsDir, reportFile] = process.argv.slice(2);
-const kScripts = ['front', 'room1', 'room2', 'room3', 'room4', 'room5', 'room6'];
+// The main menu's and carousel's script, then each room's (named after her opening pack).
+const kScripts = ['front', ...roomsOf(siteIndex(siteDir)).map((room) => room.pack)];
 // Viewports whose canvas is 768 x 1024 and 1170 x 1560 device pixels.
 const kSizes = [
   { name: '768x1024', viewport: { width: 256, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },

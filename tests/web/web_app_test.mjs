@@ -17,11 +17,13 @@ import {
   touchElement, useBrowser, waitStarted,
 } from './support/browser.mjs';
 import { loadingFigures } from './support/loading_figures.mjs';
+import { eachRoom, kCard, roomsOf, siteIndex, toPrincess } from './support/rooms.mjs';
 
 const [siteDir, nativeDriver, resources, reportFile] = process.argv.slice(2);
 const stamp = fileURLToPath(new URL('../../host/web/tools/stamp_site.mjs', import.meta.url));
 const swTemplate = fileURLToPath(new URL('../../host/web/sw.template.js', import.meta.url));
-const index = JSON.parse(readFileSync(join(siteDir, 'site.json'), 'utf8'));
+const index = siteIndex(siteDir);
+const rooms = roomsOf(index);
 const packFile = (name) => `/${index.packs.find((p) => p.name === name).file}`;
 const packOf = (path) => index.packs.find((p) => `/${p.file}` === path)?.name;
 const roomOf = (path) => (packOf(path)?.startsWith('room') ? packOf(path) : undefined);
@@ -32,6 +34,22 @@ const freshPage = () => freshPageOf(env.browser);
 
 const kToCarousel = 'wait 1\ntap 398 236\nwait 1.5\ntap 110 195\nwait 2\n';
 const missingPictures = (lines) => lines.filter((l) => /cannot (open|decode|read)|missing/.test(l));
+
+// A fresh page on the carousel, moved on to princess n once the main menu's pack is in.
+async function onCarousel(n) {
+  const game = await freshPage();
+  await game.page.goto(env.url);
+  await waitStarted(game.page);
+  await packsIn(game.page);
+  await run(game.page, `${kToCarousel}${toPrincess(n)}`);
+  return game;
+}
+
+// A real touch on the carousel's card, the house card put away so that nothing lies over it.
+async function touchCard(game) {
+  await game.page.evaluate(() => { document.querySelector('#house-card').hidden = true; });
+  await tapDesign(game, ...kCard);
+}
 
 test('first visit: the loading view at once, the splash after its own pack alone, then every other pack behind it in the order the game needs them', async () => {
   env.server.requests = [];
@@ -59,10 +77,9 @@ test('first visit: the loading view at once, the splash after its own pack alone
                                   index.packs.length);
   const order = env.server.requests.map((r) => packOf(r.path)).filter(Boolean);
   // Per room its opening pack, then its panels' packs and its rest in the list's order.
-  const ofRoom = (n) => index.packs.map((p) => p.name).filter((name) => name === `room${n}` || name.startsWith(`room${n}-`));
-  const rooms = [1, 2, 3, 4, 5, 6].flatMap(ofRoom);
-  assert.ok(rooms.includes('room2-lipstick'), 'a panel has a pack of its own');
-  assert.deepEqual(order, ['splash', 'front', ...rooms]);
+  const roomPacks = rooms.flatMap((r) => r.packs);
+  assert.ok(roomPacks.includes('room2-lipstick'), 'a panel has a pack of its own');
+  assert.deepEqual(order, ['splash', 'front', ...roomPacks]);
   env.server.fault = null;
   await game.context.close();
 });
@@ -90,11 +107,7 @@ test('the carousel\'s princess is fetched next: moved to princess 3 while room 1
   env.server.requests = [];
   const hold = deferred();
   env.server.fault = (path) => (roomOf(path) === 'room1' ? hold.promise : null);
-  const game = await freshPage();
-  await game.page.goto(env.url);
-  await waitStarted(game.page);
-  await packsIn(game.page);
-  await run(game.page, `${kToCarousel}tap 650 150\nwait 1\ntap 650 150\nwait 1\n`);
+  const game = await onCarousel(3);
   hold.resolve();
   await game.page.waitForFunction(() => window.wardrova.packs().installed.includes('room3'), { timeout: 30000 });
   // Only this page's own requests: the last case's page, closed just before, may still have had a
@@ -110,13 +123,8 @@ test('a card touched before its room is in: a ring, then the room opens on its o
   const holdOpening = deferred();
   const holdRest = deferred();
   env.server.fault = (path) => (packOf(path) === 'room2-lipstick' ? holdRest.promise : roomOf(path) ? holdOpening.promise : null);
-  const game = await freshPage();
-  await game.page.goto(env.url);
-  await waitStarted(game.page);
-  await packsIn(game.page);
-  await run(game.page, `${kToCarousel}tap 650 150\nwait 1\n`);
-  await game.page.evaluate(() => { document.querySelector('#house-card').hidden = true; });
-  await tapDesign(game, 384, 512);
+  const game = await onCarousel(2);
+  await touchCard(game);
   await game.page.waitForFunction(() => window.wardrova.host().roomWait.waiting === 2, { timeout: 5000 });
   const waiting = await hostState(game.page);
   assert.match(waiting.roomWait.percent, /^\d+ %$/);
@@ -151,12 +159,12 @@ test('a card touched before its room is in: a ring, then the room opens on its o
   await run(game.page, 'wait 2\n');
   // The other panels' thumbnails come with their own packs, behind the game: the room is compared
   // with the native one once all of room 2's packs are in.
-  await packsIn(game.page, index.packs.map((p) => p.name).filter((n) => n === 'room2' || n.startsWith('room2-')));
+  await packsIn(game.page, rooms[1].packs);
   await run(game.page, 'wait 1\n');
   const d = await dump(game.page);
   assert.deepEqual(missingPictures(game.consoleLines), []);
   const native = nativeDump(nativeDriver, resources,
-                            `${kToCarousel}tap 650 150\nwait 1\ntap 384 512\nwait 4\ntap ${(x0 + x1) / 2} ${(y0 + y1) / 2}\nwait 2\n`,
+                            `${kToCarousel}${rooms[1].fromCarousel}wait 4\ntap ${(x0 + x1) / 2} ${(y0 + y1) / 2}\nwait 2\n`,
                             d.frame[0], d.frame[1]);
   const shape = (nodes) => nodes.map(({ kind, name, image, x, y, z, visible }) => ({ kind, name, image, x, y, z, visible }));
   assert.deepEqual(shape(d.nodes), shape(native.nodes), 'every node of the room, its panel open, as natively');
@@ -167,13 +175,8 @@ test('a card touched before its room is in: a ring, then the room opens on its o
 test('a room pack that fails says so, the game stays on the carousel, and Retry opens the room', async () => {
   let failing = true;
   env.server.fault = (path) => (roomOf(path) === 'room3' && failing ? 'cut' : null);
-  const game = await freshPage();
-  await game.page.goto(env.url);
-  await waitStarted(game.page);
-  await packsIn(game.page);
-  await run(game.page, `${kToCarousel}tap 650 150\nwait 1\ntap 650 150\nwait 1\n`);
-  await game.page.evaluate(() => { document.querySelector('#house-card').hidden = true; });
-  await tapDesign(game, 384, 512);
+  const game = await onCarousel(3);
+  await touchCard(game);
   await game.page.waitForFunction(() => window.wardrova.host().roomWait.failure !== null, { timeout: 30000 });
   assert.equal((await hostState(game.page)).roomWait.failure,
                'Princess 3, Colorful Couture: her room could not be loaded — check the connection');
@@ -207,19 +210,17 @@ test('offline after one visit: a reload starts the game and every room opens', a
   await waitStarted(game.page);
   await game.page.evaluate(() => window.wardrova.loadAllPacks());
   await run(game.page, kToCarousel);
-  for (let n = 1; n <= 6; n += 1) {
-    await run(game.page, `${'tap 650 150\nwait 1\n'.repeat(n - 1)}tap 384 512\nwait 2\n`);
-    assert.equal((await dump(game.page)).screen, `level${n}`);
-    await run(game.page, 'wait 1\nback\nwait 2\n');
-    assert.equal((await dump(game.page)).screen, 'levelselection');
-  }
+  await eachRoom(game.page, rooms);
   assert.deepEqual(missingPictures(game.consoleLines), []);
   env.server.fault = null;
   await game.context.close();
 });
 
-// Waits for the page to run `version`, across the reload that takes it there.
-async function untilVersion(page, version, timeoutMs = 60000) {
+// Waits for the page to run `version`, across the reload that takes it there. The new worker
+// checks every listed file while the main menu's rings turn (drawn by a software GPU here): from
+// the menu to the switch took 3 s with cores to spare, 26 s on two busy cores and over a minute
+// in a whole `make test` on two cores, hence the generous wait.
+async function untilVersion(page, version, timeoutMs = 240000) {
   for (const end = Date.now() + timeoutMs; Date.now() < end;) {
     const now = await page.evaluate(() => (window.wardrova?.started ? window.wardrova.version : null)).catch(() => null);
     if (now === version) return;
@@ -253,7 +254,7 @@ test('a new build served over an old one: installed whole, the page switches on 
     await game.page.waitForFunction((v) => caches.keys().then((keys) => {
       const ours = keys.filter((k) => k.startsWith('wardrova'));
       return ours.length === 2 && ours.includes(`wardrova:/:v${v}`) && ours.includes('wardrova:/:files');
-    }), { timeout: 20000 }, newVersion);
+    }), { timeout: 60000 }, newVersion);
     const css = await game.page.evaluate(() => fetch('style.css').then((r) => r.text()));
     assert.ok(css.includes('the next build'), 'the new files are what the page gets');
     // Only what changed came again: the module and the packs kept their names and their copies.
