@@ -17,7 +17,9 @@
 #include "game/scene_lookup.h"
 #include "screens/levelselection.h"
 #include "tarnix/application.h"
+#include "tarnix/arrived_pictures.h"
 #include "tarnix/director.h"
+#include "tarnix/transitions.h"
 
 #ifndef WARDROVA_DEFAULT_RESOURCE_DIR
 #define WARDROVA_DEFAULT_RESOURCE_DIR "resources"
@@ -223,7 +225,20 @@ std::optional<CategoryButton> GameSession::category_at(tarnix::Vec2 view) const 
   return std::nullopt;
 }
 
+// A screen may be built before its pictures and music are in (a script plays on without waiting
+// for them, as the headless driver does): it takes them now, and is then the screen it would have
+// been. During a transition both of its scenes do.
 void GameSession::pictures_arrived() {
+  engine_->audio().start_arrived_music();
+  tarnix::Scene* scene = running_scene();
+  if (scene == nullptr) return;
+  if (scene->is_transition()) {
+    const auto* transition = static_cast<const tarnix::TransitionScene*>(scene);
+    for (tarnix::Scene* shown : {transition->out_scene(), transition->in_scene()})
+      if (shown != nullptr) tarnix::put_on_arrived_pictures(*shown);
+  } else {
+    tarnix::put_on_arrived_pictures(*scene);
+  }
   if (dressup::DressupRoom* room = room_of(screen())) room->fill_arrived_thumbnails();
 }
 

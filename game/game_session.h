@@ -100,7 +100,8 @@ class GameSession {
   int room_princess() const;
   // The dressing room's shown category button under the view point.
   std::optional<CategoryButton> category_at(tarnix::Vec2 view) const;
-  // A pack of pictures came in: the room on show puts on the thumbnails it opened without.
+  // A pack came in: the screen on show puts on every picture it was built without (the room on
+  // show its thumbnails too), and music asked for without its file starts.
   void pictures_arrived();
   // A design rectangle as the room on show maps it now (a banner's squeeze scales the scene), in
   // view pixels: a square kept in the rectangle's corner nearest the frame's own. Nothing while no

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The audio engine keeps the values the game set (volumes read back as set) and hands the backend
-// what it can play: resource paths and volumes clamped to 0..1. A missing sound file is a log line.
+// what it can play: resource paths and volumes clamped to 0..1. A missing sound file is a log line;
+// missing music is remembered, to start if its file arrives.
 #include "tarnix/audio.h"
 
 #include <sys/stat.h>
@@ -89,19 +90,36 @@ std::optional<std::string> AudioEngine::sound_path(std::string_view file) const 
   return path;
 }
 
-// Whatever played stops, even when the new file cannot be played.
+// Whatever played stops, even when the new file cannot be played; a missing one is awaited.
 void AudioEngine::play_background_music(std::string_view file, bool loop) {
   std::optional<std::string> path = sound_path(file);
   if (!path) {
     stop_background_music();
+    if (FileSystem::is_valid_name(file)) {
+      awaited_music_ = std::string(file);
+      awaited_loop_ = loop;
+    }
     return;
   }
+  awaited_music_.clear();
   music_ = std::string(file);
   backend_->play_music(*path, loop);
 }
 
 void AudioEngine::stop_background_music() {
+  awaited_music_.clear();
   backend_->stop_music();
+}
+
+// Asked quietly: the missing file was reported when the music was asked for.
+bool AudioEngine::start_arrived_music() {
+  if (awaited_music_.empty()) return false;
+  struct stat st {};
+  const std::string path = files_.resource_path(awaited_music_);
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  const std::string file = awaited_music_;
+  play_background_music(file, awaited_loop_);
+  return true;
 }
 
 bool AudioEngine::is_background_music_playing() const {

@@ -6,8 +6,7 @@
 #include "tarnix/menu.h"
 
 #include <cassert>
-
-#include "tarnix/engine.h"
+#include <utility>
 
 namespace tarnix {
 namespace {
@@ -18,14 +17,6 @@ bool shown(const Node* node) {
     if (!node->visible()) return false;
   }
   return true;
-}
-
-// How much room an item takes along an axis: its content size times its scale.
-float extent_x(const Node* n) {
-  return n->content_size().width * n->scale_x();
-}
-float extent_y(const Node* n) {
-  return n->content_size().height * n->scale_y();
 }
 
 }  // namespace
@@ -77,14 +68,22 @@ MenuItemImage* MenuItemImage::create(std::string_view normal_image, std::string_
 }
 
 void MenuItemImage::set_normal_image(std::string_view image_name) {
-  normal_->set_texture(engine().texture_cache().add_image(image_name));
+  normal_->set_image(image_name);
   set_content_size(normal_->content_size());
   update_shown_image();
 }
 
 void MenuItemImage::set_selected_image(std::string_view image_name) {
-  selected_sprite_->set_texture(engine().texture_cache().add_image(image_name));
+  selected_sprite_->set_image(image_name);
   update_shown_image();
+}
+
+bool MenuItemImage::take_arrived_pictures() {
+  const bool normal = normal_->take_arrived_picture();
+  const bool selected = selected_sprite_->take_arrived_picture();
+  if (normal) set_content_size(normal_->content_size());
+  if (normal || selected) update_shown_image();
+  return normal || selected;
 }
 
 const std::string& MenuItemImage::normal_image_name() const {
@@ -137,27 +136,60 @@ Menu* Menu::create_with_items(const std::vector<MenuItem*>& items) {
 // ------------------------------------------------------------------------------------
 
 void Menu::align_items_vertically_with_padding(float padding) {
-  const std::vector<Node*>& items = children();
-  if (items.empty()) return;
-  float total = padding * static_cast<float>(items.size() - 1);
-  for (const Node* item : items) total += extent_y(item);
-  float top = total / 2.0f;
-  for (Node* item : items) {
-    item->set_position(0.0f, top - extent_y(item) / 2.0f);
-    top -= extent_y(item) + padding;
-  }
+  align(true, padding, current_scales());
 }
 
 void Menu::align_items_horizontally_with_padding(float padding) {
+  align(false, padding, current_scales());
+}
+
+std::vector<Vec2> Menu::current_scales() const {
+  std::vector<Vec2> scales;
+  for (const Node* item : children()) scales.push_back({item->scale_x(), item->scale_y()});
+  return scales;
+}
+
+// Each item's extent along the axis is its content size times the scale it had when aligned.
+void Menu::align(bool vertical, float padding, const std::vector<Vec2>& scales) {
   const std::vector<Node*>& items = children();
   if (items.empty()) return;
+  const auto extent = [&](std::size_t i) {
+    const Size size = items[i]->content_size();
+    return vertical ? size.height * scales[i].y : size.width * scales[i].x;
+  };
   float total = padding * static_cast<float>(items.size() - 1);
-  for (const Node* item : items) total += extent_x(item);
-  float left = -total / 2.0f;
-  for (Node* item : items) {
-    item->set_position(left + extent_x(item) / 2.0f, 0.0f);
-    left += extent_x(item) + padding;
+  for (std::size_t i = 0; i < items.size(); ++i) total += extent(i);
+  if (vertical) {
+    float top = total / 2.0f;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      items[i]->set_position(0.0f, top - extent(i) / 2.0f);
+      top -= extent(i) + padding;
+    }
+  } else {
+    float left = -total / 2.0f;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      items[i]->set_position(left + extent(i) / 2.0f, 0.0f);
+      left += extent(i) + padding;
+    }
   }
+  Alignment done{vertical, padding, scales, {}};
+  for (const Node* item : items) done.placed.push_back(item->position());
+  alignment_ = std::move(done);
+}
+
+bool Menu::align_again() {
+  if (!alignment_) return false;
+  const std::vector<Node*>& items = children();
+  bool untouched = items.size() == alignment_->placed.size();
+  for (std::size_t i = 0; untouched && i < items.size(); ++i)
+    untouched = items[i]->position() == alignment_->placed[i];
+  if (!untouched) {
+    alignment_.reset();  // placed by hand since: the alignment is the game's no more
+    return false;
+  }
+  const Alignment last = *alignment_;
+  align(last.vertical, last.padding, last.scales);
+  return true;
 }
 
 // --- Touch tracking

@@ -158,7 +158,8 @@ EMSCRIPTEN_KEEPALIVE const char* wardrova_category_at(float x, float y) {
                  box.size.width, box.size.height});
 }
 
-// A pack came in: the dressing room on show puts on the thumbnails it opened without.
+// A pack came in: the screen on show puts on the pictures (and starts the music) it was built
+// without, the dressing room on show its thumbnails too.
 EMSCRIPTEN_KEEPALIVE void wardrova_pictures_arrived() {
   if (host) host->session().pictures_arrived();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The audio engine over the null backend: music replaces music and plays on by the clock, volumes
-// read back as set while the backend gets 0..1, effects get distinct non-zero ids, and a missing
-// sound file is a log line.
+// read back as set while the backend gets 0..1, effects get distinct non-zero ids, a missing
+// sound file is a log line, and music whose file comes later starts then.
 #include "tarnix/audio.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +104,41 @@ TEST_F(AudioTest, MissingSoundIsALogLine) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("\"nothing.mp3\""), std::string::npos);
   EXPECT_NE(lines[1].find("\"../BG.mp3\""), std::string::npos);
+}
+
+// Music asked for before its file came starts when the file is there, unless something stopped or
+// replaced it meanwhile; it is asked for once, quietly.
+TEST_F(AudioTest, MusicWithoutItsFileStartsWhenTheFileArrives) {
+  const struct {
+    const char* what;
+    void (*meanwhile)(tarnix::AudioEngine& audio);
+    const char* playing;  // nullptr: nothing plays
+  } kCases[] = {
+      {"nothing else", [](tarnix::AudioEngine&) {}, "late.mp3"},
+      {"stopped", [](tarnix::AudioEngine& a) { a.stop_background_music(); }, nullptr},
+      {"replaced", [](tarnix::AudioEngine& a) { a.play_background_music("BG.mp3", true); },
+       "BG.mp3"},
+  };
+  for (const auto& c : kCases) {
+    audio().play_background_music("late.mp3", false);
+    EXPECT_FALSE(audio().start_arrived_music()) << c.what << ": its file is not there yet";
+    c.meanwhile(audio());
+    write_resource("late.mp3", {1, 2});
+    take_log();
+    const bool started = audio().start_arrived_music();
+    EXPECT_EQ(started, c.playing != nullptr && std::string(c.playing) == "late.mp3") << c.what;
+    EXPECT_FALSE(audio().start_arrived_music()) << c.what << ": started once";
+    EXPECT_EQ(audio().is_background_music_playing(), c.playing != nullptr) << c.what;
+    if (c.playing) {
+      EXPECT_EQ(audio().background_music(), c.playing) << c.what;
+    }
+    if (started) {
+      EXPECT_FALSE(null().looping()) << c.what;
+    }
+    EXPECT_TRUE(take_log().empty()) << c.what;
+    audio().stop_background_music();
+    std::filesystem::remove(resource_dir() / "late.mp3");
+  }
 }
 
 }  // namespace

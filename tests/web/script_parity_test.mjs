@@ -12,7 +12,7 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import test from 'node:test';
-import { freshPage, useBrowser, waitStarted } from './support/browser.mjs';
+import { freshPage, packsIn, useBrowser, waitStarted } from './support/browser.mjs';
 
 const [siteDir, nativeDriver, resources, scriptsDir, cmake, ...acceptanceTests] = process.argv.slice(2);
 
@@ -118,6 +118,57 @@ for (const [name, script] of [...kGallery, ...kAcceptance]) {
   test(`${name}: the page's dump is the native driver's`, async () => {
     const { dump, canvas } = await pageDump(script);
     assertSameDump(name, dump, nativeDump(script, canvas.width, canvas.height));
+  });
+}
+
+// Real touches wait for the pictures they need; a script does not. A screen a script opens before
+// its packs are in (their pictures and music come behind the game) takes them as they come: then
+// it is the screen the native driver builds, and plays on as there. Each row: the packs held back,
+// those the script waits for, the script that opens the screen without the held ones, the one
+// played once they are in.
+const kBeforeTheirPacks = [
+  ['the main menu', /^front$/, [], 'wait 1\ntap 398 236\nwait 1.5\n', 'tap 110 195\nwait 2\n'],
+  ['room 1', /^room1(-|$)/, ['front'],
+   'wait 1\ntap 398 236\nwait 1.5\ntap 110 195\nwait 2\ntap 384 512\nwait 2\n', 'wait 1\n'],
+];
+for (const [name, held, first, before, after] of kBeforeTheirPacks) {
+  test(`a script opens ${name} before its packs: once they are in, it and what follows are native`, async () => {
+    let release;
+    const holding = new Promise((r) => { release = r; });
+    const packs = JSON.parse(readFileSync(join(siteDir, 'site.json'), 'utf8')).packs.filter((p) => held.test(p.name));
+    env.server.fault = (path) => (packs.some((p) => path === `/${p.file}`) ? holding : null);
+    const game = await freshPage(env.browser);
+    try {
+      await game.page.goto(env.url);
+      await waitStarted(game.page);
+      await packsIn(game.page, first);
+      const early = await game.page.evaluate((s) => {
+        window.wardrova.run(s);
+        return { screen: window.wardrova.dump().screen, packs: window.wardrova.packs().installed,
+                 canvas: window.wardrova.host().canvas };
+      }, before);
+      const { width, height } = early.canvas;
+      assert.equal(early.screen, nativeDump(before, width, height).screen);
+      assert.ok(packs.every((p) => !early.packs.includes(p.name)));
+      release();
+      await packsIn(game.page, packs.map((p) => p.name));
+      // The page's clock moves it on meanwhile (the rings turn); what every node shows, and
+      // where, is the native screen's.
+      const shown = (d) => d.nodes.map((n) => [n.kind, n.image, n.visible, n.x, n.y,
+                                               n.kind === 'item' ? n.box : null]);
+      assert.deepEqual(shown(await game.page.evaluate(() => window.wardrova.dump())),
+                       shown(nativeDump(before, width, height)));
+      const dump = await game.page.evaluate((s) => JSON.parse(window.wardrova.run(`${s}dump -\n`).output), after);
+      // The log keeps what the screen was built without.
+      const missing = /^(texture: cannot read|audio: cannot play) "[^"]+": no/i;
+      assert.ok(dump.log.some((line) => missing.test(line)), `${name} was built without its packs`);
+      dump.log = dump.log.filter((line) => !missing.test(line));
+      assertSameDump(name, dump, nativeDump(`${before}${after}`, width, height));
+    } finally {
+      release();
+      env.server.fault = null;
+      await game.context.close();
+    }
   });
 }
 

@@ -84,6 +84,9 @@ class AudioEngine {
   // `file` is a resource name; a missing file is a log line, not a crash.
   void play_background_music(std::string_view file, bool loop);
   void stop_background_music();
+  // Music asked for while its file was not there, and neither stopped nor replaced since, starts
+  // once the file is (a host that fetches sounds while the game runs); true when it did.
+  bool start_arrived_music();
   bool is_background_music_playing() const;
   // The file last started ("" if none).
   const std::string& background_music() const { return music_; }
@@ -103,6 +106,8 @@ class AudioEngine {
   const FileSystem& files_;
   std::unique_ptr<AudioBackend> backend_;
   std::string music_;
+  std::string awaited_music_;  // "" when no music waits for its file
+  bool awaited_loop_ = false;
   float music_volume_ = 1.0f;
   float effects_volume_ = 1.0f;
   std::uint32_t next_effect_id_ = 1;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,9 @@ class MenuItemImage : public MenuItem {
   const std::string& selected_image_name() const;
   Sprite* normal_sprite() const { return normal_; }
   Sprite* selected_sprite() const { return selected_sprite_; }
+  // Its images that were not there when asked for are put on once their files are, and its size
+  // follows the normal one's as when it was made; true when one came.
+  bool take_arrived_pictures();
   void select() override;
   void unselect() override;
 
@@ -72,6 +76,9 @@ class Menu : public Layer {
   // is its content size times its scale, with `padding` between neighbours.
   void align_items_vertically_with_padding(float padding);
   void align_items_horizontally_with_padding(float padding);
+  // Items aligned and not moved since are aligned again with the scales they had then (their
+  // sizes changed: pictures that arrived late); true when it did.
+  bool align_again();
 
   // Touch handling, driven by the director.
   bool touch_began(Vec2 world);  // true: the menu claims (swallows) the touch
@@ -84,9 +91,19 @@ class Menu : public Layer {
   Menu() = default;
 
  private:
+  // The last alignment, as it was done and where it put each item.
+  struct Alignment {
+    bool vertical = false;
+    float padding = 0.0f;
+    std::vector<Vec2> scales;
+    std::vector<Vec2> placed;
+  };
+  std::vector<Vec2> current_scales() const;
+  void align(bool vertical, float padding, const std::vector<Vec2>& scales);
   MenuItem* item_at(Vec2 world) const;
   void end_tracking();
   bool enabled_ = true;
+  std::optional<Alignment> alignment_;
   // The item the tracked touch began on (held so that it outlives a removal mid-touch), and the
   // same item while the touch is over it (shown pressed), else null.
   RefPtr<MenuItem> tracked_;

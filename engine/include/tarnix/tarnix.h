@@ -4,6 +4,7 @@
 
 #include "tarnix/actions.h"
 #include "tarnix/application.h"
+#include "tarnix/arrived_pictures.h"
 #include "tarnix/director.h"
 #include "tarnix/engine.h"
 #include "tarnix/layer.h"
